@@ -1,0 +1,56 @@
+# Shared set-up for run.sh and test.sh: installs the missing Debian packages,
+# then configures and builds the project into build/.
+# Sourced, not executed.
+
+ROOT_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+BUILD_DIR="${BUILD_DIR:-$ROOT_DIR/build}"
+
+missing_packages() {
+    local pkg
+    while read -r pkg; do
+        pkg="${pkg%%#*}"
+        pkg="$(echo "$pkg" | tr -d '[:space:]')"
+        [ -z "$pkg" ] && continue
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+            echo "$pkg"
+        fi
+    done <"$ROOT_DIR/scripts/packages.txt"
+}
+
+install_packages() {
+    if ! command -v dpkg-query >/dev/null 2>&1; then
+        echo "This set-up script expects a Debian 12 system (dpkg and apt-get)." >&2
+        echo "Install the packages listed in scripts/packages.txt by hand, then run it again." >&2
+        return 1
+    fi
+    local missing
+    missing="$(missing_packages | tr '\n' ' ')"
+    if [ -z "${missing// /}" ]; then
+        return 0
+    fi
+    echo "Installing missing packages: $missing"
+    local sudo=""
+    if [ "$(id -u)" -ne 0 ]; then
+        if command -v sudo >/dev/null 2>&1; then
+            sudo="sudo"
+        else
+            echo "These packages are missing and this script can neither install them as root nor use sudo:" >&2
+            echo "    $missing" >&2
+            echo "Ask an administrator to run: apt-get install $missing" >&2
+            return 1
+        fi
+    fi
+    export DEBIAN_FRONTEND=noninteractive
+    $sudo apt-get update -q || return 1
+    # shellcheck disable=SC2086
+    $sudo apt-get install -y -q --no-install-recommends $missing || return 1
+}
+
+build_project() {
+    local jobs
+    jobs="$(nproc 2>/dev/null || echo 2)"
+    cmake -S "$ROOT_DIR" -B "$BUILD_DIR" -G Ninja \
+        -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" \
+        -DCOURSE_WERROR="${COURSE_WERROR:-OFF}" || return 1
+    cmake --build "$BUILD_DIR" --parallel "$jobs" || return 1
+}

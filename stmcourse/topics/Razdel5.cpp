@@ -1,0 +1,5 @@
+#include "stmcourse/topics/Razdel5.h"
+
+TTema5* Tema5 = nullptr;
+
+TTema5::TTema5(QWidget* parent) : TTopicWindow(5, parent) {}
