@@ -67,7 +67,7 @@ endfunction()
 # in alphabetical order, so that new tools, benchmarks and content folders need no
 # edit of their parent.
 macro(course_add_subdirectories)
-    file(GLOB _course_children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
+    file(GLOB _course_children LIST_DIRECTORIES true CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
         ${CMAKE_CURRENT_SOURCE_DIR}/*)
     list(SORT _course_children)
     foreach(_course_child IN LISTS _course_children)
