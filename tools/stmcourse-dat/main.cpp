@@ -124,6 +124,13 @@ int Check(const TCommandLine& line, int variants) {
     if (!source) {
         return Fail(source.ErrorMessage());
     }
+    if (!IsDataFileName(name)) {
+        // A source must also compile: texts that fit and characters Windows-1251 can hold.
+        auto record = stmdat::CompileRecord(source.Value(), name);
+        if (!record) {
+            return Fail(record.ErrorMessage());
+        }
+    }
     const stmdat::TCheckReport report = stmdat::CheckAssessment(source.Value());
     for (const std::string& finding : report.Unanswerable) {
         std::cout << name << ": unanswerable: " << finding << "\n";
