@@ -9,28 +9,21 @@ namespace quiz::bank {
 
 namespace {
 
-const char* KindName(TQuestionKind kind) {
-    switch (kind) {
-    case TQuestionKind::qkSingleChoice:
-        return "single";
-    case TQuestionKind::qkNumber:
-        return "number";
-    case TQuestionKind::qkMultipleChoice:
-        return "multiple";
-    }
-    return "?";
-}
+struct TKindNames {
+    const char* Tsv;     // column of the tab-separated listing
+    const char* Caption; // shown in the readable answer key
+};
 
-const char* KindCaption(TQuestionKind kind) {
+TKindNames NamesOf(TQuestionKind kind) {
     switch (kind) {
     case TQuestionKind::qkSingleChoice:
-        return "один ответ";
+        return {"single", "один ответ"};
     case TQuestionKind::qkNumber:
-        return "число";
+        return {"number", "число"};
     case TQuestionKind::qkMultipleChoice:
-        return "несколько ответов";
+        return {"multiple", "несколько ответов"};
     }
-    return "?";
+    return {"?", "?"};
 }
 
 std::string Replace(const std::string& text, char what, const std::string& with) {
@@ -142,7 +135,7 @@ std::string FormatAnswerKey(const std::vector<TListedQuestion>& bank,
     for (std::size_t p = 1; p <= bank.size(); ++p) {
         const TListedQuestion& item = bank[p - 1];
         const TQuestion& q = item.Question;
-        out += "\n" + std::to_string(p) + ". [" + KindCaption(q.Kind);
+        out += "\n" + std::to_string(p) + ". [" + NamesOf(q.Kind).Caption;
         if (seed) {
             out += ", в банке № " + std::to_string(item.Origin);
         }
@@ -164,7 +157,7 @@ std::string FormatTsv(const std::vector<TListedQuestion>& bank) {
     for (std::size_t p = 1; p <= bank.size(); ++p) {
         const TListedQuestion& item = bank[p - 1];
         const TQuestion& q = item.Question;
-        out += std::to_string(p) + "\t" + std::to_string(item.Origin) + "\t" + KindName(q.Kind) +
+        out += std::to_string(p) + "\t" + std::to_string(item.Origin) + "\t" + NamesOf(q.Kind).Tsv +
                "\t" + CorrectList(q) + "\t" + Replace(q.QuestionText, '\r', "\\r") + "\t";
         for (int k = 1; k <= q.AnswerCount; ++k) {
             out += (k > 1 ? " | " : "") + Replace(q.Answers[k - 1], '\r', "\\r");
