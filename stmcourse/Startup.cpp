@@ -20,11 +20,15 @@
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QTimer>
 
 namespace {
 
 template <typename TWindow> TWindow* CreateTopic(TWindow*& instance, std::vector<QObject*>& set) {
     instance = new TWindow;
+    if (instance->objectName().isEmpty()) {
+        instance->setObjectName(QStringLiteral("Tema%1").arg(instance->TopicNumber()));
+    }
     QObject::connect(instance, &TTopicWindow::mainWindowWanted, Fmain, [] {
         Fmain->show();
         Fmain->raise();
@@ -72,5 +76,9 @@ std::vector<QObject*> CreateWindowSet(const TStartupOptions& options) {
     set.push_back(FTest);
     FZadachi = new TFZadachi;
     set.push_back(FZadachi);
+    if (const QString error = Fzastavka->PictureError(); !error.isEmpty()) {
+        // The error box comes up in the event loop, over the splash.
+        QTimer::singleShot(0, Fzastavka, [error] { shell::ShowApplicationError(error); });
+    }
     return set;
 }
