@@ -364,6 +364,7 @@ void TFmain::FormCloseQuery(QObject* /*sender*/, bool& CanClose) {
     box.setWindowModality(Qt::ApplicationModal);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Cancel);
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
     if (box.exec() == QMessageBox::Ok) {
         Fzastavka->close();
         return;
