@@ -19,8 +19,11 @@
 #include "stmcourse/topics/Razdel9.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMenuBar>
 #include <QTimer>
+#include <QTranslator>
 
 namespace {
 
@@ -40,7 +43,14 @@ template <typename TWindow> TWindow* CreateTopic(TWindow*& instance, std::vector
 } // namespace
 
 void PrepareApplication() {
+    QApplication::setApplicationName(QStringLiteral("stmcourse"));
     QApplication::setQuitOnLastWindowClosed(false);
+    // The standard texts of Qt (field context menus, dialog buttons) in Russian.
+    static QTranslator translator;
+    if (translator.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&translator);
+    }
     QApplication::setWindowIcon(QIcon(shell::ProgramIconPicture));
     shell::InstallFontSubstitutes();
 }

@@ -169,11 +169,14 @@ void ShellTest::handOver() {
     QVERIFY(SinceStart.elapsed() >= TestHandOverMs);
     QTRY_COMPARE(StartBoxes->Seen.size(), 1);
     const TSeenBox error = StartBoxes->Seen.first();
-    QCOMPARE(error.Text, QStringLiteral("Cannot open file \"%1\". No such file or directory.")
-                             .arg(QDir::current().absoluteFilePath("zastavka.bmp")));
+    StartBoxes.reset();
+    QFile missing(QStringLiteral("zastavka.bmp"));
+    QVERIFY(!missing.open(QIODevice::ReadOnly));
+    QCOMPARE(error.Text,
+             QStringLiteral("Cannot open file \"%1\". %2.")
+                 .arg(QDir::current().absoluteFilePath("zastavka.bmp"), missing.errorString()));
     QCOMPARE(error.Icon, QMessageBox::Critical);
     QCOMPARE(error.Title, shell::ApplicationTitle);
-    StartBoxes.reset();
     QVERIFY(!Fzastavka->isVisible());
     QVERIFY(!Fzastavka->Timer1.isActive());
     QCOMPARE(Flow.Steps, (QStringList{"show:Fzastavka", "hide:Fzastavka", "show:Fmain"}));
