@@ -10,4 +10,6 @@ void TTopicWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void TTopicWindow::FormClose() { emit mainWindowWanted(); }
+void TTopicWindow::FormClose() {
+    emit mainWindowWanted();
+}
