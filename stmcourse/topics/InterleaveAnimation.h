@@ -13,15 +13,6 @@
 
 enum class TInterleavePhase { ipIdle, ipWaiting, ipDescending, ipTraversing, ipFinished };
 
-// A rectangle of the drawing surface; right and bottom exclusive.
-struct TRect {
-    int Left = 0;
-    int Top = 0;
-    int Right = 0;
-    int Bottom = 0;
-    friend bool operator==(const TRect&, const TRect&) = default;
-};
-
 struct TFill {
     TRect Rect;
     TRgb Colour;

@@ -47,6 +47,15 @@ struct TBox {
     friend bool operator==(const TBox&, const TBox&) = default;
 };
 
+// A rectangle of a drawing surface; right and bottom exclusive.
+struct TRect {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+    friend bool operator==(const TRect&, const TRect&) = default;
+};
+
 struct TBlockLook {
     std::string FontFamily; // "Arial" or "Times New Roman"; empty for pictures
     int FontPx = 0;
