@@ -274,6 +274,7 @@ void SerialColoured(QPainter& painter, QSize size) {
     const char* captions[8] = {"R", "R", "I", "W", "O", "C", "S1", "S2"};
     for (int i = 0; i < 8; ++i) {
         const double line = 2 + 2 * i;
+        // Text lines are 21 px high.
         Box(painter, QRectF(keysX, line * 22 + 1, 28, 20), QString::fromLatin1(captions[i]),
             TBoxStyle{.Fill = keys[i], .Width = ThinLine, .Font = Sans(12)});
     }
