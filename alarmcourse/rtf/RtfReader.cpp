@@ -413,11 +413,14 @@ private:
             ch = course::kReplacementChar;
         }
         if (Paragraph.Runs.empty() || RunKey != State.Char) {
-            if (!CountItem()) {
-                return;
-            }
+            TCharFormat format = ResolveFormat(State.Char);
             RunKey = State.Char;
-            Paragraph.Runs.push_back({"", ResolveFormat(State.Char)});
+            if (Paragraph.Runs.empty() || !(Paragraph.Runs.back().Format == format)) {
+                if (!CountItem()) {
+                    return;
+                }
+                Paragraph.Runs.push_back({"", std::move(format)});
+            }
         }
         std::string& text = Paragraph.Runs.back().Text;
         const std::size_t before = text.size();
@@ -652,7 +655,7 @@ private:
         } else if (!Cell.Paragraphs.empty()) {
             CloseCell();
         }
-        if (Stopped || !CountItem()) {
+        if (Row.Cells.empty() || Stopped || !CountItem()) {
             return;
         }
         Row.CellRightEdges = RowEdges;
