@@ -158,8 +158,9 @@ static_assert(std::is_sorted(kWords.begin(), kWords.end(),
 } // namespace
 
 TWord LookupWord(std::string_view name) {
-    const auto it = std::lower_bound(kWords.begin(), kWords.end(), name,
-                                     [](const TEntry& e, std::string_view n) { return e.first < n; });
+    const auto it =
+        std::lower_bound(kWords.begin(), kWords.end(), name,
+                         [](const TEntry& e, std::string_view n) { return e.first < n; });
     return it != kWords.end() && it->first == name ? it->second : TWord::Unknown;
 }
 

@@ -24,10 +24,10 @@ struct TCharFormat {
     bool Italic = false;
     bool Underline = false;
     bool Strike = false;
-    int HalfPoints = 24;               // \fs: the font size in half-points
-    std::string FontName;              // from the font table; empty: the reader's default font
-    std::optional<TColor> Color;       // \cf; none: automatic (the view's text colour)
-    std::optional<TColor> Highlight;   // \highlight or \cb; none: no background
+    int HalfPoints = 24;             // \fs: the font size in half-points
+    std::string FontName;            // from the font table; empty: the reader's default font
+    std::optional<TColor> Color;     // \cf; none: automatic (the view's text colour)
+    std::optional<TColor> Highlight; // \highlight or \cb; none: no background
     bool operator==(const TCharFormat&) const = default;
 };
 
@@ -40,11 +40,11 @@ enum class TAlignment { Left, Center, Right, Justify };
 
 struct TParagraphFormat {
     TAlignment Alignment = TAlignment::Left;
-    int LeftIndent = 0;   // \li, twips
-    int RightIndent = 0;  // \ri, twips
-    int FirstIndent = 0;  // \fi, twips, negative for a hanging indent
-    int SpaceBefore = 0;  // \sb, twips
-    int SpaceAfter = 0;   // \sa, twips
+    int LeftIndent = 0;  // \li, twips
+    int RightIndent = 0; // \ri, twips
+    int FirstIndent = 0; // \fi, twips, negative for a hanging indent
+    int SpaceBefore = 0; // \sb, twips
+    int SpaceAfter = 0;  // \sa, twips
     bool operator==(const TParagraphFormat&) const = default;
 };
 

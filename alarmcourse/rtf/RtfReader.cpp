@@ -55,10 +55,16 @@ struct TControl {
     int Parameter = 0;
 };
 
-int Clamp(int value, int low, int high) { return std::clamp(value, low, high); }
+int Clamp(int value, int low, int high) {
+    return std::clamp(value, low, high);
+}
 
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 int HexValue(char c) {
     if (IsDigit(c)) {
@@ -73,9 +79,15 @@ int HexValue(char c) {
     return -1;
 }
 
-bool IsSurrogate(char32_t ch) { return ch >= 0xD800 && ch <= 0xDFFF; }
-bool IsHighSurrogate(char32_t ch) { return ch >= 0xD800 && ch <= 0xDBFF; }
-bool IsLowSurrogate(char32_t ch) { return ch >= 0xDC00 && ch <= 0xDFFF; }
+bool IsSurrogate(char32_t ch) {
+    return ch >= 0xD800 && ch <= 0xDFFF;
+}
+bool IsHighSurrogate(char32_t ch) {
+    return ch >= 0xD800 && ch <= 0xDBFF;
+}
+bool IsLowSurrogate(char32_t ch) {
+    return ch >= 0xDC00 && ch <= 0xDFFF;
+}
 
 class TReader {
 public:
@@ -128,6 +140,9 @@ private:
         }
         if (State.Destination == TDestination::FontTable) {
             FinishFontEntry();
+        }
+        if (Stack.size() == 1) {
+            EndLastParagraph(); // with the properties of the document's group
         }
         State = Stack.back();
         Stack.pop_back();
@@ -582,11 +597,11 @@ private:
 
     void SpecialChar(TWord word) {
         static constexpr std::pair<TWord, char32_t> kChars[] = {
-            {TWord::EmDash, U'\u2014'},          {TWord::EnDash, U'\u2013'},
-            {TWord::Bullet, U'\u2022'},          {TWord::LeftQuote, U'\u2018'},
-            {TWord::RightQuote, U'\u2019'},      {TWord::LeftDoubleQuote, U'\u201C'},
+            {TWord::EmDash, U'\u2014'},           {TWord::EnDash, U'\u2013'},
+            {TWord::Bullet, U'\u2022'},           {TWord::LeftQuote, U'\u2018'},
+            {TWord::RightQuote, U'\u2019'},       {TWord::LeftDoubleQuote, U'\u201C'},
             {TWord::RightDoubleQuote, U'\u201D'}, {TWord::EmSpace, U'\u2003'},
-            {TWord::EnSpace, U'\u2002'},         {TWord::QuarterEmSpace, U'\u2005'},
+            {TWord::EnSpace, U'\u2002'},          {TWord::QuarterEmSpace, U'\u2005'},
             {TWord::NonBreakingSpace, U'\u00A0'}, {TWord::NonBreakingHyphen, U'\u2011'},
             {TWord::SoftHyphen, U'\u00AD'},
         };
@@ -674,6 +689,12 @@ private:
     }
 
     void Finish() {
+        EndLastParagraph();
+        FlushTable();
+    }
+
+    // The last paragraph of a document often has no \par.
+    void EndLastParagraph() {
         FlushHighSurrogate();
         const bool inTable = State.InTable || !Cell.Paragraphs.empty() || !Row.Cells.empty();
         if (!Paragraph.Runs.empty() && inTable) {
@@ -682,7 +703,6 @@ private:
             FlushTable();
             Document.Blocks.push_back(TakeParagraph());
         }
-        FlushTable();
     }
 
     std::string_view Input;
@@ -692,8 +712,8 @@ private:
 
     TState State;
     std::vector<TState> Stack;
-    int Overflow = 0;     // groups opened beyond the depth limit, not yet closed
-    int PendingSkip = 0;  // fallback characters of a \uN still to skip
+    int Overflow = 0;    // groups opened beyond the depth limit, not yet closed
+    int PendingSkip = 0; // fallback characters of a \uN still to skip
     char32_t HighSurrogate = 0;
 
     TCodePage DocumentCodePage = TCodePage::Windows1252;

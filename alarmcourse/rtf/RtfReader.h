@@ -13,10 +13,10 @@
 namespace rtf {
 
 struct TRtfLimits {
-    int MaxGroupDepth = 200;             // deeper groups are read but their content is dropped
-    std::size_t MaxTextBytes = 8 << 20;  // UTF-8 bytes of text in the whole document
-    std::size_t MaxItems = 200'000;      // paragraphs, runs and table cells together
-    std::size_t MaxTableEntries = 4096;  // entries of the font table and of the colour table
+    int MaxGroupDepth = 200;            // deeper groups are read but their content is dropped
+    std::size_t MaxTextBytes = 8 << 20; // UTF-8 bytes of text in the whole document
+    std::size_t MaxItems = 200'000;     // paragraphs, runs and table cells together
+    std::size_t MaxTableEntries = 4096; // entries of the font table and of the colour table
 };
 
 // Reading stops where a limit is reached; the document then has Truncated set.

@@ -12,7 +12,9 @@ namespace {
 
 constexpr double kTwipsPerPixel = 15.0; // 1440 twips and 96 pixels to the inch
 
-QColor ToQColor(const rtf::TColor& color) { return QColor(color.Red, color.Green, color.Blue); }
+QColor ToQColor(const rtf::TColor& color) {
+    return QColor(color.Red, color.Green, color.Blue);
+}
 
 QTextCharFormat CharFormat(const rtf::TCharFormat& source) {
     QTextCharFormat format;

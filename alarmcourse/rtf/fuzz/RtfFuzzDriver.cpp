@@ -19,11 +19,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 namespace {
 
 constexpr std::string_view kTokens[] = {
-    "{", "}", "\\", "\\'", "\\'c", "\\'cf", "\\u", "\\u-", "\\u1055?", "\\u-10179?", "\\uc0",
-    "\\uc5", "\\bin", "\\bin9", "\\par", "\\pard", "\\line", "\\tab", "\\cell", "\\row",
-    "\\trowd", "\\cellx", "\\intbl", "\\*", "\\fonttbl", "\\colortbl", "\\f", "\\fs", "\\cf",
-    "\\red", ";", "\\pict", "\\plain", "\\b", "\\b0", "-", "99999999999", "0", "\\ansicpg1251",
-    "\\fcharset204", "{{{{{{{{", "}}}}}}}}", " ", "\r\n", "\\~", "\\nestcell",
+    "{",          "}",           "\\",      "\\'",           "\\'c",
+    "\\'cf",      "\\u",         "\\u-",    "\\u1055?",      "\\u-10179?",
+    "\\uc0",      "\\uc5",       "\\bin",   "\\bin9",        "\\par",
+    "\\pard",     "\\line",      "\\tab",   "\\cell",        "\\row",
+    "\\trowd",    "\\cellx",     "\\intbl", "\\*",           "\\fonttbl",
+    "\\colortbl", "\\f",         "\\fs",    "\\cf",          "\\red",
+    ";",          "\\pict",      "\\plain", "\\b",           "\\b0",
+    "-",          "99999999999", "0",       "\\ansicpg1251", "\\fcharset204",
+    "{{{{{{{{",   "}}}}}}}}",    " ",       "\r\n",          "\\~",
+    "\\nestcell",
 };
 
 void Run(const std::string& input) {

@@ -42,8 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
         TTextCase{"BackslashNewlineIsPar", "{\\rtf1 ab\\\ncd}", "ab\ncd\n"},
         TTextCase{"DelimiterSpaceEaten", R"({\rtf1 \b  bold})", " bold\n"},
         TTextCase{"UnknownWordsIgnored", R"({\rtf1 \foo12 A\bar-3 B})", "AB\n"},
-        TTextCase{"OverlongWordIgnored",
-                  "{\\rtf1 \\" + std::string(40, 'a') + " A}", "A\n"},
+        TTextCase{"OverlongWordIgnored", "{\\rtf1 \\" + std::string(40, 'a') + " A}", "A\n"},
         TTextCase{"IgnorableDestinations",
                   R"({\rtf1{\*\generator Writer 1.0;}{\info{\title T}{\author X}})"
                   R"({\stylesheet{\s0 Normal;}}{\*\unknown stuff}A})",
@@ -51,15 +50,15 @@ INSTANTIATE_TEST_SUITE_P(
         TTextCase{"PictureSkipped", R"({\rtf1 A{\pict\pngblip\picw10 89504e470d0a}B})", "AB\n"},
         TTextCase{"BinaryDataSkipped", "{\\rtf1 A{\\pict\\bin4 }}{}}B}", "AB\n"},
         TTextCase{"ShapePictureSkipped",
-                  R"({\rtf1 A{\*\shppict{\pict\wmetafile8 0100}}{\nonshppict{\pict 01}}B})", "AB\n"},
+                  R"({\rtf1 A{\*\shppict{\pict\wmetafile8 0100}}{\nonshppict{\pict 01}}B})",
+                  "AB\n"},
         TTextCase{"FieldResultShown",
                   R"({\rtf1 {\field{\*\fldinst HYPERLINK "x"}{\fldrslt link}}})", "link\n"},
         TTextCase{"HeaderAndFooterSkipped", R"({\rtf1 {\header H}{\footer F}Body})", "Body\n"},
         TTextCase{"Cp1251Escapes", R"({\rtf1\ansi\ansicpg1251 \'cf\'f0\'e8\'e2\'e5\'f2})",
                   "Привет\n"},
         TTextCase{"Cp1251RawBytes", "{\\rtf1\\ansi\\ansicpg1251 \xD1\xC4\xC8}", "СДИ\n"},
-        TTextCase{"Cp1252Escapes", R"({\rtf1\ansi\ansicpg1252 \'e9\'80\'93x\'94})",
-                  "é€“x”\n"},
+        TTextCase{"Cp1252Escapes", R"({\rtf1\ansi\ansicpg1252 \'e9\'80\'93x\'94})", "é€“x”\n"},
         TTextCase{"AnsiIsCp1252", R"({\rtf1\ansi \'c0})", "À\n"},
         TTextCase{"UnsupportedCodePageKeepsCp1252", R"({\rtf1\ansi\ansicpg1250 \'e9})", "é\n"},
         TTextCase{"FontCharsetChoosesCodePage",
@@ -108,8 +107,12 @@ TEST(RtfFormat, CharacterFormatsFromTables) {
         {"it", with([](TCharFormat& f) { f.Italic = true; })},
         {"u", with([](TCharFormat& f) { f.Underline = true; })},
         {"s", with([](TCharFormat& f) { f.Strike = true; })},
-        {"red", with([](TCharFormat& f) { f.Color = TColor{255, 0, 0}; })},
-        {"hl", with([](TCharFormat& f) { f.Highlight = TColor{0, 0, 255}; })},
+        {"red", with([](TCharFormat& f) {
+             f.Color = TColor{255, 0, 0};
+         })},
+        {"hl", with([](TCharFormat& f) {
+             f.Highlight = TColor{0, 0, 255};
+         })},
     };
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         EXPECT_EQ(paragraph.Runs[i].Text, expected[i].Text) << i;
@@ -146,9 +149,9 @@ TEST(RtfFormat, AutomaticColourAndMissingEntries) {
 }
 
 TEST(RtfFormat, ParagraphFormatsAndPard) {
-    const TRtfDocument document = ReadRtf(
-        R"({\rtf1\qc\li720\ri360\fi-360\sb120\sa240 First\par Second\par\pard\qj Third\par)"
-        R"(\qr Fourth\par\pard\ql Fifth})");
+    const TRtfDocument document =
+        ReadRtf(R"({\rtf1\qc\li720\ri360\fi-360\sb120\sa240 First\par Second\par\pard\qj Third\par)"
+                R"(\qr Fourth\par\pard\ql Fifth})");
     ASSERT_EQ(document.Blocks.size(), 5u);
     const TParagraphFormat indented{TAlignment::Center, 720, 360, -360, 120, 240};
     EXPECT_TRUE(ParagraphAt(document, 0).Format == indented);
@@ -159,12 +162,18 @@ TEST(RtfFormat, ParagraphFormatsAndPard) {
     EXPECT_EQ(ParagraphAt(document, 4).Format.Alignment, TAlignment::Left);
 }
 
+TEST(RtfFormat, LastParagraphWithoutParKeepsItsFormat) {
+    const TRtfDocument document = ReadRtf(R"({\rtf1 A\par\qc\b B})");
+    ASSERT_EQ(document.Blocks.size(), 2u);
+    EXPECT_EQ(ParagraphAt(document, 1).Format.Alignment, TAlignment::Center);
+}
+
 TEST(RtfFormat, TableModel) {
-    const TRtfDocument document = ReadRtf(
-        R"({\rtf1 Before\par\trowd\trgaph108\cellx1500\cellx4000\cellx6000)"
-        R"(\pard\intbl\b Name\b0\cell\pard\intbl\qc Layer\cell\pard\intbl Action\cell\row)"
-        R"(\trowd\cellx1500\cellx4000\cellx6000\pard\intbl TIM\cell RS\cell AIS\cell\row)"
-        R"(\pard After})");
+    const TRtfDocument document =
+        ReadRtf(R"({\rtf1 Before\par\trowd\trgaph108\cellx1500\cellx4000\cellx6000)"
+                R"(\pard\intbl\b Name\b0\cell\pard\intbl\qc Layer\cell\pard\intbl Action\cell\row)"
+                R"(\trowd\cellx1500\cellx4000\cellx6000\pard\intbl TIM\cell RS\cell AIS\cell\row)"
+                R"(\pard After})");
     ASSERT_EQ(document.Blocks.size(), 3u);
     const TTable& table = std::get<TTable>(document.Blocks[1]);
     ASSERT_EQ(table.Rows.size(), 2u);
@@ -202,9 +211,8 @@ TEST_P(RtfBroken, EndsCleanly) {
 INSTANTIATE_TEST_SUITE_P(
     Inputs, RtfBroken,
     testing::Values(
-        TBrokenCase{"Empty", "", ""},
-        TBrokenCase{"MissingClosingBraces", R"({\rtf1 {\b A)", "A\n"},
-        TBrokenCase{"ExtraClosingBraces", R"(}}}{\rtf1 A}}}B)", "AB\n"},
+        TBrokenCase{"Empty", "", ""}, TBrokenCase{"MissingClosingBraces", R"({\rtf1 {\b A)", "A\n"},
+        TBrokenCase{"ExtraClosingBraces", R"(}}}{\rtf1 A}}}B)", "A\nB\n"},
         TBrokenCase{"TrailingBackslash", R"({\rtf1 A\)", "A\n"},
         TBrokenCase{"TruncatedHexAtEnd", R"({\rtf1 A\')", "A\n"},
         TBrokenCase{"TruncatedHexOneDigit", R"({\rtf1 A\'4)", "A4\n"},
@@ -221,7 +229,11 @@ INSTANTIATE_TEST_SUITE_P(
                     std::string(100'000, '{') + "A" + std::string(100'000, '}') + "B", "B\n", true},
         TBrokenCase{"ModerateNestingKeepsText", std::string(150, '{') + "A", "A\n"},
         TBrokenCase{"CellWithoutTable", R"({\rtf1 \cell\cell\row\row A})", "\t\t\nA\n"},
-        TBrokenCase{"ControlCharactersDropped", std::string("{\\rtf1 A\0\x01\x1f" "B}", 13), "AB\n"}),
+        TBrokenCase{"ControlCharactersDropped",
+                    std::string("{\\rtf1 A\0\x01\x1f"
+                                "B}",
+                                13),
+                    "AB\n"}),
     [](const testing::TestParamInfo<TBrokenCase>& info) { return info.param.Name; });
 
 TEST(RtfLimits, TextLimitStopsReading) {
