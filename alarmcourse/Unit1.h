@@ -6,6 +6,7 @@
 
 #include "alarmcourse/DocumentBrowser.h"
 #include "alarmcourse/LabEnvironment.h"
+#include "alarmcourse/quiz/QuizRun.h"
 
 #include <QMainWindow>
 
@@ -32,6 +33,8 @@ public:
 
     // The page in front.
     QWidget* FrontPage() const;
+    // The test run of the quiz page (one for the life of the window).
+    const quiz::TQuizRun& QuizRun() const { return Quiz; }
 
     // Pages.
     QWidget* WebBrowser1 = nullptr;
@@ -138,10 +141,18 @@ private:
     // Hands current directory + relativePath to the browser; brings the
     // document page forward when asked and the navigate call succeeded.
     void OpenDocument(const QString& relativePath, bool bringToFront);
+    void AddRadioAnswers();
+    void AddNumberAnswer();
+    void AddCheckAnswers();
+    quiz::TAnswerState ReadAnswerState() const;
+    void FinishTest();
+    void ShowReport();
+    QWidget* AnswerControl(int option) const;
 
     TLabEnvironment Environment;
     std::unique_ptr<TDocumentBrowser> Browser;
     QStackedWidget* Pages = nullptr;
+    quiz::TQuizRun Quiz;
     bool BrowserStarted = false;
 };
 
