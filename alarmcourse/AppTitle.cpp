@@ -19,6 +19,10 @@ QString ApplicationTitleFromPath(const QString& programFile) {
     return name.left(1).toUpper() + name.mid(1).toLower();
 }
 
-const QString& ApplicationTitle() { return TitleStorage(); }
+const QString& ApplicationTitle() {
+    return TitleStorage();
+}
 
-void SetApplicationTitle(const QString& title) { TitleStorage() = title; }
+void SetApplicationTitle(const QString& title) {
+    TitleStorage() = title;
+}

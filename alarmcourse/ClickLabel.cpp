@@ -2,7 +2,9 @@
 
 #include <QMouseEvent>
 
-TClickLabel::TClickLabel(QWidget* parent) : QLabel(parent) { setCursor(Qt::PointingHandCursor); }
+TClickLabel::TClickLabel(QWidget* parent) : QLabel(parent) {
+    setCursor(Qt::PointingHandCursor);
+}
 
 void TClickLabel::mousePressEvent(QMouseEvent* event) {
     Pressed = event->button() == Qt::LeftButton;

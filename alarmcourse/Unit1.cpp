@@ -38,7 +38,9 @@ const QString GoalText = QStringLiteral("Целью данного лабора�
                                         "мониторинга, эксплуатации и управления в SDH.");
 
 // A carriage return in a caption starts a new line.
-QString Lines(QString text) { return text.replace(u'\r', u'\n'); }
+QString Lines(QString text) {
+    return text.replace(u'\r', u'\n');
+}
 
 QFrame* AddPage(QStackedWidget* pages, const QString& name) {
     auto* page = new QFrame;
@@ -232,8 +234,8 @@ void TForm1::BuildContentsPage() {
     }
     Image1 = AddPicture(Panel3, QStringLiteral("Image1"), {368, 128, 145, 145},
                         labpictures::WrenchOutline({290, 290}));
-    Button1 = AddButton(Panel3, QStringLiteral("Button1"), QStringLiteral("Далее"),
-                        {368, 288, 75, 25});
+    Button1 =
+        AddButton(Panel3, QStringLiteral("Button1"), QStringLiteral("Далее"), {368, 288, 75, 25});
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
 }
 
@@ -241,8 +243,8 @@ void TForm1::BuildGoalPage() {
     Panel5 = AddInnerPanel(Panel4, QStringLiteral("Panel5"), {587, 153}, TBevel::None);
     Label7 = AddLabel<QLabel>(Panel5, QStringLiteral("Label7"), {0, 0}, LabFont(24, true));
     Label7->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Button2 = AddButton(Panel5, QStringLiteral("Button2"), QStringLiteral("Далее"),
-                        {512, 128, 75, 25});
+    Button2 =
+        AddButton(Panel5, QStringLiteral("Button2"), QStringLiteral("Далее"), {512, 128, 75, 25});
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
 }
 
@@ -253,8 +255,8 @@ void TForm1::BuildQuizPage() {
     Label9 = AddLabel<QLabel>(Panel8, QStringLiteral("Label9"), {8, 40}, Panel8->font());
     Button3 = AddButton(Panel8, QStringLiteral("Button3"), QStringLiteral("Пропустить"),
                         {464, 344, 89, 25});
-    Button4 = AddButton(Panel8, QStringLiteral("Button4"), QStringLiteral("Назад"),
-                        {16, 344, 75, 25});
+    Button4 =
+        AddButton(Panel8, QStringLiteral("Button4"), QStringLiteral("Назад"), {16, 344, 75, 25});
     Button3->setFont(LabFont(13));
     Button4->setFont(LabFont(13));
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
@@ -305,8 +307,7 @@ void TForm1::BuildMenu() {
          &TForm1::N23Click);
     item(N2, N24, "N24", QStringLiteral("&4 Сигнал индикации дефекта на удалённом конце RDI"),
          &TForm1::N24Click);
-    item(N2, N25, "N25", QStringLiteral("&5 Потрея цикловой синхронизации LOF"),
-         &TForm1::N25Click);
+    item(N2, N25, "N25", QStringLiteral("&5 Потрея цикловой синхронизации LOF"), &TForm1::N25Click);
     item(N2, N26, "N26", QStringLiteral("&6 Потеря сигнала LOS"), &TForm1::N26Click);
     item(N2, N7LOP1, "N7LOP1", QStringLiteral("&7 Потеря указателя LOP"), &TForm1::N7LOP1Click);
     item(N2, N9, "N9", QStringLiteral("&Дополнительные сигналы аварий"), &TForm1::N9Click);
@@ -336,9 +337,13 @@ void TForm1::FormCreate() {
     OpenDocument(QStringLiteral("/Теория/1.html"), false);
 }
 
-QWidget* TForm1::FrontPage() const { return Pages->currentWidget(); }
+QWidget* TForm1::FrontPage() const {
+    return Pages->currentWidget();
+}
 
-void TForm1::BringToFront(QWidget* page) { Pages->setCurrentWidget(page); }
+void TForm1::BringToFront(QWidget* page) {
+    Pages->setCurrentWidget(page);
+}
 
 void TForm1::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
@@ -375,24 +380,60 @@ void TForm1::OpenDocument(const QString& relativePath, bool bringToFront) {
     });
 }
 
-void TForm1::Label1Click() { BringToFront(Panel2); }
-void TForm1::Label3Click() { BringToFront(Panel4); }
-void TForm1::Button1Click() { Label3Click(); }
-void TForm1::N5Click() { Label3Click(); }
-void TForm1::Label4Click() { BringToFront(WebBrowser1); }
-void TForm1::Button2Click() { OpenDocument(QStringLiteral("/Теория/1.html"), true); }
-void TForm1::N21Click() { OpenDocument(QStringLiteral("/Теория/1.html"), true); }
-void TForm1::N22Click() { OpenDocument(QStringLiteral("/Теория/2.html"), true); }
-void TForm1::N23Click() { OpenDocument(QStringLiteral("/Теория/3.html"), true); }
-void TForm1::N24Click() { OpenDocument(QStringLiteral("/Теория/4.html"), true); }
-void TForm1::N25Click() { OpenDocument(QStringLiteral("/Теория/5.html"), true); }
-void TForm1::N26Click() { OpenDocument(QStringLiteral("/Теория/6.html"), true); }
-void TForm1::N7LOP1Click() { OpenDocument(QStringLiteral("/Теория/7.html"), true); }
-void TForm1::REI1Click() { OpenDocument(QStringLiteral("/Примеры/1.html"), true); }
-void TForm1::Label5Click() { OpenDocument(QStringLiteral("/Примеры/1.html"), true); }
-void TForm1::N6Click() { OpenDocument(QStringLiteral("/Примеры/3.html"), true); }
-void TForm1::N7Click() { OpenDocument(QStringLiteral("/Примеры/4.html"), true); }
-void TForm1::N8Click() { BringToFront(ScrollBox1); }
+void TForm1::Label1Click() {
+    BringToFront(Panel2);
+}
+void TForm1::Label3Click() {
+    BringToFront(Panel4);
+}
+void TForm1::Button1Click() {
+    Label3Click();
+}
+void TForm1::N5Click() {
+    Label3Click();
+}
+void TForm1::Label4Click() {
+    BringToFront(WebBrowser1);
+}
+void TForm1::Button2Click() {
+    OpenDocument(QStringLiteral("/Теория/1.html"), true);
+}
+void TForm1::N21Click() {
+    OpenDocument(QStringLiteral("/Теория/1.html"), true);
+}
+void TForm1::N22Click() {
+    OpenDocument(QStringLiteral("/Теория/2.html"), true);
+}
+void TForm1::N23Click() {
+    OpenDocument(QStringLiteral("/Теория/3.html"), true);
+}
+void TForm1::N24Click() {
+    OpenDocument(QStringLiteral("/Теория/4.html"), true);
+}
+void TForm1::N25Click() {
+    OpenDocument(QStringLiteral("/Теория/5.html"), true);
+}
+void TForm1::N26Click() {
+    OpenDocument(QStringLiteral("/Теория/6.html"), true);
+}
+void TForm1::N7LOP1Click() {
+    OpenDocument(QStringLiteral("/Теория/7.html"), true);
+}
+void TForm1::REI1Click() {
+    OpenDocument(QStringLiteral("/Примеры/1.html"), true);
+}
+void TForm1::Label5Click() {
+    OpenDocument(QStringLiteral("/Примеры/1.html"), true);
+}
+void TForm1::N6Click() {
+    OpenDocument(QStringLiteral("/Примеры/3.html"), true);
+}
+void TForm1::N7Click() {
+    OpenDocument(QStringLiteral("/Примеры/4.html"), true);
+}
+void TForm1::N8Click() {
+    BringToFront(ScrollBox1);
+}
 
 void TForm1::N9Click() {
     GuardAction(this, [this] {
@@ -402,9 +443,9 @@ void TForm1::N9Click() {
             throw TActionError(OpenFileError(path, file.Error));
         QTextDocument* document = RichEdit1->document();
         document->clear();
-        FillTextDocumentFromRtf(*document,
-                                std::string_view(file.Bytes.constData(),
-                                                 static_cast<std::size_t>(file.Bytes.size())));
+        FillTextDocumentFromRtf(
+            *document,
+            std::string_view(file.Bytes.constData(), static_cast<std::size_t>(file.Bytes.size())));
         BringToFront(RichEdit1);
     });
 }

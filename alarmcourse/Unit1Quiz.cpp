@@ -20,7 +20,9 @@ namespace {
 const QString Skip = QStringLiteral("Пропустить");
 const QString Next = QStringLiteral("Далее");
 
-QString AnswerName(int option) { return QStringLiteral("Ans%1").arg(option); }
+QString AnswerName(int option) {
+    return QStringLiteral("Ans%1").arg(option);
+}
 
 // A carriage return in a text starts a new line.
 QString Lines(const std::string& text) {
@@ -111,7 +113,9 @@ void TForm1::AddCheckAnswers() {
     }
 }
 
-void TForm1::RadioButton1Click() { Button3->setText(Next); }
+void TForm1::RadioButton1Click() {
+    Button3->setText(Next);
+}
 
 void TForm1::Edit1Change() {
     const auto* edit = qobject_cast<const QLineEdit*>(AnswerControl(1));
@@ -186,7 +190,10 @@ void TForm1::ShowReport() {
 void TForm1::N4Click() {
     GuardAction(this, [this] {
         BringToFront(Panel7);
-        Quiz.StartTest();
+        if (Environment.Random)
+            Quiz.StartTest(*Environment.Random);
+        else
+            Quiz.StartTest();
         ShowQuestion();
         if (Form2->exec() == QDialog::Accepted) {
             Quiz.Identify(Form2->Edit1->text().toStdString(), Form2->Edit2->text().toStdString(),
@@ -198,4 +205,6 @@ void TForm1::N4Click() {
     });
 }
 
-void TForm1::Label6Click() { N4Click(); }
+void TForm1::Label6Click() {
+    N4Click();
+}

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QPointer>
 #include <QVBoxLayout>
 #include <QWebEngineView>
 #include <QWidget>
@@ -34,14 +35,14 @@ private:
 class TWebEngineBrowser : public TDocumentBrowser {
 public:
     TWebEngineBrowser() : Host(new TBrowserHost([this] { Start(); })) {}
+    // The host is usually deleted here; the window may have deleted it already.
     ~TWebEngineBrowser() override { delete Host; }
 
     QWidget* Widget() override { return Host; }
 
     std::optional<QString> Navigate(const QUrl& url) override {
         if (!url.isValid() || !url.isLocalFile())
-            return QStringLiteral("Недопустимый адрес документа \"%1\"")
-                .arg(url.toDisplayString());
+            return QStringLiteral("Недопустимый адрес документа \"%1\"").arg(url.toDisplayString());
         Pending = url;
         if (View)
             View->load(url);
@@ -58,7 +59,7 @@ public:
     }
 
 private:
-    QWidget* Host = nullptr;
+    QPointer<QWidget> Host;
     QWebEngineView* View = nullptr;
     QUrl Pending;
 };

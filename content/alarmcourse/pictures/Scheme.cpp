@@ -29,7 +29,9 @@ const QColor Forward{0, 110, 40};
 const QColor Backward{30, 60, 170};
 const QColor Guide{150, 160, 175};
 
-qreal ColumnX(int column) { return ColumnLeft + ColumnWidth * (column + 0.5); }
+qreal ColumnX(int column) {
+    return ColumnLeft + ColumnWidth * (column + 0.5);
+}
 
 QFont Font(int pixels, bool bold = false, bool italic = false) {
     QFont font(QStringLiteral("Liberation Sans"));
@@ -97,10 +99,10 @@ struct TLayer {
     std::vector<int> Sources;
     std::vector<int> Sinks;
     std::vector<QString> Detected;
-    int BackTo = -1;              // column the returned indications go to
+    int BackTo = -1;               // column the returned indications go to
     std::vector<QString> Returned; // returned from the last sink
-    QString SentOn;               // sent on from the last sink to the next column
-    int SentFrom = -1;            // the sink that sends it on
+    QString SentOn;                // sent on from the last sink to the next column
+    int SentFrom = -1;             // the sink that sends it on
 };
 
 qreal LayerHeight(const TLayer& layer) {
@@ -230,7 +232,8 @@ void Legend(QPainter& p, qreal top) {
         p.setFont(Font(12, true));
         p.drawText(QPointF(frame.left() + 12, y), QString::fromLatin1(entry.Short));
         p.setFont(Font(12));
-        p.drawText(QPointF(frame.left() + 62, y), QStringLiteral("— ") + QString::fromUtf8(entry.Text));
+        p.drawText(QPointF(frame.left() + 62, y),
+                   QStringLiteral("— ") + QString::fromUtf8(entry.Text));
         y += 16;
     }
 
@@ -260,8 +263,9 @@ void Legend(QPainter& p, qreal top) {
     p.setBrush(SinkFill);
     p.drawRect(source.translated(26, 0));
     p.setBrush(Qt::NoBrush);
-    p.drawText(QPointF(x + 60, y + 12),
-               QStringLiteral("байты заголовка: формируются на передаче, контролируются на приёме"));
+    p.drawText(
+        QPointF(x + 60, y + 12),
+        QStringLiteral("байты заголовка: формируются на передаче, контролируются на приёме"));
 }
 
 } // namespace
@@ -304,27 +308,59 @@ QImage Scheme() {
     Span(p, 3, 4, 206, QStringLiteral("RSOH"));
 
     const std::vector<TLayer> layers = {
-        {QStringLiteral("RS"), QStringLiteral("RSOH"), QStringLiteral("A1 A2 J0 B1"), {2, 3},
+        {QStringLiteral("RS"),
+         QStringLiteral("RSOH"),
+         QStringLiteral("A1 A2 J0 B1"),
+         {2, 3},
          {3, 4},
          {QStringLiteral("LOS"), QStringLiteral("LOF (A1, A2)"), QStringLiteral("RS-TIM (J0)"),
           QStringLiteral("BIP Err (B1)")},
-         -1, {}, QStringLiteral("MS-AIS"), 3},
-        {QStringLiteral("MS"), QStringLiteral("MSOH"), QStringLiteral("K2 B2 M1"), {2}, {4},
-         {QStringLiteral("MS-AIS (K2)"), QStringLiteral("BIP Err (B2)")}, 2,
-         {QStringLiteral("MS-RDI (K2)"), QStringLiteral("MS-REI (M1)")}, {}, -1},
-        {QStringLiteral("AU"), QStringLiteral("AU-4"), QStringLiteral("указатель H1 H2"), {2}, {4},
-         {QStringLiteral("AU-AIS (H1, H2)"), QStringLiteral("AU-LOP (H1, H2)")}, -1, {},
-         QStringLiteral("AU-AIS"), 4},
-        {QStringLiteral("HOP"), QStringLiteral("POH VC-4"), QStringLiteral("J1 B3 C2 G1 H4"), {1},
+         -1,
+         {},
+         QStringLiteral("MS-AIS"),
+         3},
+        {QStringLiteral("MS"),
+         QStringLiteral("MSOH"),
+         QStringLiteral("K2 B2 M1"),
+         {2},
+         {4},
+         {QStringLiteral("MS-AIS (K2)"), QStringLiteral("BIP Err (B2)")},
+         2,
+         {QStringLiteral("MS-RDI (K2)"), QStringLiteral("MS-REI (M1)")},
+         {},
+         -1},
+        {QStringLiteral("AU"),
+         QStringLiteral("AU-4"),
+         QStringLiteral("указатель H1 H2"),
+         {2},
+         {4},
+         {QStringLiteral("AU-AIS (H1, H2)"), QStringLiteral("AU-LOP (H1, H2)")},
+         -1,
+         {},
+         QStringLiteral("AU-AIS"),
+         4},
+        {QStringLiteral("HOP"),
+         QStringLiteral("POH VC-4"),
+         QStringLiteral("J1 B3 C2 G1 H4"),
+         {1},
          {5},
          {QStringLiteral("HP-UNEQ (C2)"), QStringLiteral("HP-PLM (C2)"),
-          QStringLiteral("HP-TIM (J1)"), QStringLiteral("BIP Err (B3)"), QStringLiteral("LOM (H4)")},
-         1, {QStringLiteral("HP-RDI (G1)"), QStringLiteral("HP-REI (G1)")},
-         QStringLiteral("TU-AIS"), 5},
-        {QStringLiteral("LOP"), QStringLiteral("POH VC-12"), QStringLiteral("V5 J2"), {0}, {6},
+          QStringLiteral("HP-TIM (J1)"), QStringLiteral("BIP Err (B3)"),
+          QStringLiteral("LOM (H4)")},
+         1,
+         {QStringLiteral("HP-RDI (G1)"), QStringLiteral("HP-REI (G1)")},
+         QStringLiteral("TU-AIS"),
+         5},
+        {QStringLiteral("LOP"),
+         QStringLiteral("POH VC-12"),
+         QStringLiteral("V5 J2"),
+         {0},
+         {6},
          {QStringLiteral("LP-UNEQ (V5)"), QStringLiteral("LP-PLM (V5)"),
           QStringLiteral("LP-TIM (J2)"), QStringLiteral("BIP Err (V5)")},
-         0, {QStringLiteral("LP-RDI (V5)"), QStringLiteral("LP-REI (V5)")}, QStringLiteral("AIS"),
+         0,
+         {QStringLiteral("LP-RDI (V5)"), QStringLiteral("LP-REI (V5)")},
+         QStringLiteral("AIS"),
          6},
     };
 
