@@ -26,7 +26,7 @@ void SdhLevels(QPainter& painter, QSize size) {
         [&](int c, int r) {
             return TCell{cells[r][c], r == 0 ? colour::Highlight : colour::Paper};
         },
-        TGridStyle{.Font = Sans(15), .Border = colour::Line, .Width = ThinLine});
+        TGridStyle{.Font = Sans(17), .Border = colour::Line, .Width = ThinLine});
 }
 
 namespace {
