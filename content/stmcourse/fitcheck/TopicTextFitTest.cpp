@@ -58,7 +58,7 @@ private slots:
         QFont font(QString::fromStdString(found->Look.FontFamily));
         font.setPixelSize(found->Look.FontPx);
         font.setBold(found->Look.Bold);
-        const double slack = pitch - QFontMetricsF(font).height();
+        const double slack = std::max(0.0, pitch - QFontMetricsF(font).height());
         const double room = found->Box.Height - 2 * margin + slack + 0.5;
         // A box too low for its number of lines shows only the lines it holds;
         // the block then carries just those paragraphs.
