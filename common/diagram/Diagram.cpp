@@ -296,7 +296,12 @@ TGrid BitRow(QPainter& painter, const QRectF& rect, std::span<const TBit> bits, 
     grid.Draw(
         painter,
         [&](int c, int) {
-            return c < static_cast<int>(bits.size()) ? TCell{bits[c].Name, bits[c].Fill} : TCell{};
+            if (c >= static_cast<int>(bits.size())) {
+                return TCell{};
+            }
+            const QColor& fill = bits[c].Fill;
+            const bool dark = fill.red() * 299 + fill.green() * 587 + fill.blue() * 114 < 110000;
+            return TCell{bits[c].Name, fill, dark ? colour::Paper : colour::Ink};
         },
         TGridStyle{.Font = font, .Border = colour::Line, .Width = NormalLine});
     return grid;
