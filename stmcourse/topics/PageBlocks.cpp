@@ -146,18 +146,18 @@ bool TPictureBlock::HasAsset() const {
 
 void TPictureBlock::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const pictures::TPictureAsset* asset = pictures::FindPicture(block_.PictureId);
-    if (asset == nullptr) {
-        painter.setPen(QColor(0, 0, 0));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-        QFont font(QStringLiteral("Arial"));
-        font.setPixelSize(14);
-        painter.setFont(font);
-        painter.drawText(rect().adjusted(6, 4, -6, -4), Qt::AlignCenter | Qt::TextWordWrap,
-                         QString::fromStdString(block_.Subject));
-        return;
-    }
     if (pixmap_.isNull()) {
+        const pictures::TPictureAsset* asset = pictures::FindPicture(block_.PictureId);
+        if (asset == nullptr) {
+            painter.setPen(QColor(0, 0, 0));
+            painter.drawRect(rect().adjusted(0, 0, -1, -1));
+            QFont font(QStringLiteral("Arial"));
+            font.setPixelSize(14);
+            painter.setFont(font);
+            painter.drawText(rect().adjusted(6, 4, -6, -4), Qt::AlignCenter | Qt::TextWordWrap,
+                             QString::fromStdString(block_.Subject));
+            return;
+        }
         const QString key = QStringLiteral("%1@%2x%3")
                                 .arg(QString::fromStdString(block_.PictureId))
                                 .arg(width())
