@@ -7,7 +7,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTextLayout>
-#include <QtMath>
 
 namespace {
 
@@ -29,10 +28,13 @@ std::vector<std::string> ShownParagraphs(const TPageBlock& block) {
 }
 
 // Lays out the paragraphs at `width` and calls `draw(layout, top)` for each one that
-// starts above `bottom`; returns the height taken by all of them.
+// starts above `bottom`; returns the height taken by all of them. Lines stand one
+// font height apart (ascent plus descent, 21 px for Arial bold 19 px), the pitch
+// of the rich-text boxes the page layouts were made for.
 template <typename Draw>
 int LayOutParagraphs(const std::vector<std::string>& paragraphs, const QFont& font, int width,
                      int bottom, Draw draw) {
+    const int pitch = QFontMetrics(font).height();
     int top = 0;
     for (const std::string& paragraph : paragraphs) {
         QTextLayout layout(QString::fromStdString(paragraph), font);
@@ -41,17 +43,17 @@ int LayOutParagraphs(const std::vector<std::string>& paragraphs, const QFont& fo
         layout.setTextOption(option);
         layout.setCacheEnabled(true);
         layout.beginLayout();
-        qreal height = 0;
+        int height = 0;
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(width);
             line.setPosition(QPointF(0, height));
-            height += line.height();
+            height += pitch;
         }
         layout.endLayout();
         if (top < bottom) {
             draw(layout, top);
         }
-        top += qCeil(height);
+        top += height;
     }
     return top;
 }

@@ -1,31 +1,10 @@
+#include "stmcourse/topics/PageBlocks.h"
 #include "stmcourse/topics/TopicContentStore.h"
 
 #include <QFont>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QTest>
-#include <QTextDocument>
-
-#include <cmath>
-
-namespace {
-
-// The height the paragraphs take when wrapped at `width` in `font`, as a text
-// block lays them out (one paragraph per line, no document margin).
-double WrappedHeight(const std::vector<std::string>& lines, const QFont& font, double width) {
-    QStringList paragraphs;
-    for (const std::string& line : lines) {
-        paragraphs << QString::fromStdString(line);
-    }
-    QTextDocument document;
-    document.setDefaultFont(font);
-    document.setDocumentMargin(0);
-    document.setTextWidth(width);
-    document.setPlainText(paragraphs.join(QLatin1Char('\n')));
-    return document.size().height();
-}
-
-} // namespace
 
 // Every text block of the nine topics: as many paragraphs as its box is laid
 // out for, and no line below the bottom edge of its box.
@@ -69,16 +48,12 @@ private slots:
             QSKIP("no text for this block in the texts file yet");
         }
         QCOMPARE(static_cast<int>(found->Lines.size()), found->LineCount);
-        QFont font(QString::fromStdString(found->Look.FontFamily));
-        font.setPixelSize(found->Look.FontPx);
-        font.setBold(found->Look.Bold);
-        const int margin = found->Look.Margin;
-        const double height = WrappedHeight(found->Lines, font, found->Box.Width - 2 * margin);
-        const double room = found->Box.Height - 2 * margin;
-        QVERIFY2(height <= room + 0.5,
+        // Measured as the text block lays its paragraphs out when it paints them.
+        const int height = LaidOutTextHeight(*found, found->Lines);
+        QVERIFY2(height <= found->Box.Height,
                  qPrintable(QStringLiteral("%1 px of text in a box of %2 px")
-                                .arg(std::ceil(height))
-                                .arg(room)));
+                                .arg(height)
+                                .arg(found->Box.Height)));
     }
 };
 
