@@ -134,7 +134,7 @@ void Cycles(QPainter& painter, QSize size, const std::array<TCycle, 4>& cycles) 
             Line(painter, QPointF(0, y - 2), QPointF(873, y - 2),
                  TLineStyle{colour::Muted, ThinLine, Qt::DashLine});
         }
-        Text(painter, QRectF(0, y + 16, 112, 32), QStringLiteral("Цикл %1").arg(i + 1), Serif(20),
+        Text(painter, QRectF(8, y + 16, 108, 32), QStringLiteral("Цикл %1").arg(i + 1), Serif(20),
              Qt::AlignLeft | Qt::AlignVCenter, Maroon);
         const QString names = PointerNames();
         for (int bit = 0; bit < 16; ++bit) {
