@@ -28,13 +28,13 @@ std::vector<std::string> ShownParagraphs(const TPageBlock& block) {
 }
 
 // Lays out the paragraphs at `width` and calls `draw(layout, top)` for each one that
-// starts above `bottom`; returns the height taken by all of them. Lines stand one
-// font height apart (ascent plus descent, 21 px for Arial bold 19 px), the pitch
-// of the rich-text boxes the page layouts were made for.
+// starts above `bottom`; returns the height taken by all of them.
 template <typename Draw>
 int LayOutParagraphs(const std::vector<std::string>& paragraphs, const QFont& font, int width,
                      int bottom, Draw draw) {
-    const int pitch = QFontMetrics(font).height();
+    // Lines follow each other at the font's whole-pixel height (19 px Arial: 21 px),
+    // the spacing the boxes of the text blocks were laid out for.
+    const int lineStep = QFontMetrics(font).height();
     int top = 0;
     for (const std::string& paragraph : paragraphs) {
         QTextLayout layout(QString::fromStdString(paragraph), font);
@@ -47,7 +47,7 @@ int LayOutParagraphs(const std::vector<std::string>& paragraphs, const QFont& fo
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(width);
             line.setPosition(QPointF(0, height));
-            height += pitch;
+            height += lineStep;
         }
         layout.endLayout();
         if (top < bottom) {

@@ -58,6 +58,21 @@ template <typename Done> void Pace(TTopicWindow& window, int page, const char* w
 }
 
 int RunPace() {
+    QElapsedTimer creation;
+    creation.start();
+    {
+        TTema1 t1;
+        TTema2 t2;
+        TTema3 t3;
+        TTema4 t4;
+        TTema5 t5;
+        TTema6 t6;
+        TTema7 t7;
+        TTema8 t8;
+        TTema9 t9;
+        std::printf("%-28s %6lld ms\n", "creating the nine windows",
+                    static_cast<long long>(creation.elapsed()));
+    }
     TTema3 tema3;
     Pace(tema3, 3, "topic 3 bars, first bar", [&] { return tema3.Bars().Width(0) == 393; });
     Pace(tema3, 3, "topic 3 bars, whole run", [&] { return !tema3.Timer1->isActive(); });

@@ -13,6 +13,7 @@
 #include "stmcourse/topics/TabButtonRow.h"
 #include "stmcourse/topics/TickPeriod.h"
 
+#include <QHash>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -80,6 +81,23 @@ QColor SurfacePixel(const TTopicWindow& window, int x, int y) {
         .pixelColor(x, y);
 }
 
+// Counts the paint events of the widgets it watches.
+class TPaintCounter : public QObject {
+public:
+    int Count(QObject* widget) const { return counts_.value(widget); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++counts_[watched];
+        }
+        return false;
+    }
+
+private:
+    QHash<QObject*, int> counts_;
+};
+
 } // namespace
 
 class TopicWindowTest : public QObject {
@@ -94,6 +112,7 @@ private slots:
     void topic4BoxesShrinkAndRestart();
     void topic5InterleavingRunsOneTimerAtATime();
     void picturesAreDrawnWhenTheirPageIsFirstShown();
+    void aTickRepaintsOnlyTheMovingBar();
 };
 
 void TopicWindowTest::frameAndPages_data() {
@@ -339,6 +358,31 @@ void TopicWindowTest::picturesAreDrawnWhenTheirPageIsFirstShown() {
     QTest::qWait(20);
     picture->grab();
     QCOMPARE(picture->IsRendered(), picture->HasAsset());
+}
+
+void TopicWindowTest::aTickRepaintsOnlyTheMovingBar() {
+    TTema3 window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ClickTab(window, 3);
+    window.Timer1->stop();
+    QTest::qWait(50);
+    TPaintCounter counter;
+    QWidget* bar = window.Block(QStringLiteral("Label5"));
+    QWidget* text = window.Block(QStringLiteral("RichEdit3"));
+    QWidget* banner = window.Block(QStringLiteral("Image12"));
+    QWidget* nextBar = window.Block(QStringLiteral("Label6"));
+    for (QWidget* widget : {bar, text, banner, nextBar}) {
+        widget->installEventFilter(&counter);
+    }
+    for (int tick = 0; tick < 5; ++tick) {
+        Invoke(&window, "Timer1Timer");
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(counter.Count(bar) > 0);
+    QCOMPARE(counter.Count(text), 0);
+    QCOMPARE(counter.Count(banner), 0);
+    QCOMPARE(counter.Count(nextBar), 0);
 }
 
 QTEST_MAIN(TopicWindowTest)
