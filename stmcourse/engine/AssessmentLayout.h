@@ -12,11 +12,9 @@ inline constexpr std::size_t kMaxSlotText = 255;
 inline constexpr int kItemsPerVariant = 10;
 inline constexpr int kOptionsPerItem = 3;
 
-constexpr std::size_t SlotsPerVariant() {
-    return 71;
-}
+inline constexpr std::size_t kSlotsPerVariant = 71;
 constexpr std::size_t RecordSize(int variants) {
-    return static_cast<std::size_t>(variants) * SlotsPerVariant() * kSlotSize;
+    return static_cast<std::size_t>(variants) * kSlotsPerVariant * kSlotSize;
 }
 constexpr std::size_t LeadingBlockSlots(int variants) {
     return static_cast<std::size_t>(variants) * 11;

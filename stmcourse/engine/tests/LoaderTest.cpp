@@ -159,5 +159,18 @@ TEST(Loader, BytesOutsideTheTextsChangeNothing) {
     }
 }
 
+TEST(Loader, DefaultDirectoryIsTheCurrentOne) {
+    TTempDir dir;
+    TRecordBuilder record(2);
+    record.Item(2, 10, "из текущего каталога", "1", "x");
+    dir.Write("zadachi.dat", record.Raw());
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Dir());
+    const auto loaded = LoadAssessmentFile(TAssessmentKind::akTasks);
+    std::filesystem::current_path(before);
+    ASSERT_TRUE(loaded.Ok()) << loaded.ErrorMessage();
+    EXPECT_EQ(loaded.Value().ItemText(2, 10), "из текущего каталога");
+}
+
 } // namespace
 } // namespace stm
