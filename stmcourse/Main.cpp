@@ -415,7 +415,10 @@ bool TFmain::eventFilter(QObject* watched, QEvent* event) {
             {Edit5, &stm::GroupRule()},
             {Edit6, &stm::SurnameRule()},
         }};
-        const QString typed = static_cast<QKeyEvent*>(event)->text();
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // Tab moves the focus before any field sees it as a character.
+        const bool navigation = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        const QString typed = navigation ? QString() : key->text();
         for (const auto& [edit, rule] : fields) {
             if (watched == edit && !typed.isEmpty()) {
                 const char32_t ch = typed.toUcs4().value(0);

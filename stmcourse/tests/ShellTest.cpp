@@ -568,6 +568,12 @@ void ShellTest::glossaryGrowth() {
 void ShellTest::manualAndDialogs() {
     Fmain->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Fmain));
+    // Tab still moves between the entry fields, in the tab order of the tab.
+    Fmain->PageControl1->setCurrentIndex(1);
+    Fmain->Edit1->setFocus();
+    QTest::keyClick(Fmain->Edit1, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Fmain->Edit2);
+    Fmain->PageControl1->setCurrentIndex(0);
     OpenedUrls.clear();
     ResetFlow();
     QTest::keyClick(Fmain, Qt::Key_F1);
