@@ -64,8 +64,10 @@ void ShowVerdict(const QString& text) {
     ShowBox(QMessageBox::NoIcon, text);
 }
 
-void KeepOnTop(QWidget* window) {
-    window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+void ShowWindow(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 namespace {

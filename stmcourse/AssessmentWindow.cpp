@@ -284,14 +284,13 @@ void TAssessmentWindow::BitBtn2Click() {
 
 void TAssessmentWindow::BitBtn3Click() {
     AssessmentRun.FinishRun();
-    Fmain->show();
+    shell::ShowWindow(Fmain);
     Panel1->hide();
     close();
 }
 
 void TAssessmentWindow::FormClose() {
-    Fmain->show();
-    Fmain->raise();
+    shell::ShowWindow(Fmain);
 }
 
 void TAssessmentWindow::showEvent(QShowEvent* event) {

@@ -61,15 +61,13 @@ void TDataModule1::N2Click() {
 void TDataModule1::N4Click() {
     shell::PlaySystemSound();
     Fmain->hide();
-    FAvtor->show();
-    FAvtor->raise();
+    shell::ShowWindow(FAvtor);
 }
 
 void TDataModule1::N5Click() {
     shell::PlaySystemSound();
     Fmain->hide();
-    FAbout->show();
-    FAbout->raise();
+    shell::ShowWindow(FAbout);
 }
 
 void TDataModule1::N6Click() {

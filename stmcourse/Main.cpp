@@ -80,8 +80,7 @@ void StartAssessment(QLineEdit* surname, QLineEdit* group, QLineEdit* variant, Q
         return;
     }
     shell::PlaySystemSound();
-    window->show();
-    window->raise();
+    shell::ShowWindow(window);
     Fmain->hide();
 }
 
@@ -312,8 +311,7 @@ void TFmain::TopicLabelMouseLeave(QLabel* label) {
 void TFmain::TopicLabelMouseDown(int topic) {
     shell::PlaySystemSound();
     if (TTopicWindow* window = TopicWindow(topic)) {
-        window->show();
-        window->raise();
+        shell::ShowWindow(window);
     }
     hide();
 }

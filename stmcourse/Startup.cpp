@@ -32,10 +32,8 @@ template <typename TWindow> TWindow* CreateTopic(TWindow*& instance, std::vector
     if (instance->objectName().isEmpty()) {
         instance->setObjectName(QStringLiteral("Tema%1").arg(instance->TopicNumber()));
     }
-    QObject::connect(instance, &TTopicWindow::mainWindowWanted, Fmain, [] {
-        Fmain->show();
-        Fmain->raise();
-    });
+    QObject::connect(instance, &TTopicWindow::mainWindowWanted, Fmain,
+                     [] { shell::ShowWindow(Fmain); });
     set.push_back(instance);
     return instance;
 }

@@ -85,7 +85,7 @@ void TFzastavka::Timer1Timer() {
         return; // the window set is still being created
     }
     hide();
-    Fmain->show();
+    shell::ShowWindow(Fmain);
     Timer1.stop();
 }
 
