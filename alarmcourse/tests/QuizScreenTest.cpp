@@ -32,20 +32,23 @@ bool HasSixOptions(const quiz::TQuestion& question) {
     return question.AnswerCount == 6;
 }
 
-// A seed whose first ten questions hold every kind and the question with six options.
+// A seed whose first ten questions hold every kind, the question with six
+// options and the one with a two-line option.
 std::uint32_t SeedWithEveryKind() {
     for (std::uint32_t seed = 1;; ++seed) {
         quiz::TQuizRun run;
         quiz::TLcgRandom random(seed);
         run.StartTest(random);
-        bool number = false, multiple = false, six = false;
+        bool number = false, multiple = false, six = false, twoLines = false;
         for (int p = 1; p <= 10; ++p) {
             const quiz::TQuestion& q = run.Question(p);
             number |= q.Kind == TQuestionKind::qkNumber;
             multiple |= q.Kind == TQuestionKind::qkMultipleChoice;
             six |= HasSixOptions(q);
+            twoLines |= HasTwoLineOption(q);
         }
-        if (number && multiple && six && run.Question(1).Kind == TQuestionKind::qkSingleChoice)
+        if (number && multiple && six && twoLines &&
+            run.Question(1).Kind == TQuestionKind::qkSingleChoice)
             return seed;
     }
 }
@@ -137,6 +140,7 @@ private slots:
     void firstVisits() {
         Identify();
         bool sawSix = false;
+        bool sawTwoLines = false;
         for (int p = 1; p <= 10; ++p) {
             const quiz::TQuestion& question = Form->QuizRun().Current();
             QCOMPARE(Form->Label8->text(), QStringLiteral("Вопрос %1").arg(p));
@@ -176,6 +180,7 @@ private slots:
                 Form->Button3->click();
         }
         QVERIFY(sawSix);
+        QVERIFY(sawTwoLines);
     }
 
     // Typing turns the caption to "Далее", clearing back to "Пропустить"; two
