@@ -32,6 +32,14 @@ bool HasSixOptions(const quiz::TQuestion& question) {
     return question.AnswerCount == 6;
 }
 
+bool HasTwoLineOption(const quiz::TQuestion& question) {
+    for (const std::string& answer : question.Answers) {
+        if (answer.find('\r') != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
 // A seed whose first ten questions hold every kind, the question with six
 // options and the one with a two-line option.
 std::uint32_t SeedWithEveryKind() {
@@ -156,6 +164,9 @@ private slots:
                 QCOMPARE(field->parentWidget(), Form->Panel8);
                 QVERIFY(Form->findChild<QWidget*>(QStringLiteral("Ans2")) == nullptr);
             } else {
+                int below = 0; // the bottom of the option above
+                const bool twoLines = HasTwoLineOption(question);
+                sawTwoLines |= twoLines;
                 for (int k = 1; k <= question.AnswerCount; ++k) {
                     auto* control =
                         Form->findChild<QAbstractButton*>(QStringLiteral("Ans%1").arg(k));
@@ -163,7 +174,10 @@ private slots:
                     QCOMPARE(question.Kind == TQuestionKind::qkSingleChoice,
                              qobject_cast<QRadioButton*>(control) != nullptr);
                     QVERIFY(!control->isChecked());
-                    QCOMPARE(control->geometry().topLeft(), QPoint(8, 70 + 30 * k));
+                    QVERIFY(control->y() > below);
+                    below = control->geometry().bottom();
+                    if (!twoLines)
+                        QCOMPARE(control->geometry().topLeft(), QPoint(8, 70 + 30 * k));
                     QCOMPARE(control->width(), 500);
                     QCOMPARE(control->parentWidget(), Form->Panel8);
                     QCOMPARE(control->text(),
