@@ -53,8 +53,9 @@ public:
 
     // Writes the report (identification lines and "Правильных ответов: " + total)
     // to directory/ResultFileName(now), or the same name with " (2)", " (3)"... when
-    // taken. The report holds exactly one result line whatever failed before. On
-    // failure nothing is left on disk and the run stays as it is.
+    // taken; directory is the one holding the folder "Тест" (the program's current
+    // directory). The report holds exactly one result line whatever failed before.
+    // On failure nothing is left on disk and the run stays as it is.
     TSaveResult SaveReport(const TDateTime& now, const std::filesystem::path& directory);
 
     int CurrentQuestion() const { return CurrentQuestion_; } // 1..10
