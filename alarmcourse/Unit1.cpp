@@ -446,6 +446,7 @@ void TForm1::N9Click() {
         FillTextDocumentFromRtf(
             *document,
             std::string_view(file.Bytes.constData(), static_cast<std::size_t>(file.Bytes.size())));
+        RichEdit1->moveCursor(QTextCursor::Start);
         BringToFront(RichEdit1);
     });
 }

@@ -265,7 +265,8 @@ void Legend(QPainter& p, qreal top) {
     p.setBrush(Qt::NoBrush);
     p.drawText(
         QPointF(x + 60, y + 12),
-        QStringLiteral("байты заголовка: формируются на передаче, контролируются на приёме"));
+        QStringLiteral("байты заголовка: формируются на передаче (жёлтые) и контролируются "
+                              "на приёме (голубые)"));
 }
 
 } // namespace
@@ -330,8 +331,8 @@ QImage Scheme() {
          {},
          -1},
         {QStringLiteral("AU"),
-         QStringLiteral("AU-4"),
-         QStringLiteral("указатель H1 H2 H3"),
+         QStringLiteral("Указатель AU-4"),
+         QStringLiteral("H1 H2 H3"),
          {2},
          {4},
          {QStringLiteral("AU-AIS (H1, H2)"), QStringLiteral("AU-LOP (H1, H2)")},
