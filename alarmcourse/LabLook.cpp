@@ -34,6 +34,10 @@ void SetBevel(QFrame* frame, TBevel bevel) {
     }
 }
 
+QString CaptionLines(QString text) {
+    return text.replace(u'\r', u'\n');
+}
+
 void InstallLabFontSubstitutes() {
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Times New Roman"),

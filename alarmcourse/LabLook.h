@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QString>
 
 class QWidget;
 class QFrame;
@@ -19,6 +20,9 @@ void SetLabBackground(QWidget* widget);
 // A panel with a raised inner and a raised outer bevel (or none).
 enum class TBevel { None, Raised, Double };
 void SetBevel(QFrame* frame, TBevel bevel);
+
+// A caption for a label or button: a carriage return in the text starts a new line.
+QString CaptionLines(QString text);
 
 // Maps the fonts of the lab to the fonts installed here; call once at start-up.
 void InstallLabFontSubstitutes();

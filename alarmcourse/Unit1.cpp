@@ -37,11 +37,6 @@ const QString GoalText = QStringLiteral("Целью данного лабора�
                                         "занятия является изучение концепции\r"
                                         "мониторинга, эксплуатации и управления в SDH.");
 
-// A carriage return in a caption starts a new line.
-QString Lines(QString text) {
-    return text.replace(u'\r', u'\n');
-}
-
 QFrame* AddPage(QStackedWidget* pages, const QString& name) {
     auto* page = new QFrame;
     page->setObjectName(name);
@@ -70,7 +65,7 @@ Label* AddLabel(QWidget* parent, const QString& name, QPoint at, const QFont& fo
 }
 
 void SetCaption(QLabel* label, const QString& caption) {
-    label->setText(Lines(caption));
+    label->setText(CaptionLines(caption));
     label->adjustSize();
 }
 

@@ -4,6 +4,7 @@
 
 #include "alarmcourse/AppTitle.h"
 #include "alarmcourse/ErrorBox.h"
+#include "alarmcourse/LabLook.h"
 #include "alarmcourse/Unit1.h"
 #include "alarmcourse/Unit2.h"
 
@@ -24,9 +25,8 @@ QString AnswerName(int option) {
     return QStringLiteral("Ans%1").arg(option);
 }
 
-// A carriage return in a text starts a new line.
 QString Lines(const std::string& text) {
-    return QString::fromStdString(text).replace(u'\r', u'\n');
+    return CaptionLines(QString::fromStdString(text));
 }
 
 // Option k sits at top 70 + 30 k; an option whose text has a line break is as

@@ -9,6 +9,7 @@
 #include "alarmcourse/Unit1.h"
 #include "alarmcourse/Unit2.h"
 
+#include <QLocale>
 #include <QScreen>
 
 #include <memory>
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
     TLabApplication app(argc, argv);
     SetApplicationTitle(ApplicationTitleFromPath(QCoreApplication::applicationFilePath()));
     InstallLabFontSubstitutes();
+    // The browser's own pages (a document that is missing) speak Russian too.
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
 
     auto form1 = std::make_unique<TForm1>(CreateWebEngineBrowser());
     Form1 = form1.get();

@@ -310,6 +310,7 @@ private slots:
         QCOMPARE(form.FrontPage(), form.RichEdit1);
         QVERIFY(form.RichEdit1->toPlainText().contains(QStringLiteral("Second text")));
         QVERIFY(!form.RichEdit1->toPlainText().contains(QStringLiteral("First text")));
+        QCOMPARE(form.RichEdit1->textCursor().position(), 0);
     }
 
     // A file that cannot be opened: the box names it and gives the reason; the
