@@ -7,6 +7,7 @@
 #include "alarmcourse/rtf/RtfTextDocument.h"
 #include "content/alarmcourse/pictures/LabPictures.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QLabel>
@@ -367,7 +368,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm1::OpenDocument(const QString& relativePath, bool bringToFront) {
     GuardAction(this, [&] {
-        const QString path = Environment.CurrentDirectory() + relativePath;
+        // cleanPath folds the doubled separator of a current directory "/".
+        const QString path = QDir::cleanPath(Environment.CurrentDirectory() + relativePath);
         if (const auto error = Browser->Navigate(QUrl::fromLocalFile(path)))
             throw TActionError(*error);
         if (bringToFront)

@@ -206,6 +206,12 @@ private slots:
         directory = QStringLiteral("/elsewhere/lab");
         form.N23Click();
         QCOMPARE(urls->back(), QUrl::fromLocalFile(QStringLiteral("/elsewhere/lab/Теория/3.html")));
+        // The root folder as the current directory: no doubled separator (which
+        // a file URL would read as a host name).
+        directory = QStringLiteral("/");
+        form.N26Click();
+        QCOMPARE(urls->back(), QUrl(QStringLiteral("file:///Теория/6.html")));
+        QCOMPARE(urls->back().host(), QString());
     }
 
     // A navigate call that fails shows its reason; the page in front stays.

@@ -3,7 +3,8 @@
 //   window: from exec() to the first page painted (the lab's title page
 //           against one plain window);
 //   document: from exec() to theory document 1 loaded in the browser (the lab
-//           against a bare QWebEngineView loading the same local page);
+//           against a bare QWebEngineView loading the same local page, asked
+//           before exec() and, like the lab, once the loop runs);
 //   peak memory: the largest resident set of the program, and of the program
 //           with its web engine helper processes.
 // Run from anywhere with a display: build/bench/alarmcourse_startup_bench [rounds] [run dir]
@@ -122,7 +123,9 @@ int RunBaselineWindow(int argc, char** argv) {
     return app.exec();
 }
 
-int RunBaselineWeb(int argc, char** argv) {
+// late: the page is asked for once the loop runs, as the lab does after its
+// first paint; otherwise before exec(), where load() also starts the engine.
+int RunBaselineWeb(int argc, char** argv, bool late) {
     PrepareWebEngineEnvironment();
     QApplication app(argc, argv);
     QWebEngineView view;
@@ -132,7 +135,10 @@ int RunBaselineWeb(int argc, char** argv) {
         Report(MsSince(start));
         app.quit();
     });
-    view.load(Document1());
+    if (late)
+        QTimer::singleShot(0, [&] { view.load(Document1()); });
+    else
+        view.load(Document1());
     view.showMaximized();
     start = Clock::now();
     return app.exec();
@@ -195,7 +201,8 @@ int RunDriver(int argc, char** argv) {
     if (!QFile::exists(runDir + QStringLiteral("/Теория/1.html")))
         std::printf("warning: %s has no Теория/1.html; the document rows time an error page\n",
                     qPrintable(runDir));
-    const char* modes[] = {"baseline-window", "lab-title", "baseline-web", "lab-document"};
+    const char* modes[] = {"baseline-window", "lab-title", "baseline-web", "baseline-web-late",
+                           "lab-document"};
     std::map<QString, TFigures> figures;
     for (int round = 0; round < rounds; ++round) {
         for (const char* mode : modes) {
@@ -221,11 +228,11 @@ int RunDriver(int argc, char** argv) {
         }
     }
     std::printf("alarmcourse start-up, median of %d rounds, each in a fresh process\n", rounds);
-    std::printf("%-16s %14s %16s %14s %18s\n", "program", "from exec, ms", "from start, ms",
+    std::printf("%-18s %14s %16s %14s %18s\n", "program", "from exec, ms", "from start, ms",
                 "peak RSS, MB", "with helpers, MB");
     for (const char* mode : modes) {
         const TFigures& f = figures[QString::fromLatin1(mode)];
-        std::printf("%-16s %14.1f %16.1f %14.1f %18.1f\n", mode, Median(f.Ms),
+        std::printf("%-18s %14.1f %16.1f %14.1f %18.1f\n", mode, Median(f.Ms),
                     Median(f.FromStartMs), Median(f.OwnKb) / 1024, Median(f.AllKb) / 1024);
     }
     const auto ratio = [&](const char* a, const char* b) {
@@ -236,6 +243,8 @@ int RunDriver(int argc, char** argv) {
                 ratio("lab-title", "baseline-window"));
     std::printf("document 1 loaded:  %.2f x the bare web view (goal: within 1.5 x)\n",
                 ratio("lab-document", "baseline-web"));
+    std::printf("                    %.2f x the bare web view asking once the loop runs\n",
+                ratio("lab-document", "baseline-web-late"));
     return 0;
 }
 
@@ -248,7 +257,9 @@ int main(int argc, char** argv) {
         if (mode == "baseline-window")
             return RunBaselineWindow(childArgc, argv);
         if (mode == "baseline-web")
-            return RunBaselineWeb(childArgc, argv);
+            return RunBaselineWeb(childArgc, argv, false);
+        if (mode == "baseline-web-late")
+            return RunBaselineWeb(childArgc, argv, true);
         if (mode == "lab-title")
             return RunLab(childArgc, argv, false);
         if (mode == "lab-document")
