@@ -24,5 +24,7 @@ void SetBevel(QFrame* frame, TBevel bevel);
 // A caption for a label or button: a carriage return in the text starts a new line.
 QString CaptionLines(QString text);
 
-// Maps the fonts of the lab to the fonts installed here; call once at start-up.
-void InstallLabFontSubstitutes();
+// Call once at start-up, after the application object: maps the fonts of the
+// lab to the fonts installed here, and makes Russian the default language (the
+// browser's own pages, such as the one for a missing document, follow it).
+void PrepareLabApplication();

@@ -9,7 +9,6 @@
 #include "alarmcourse/Unit1.h"
 #include "alarmcourse/Unit2.h"
 
-#include <QLocale>
 #include <QScreen>
 
 #include <memory>
@@ -18,9 +17,7 @@ int main(int argc, char** argv) {
     PrepareWebEngineEnvironment();
     TLabApplication app(argc, argv);
     SetApplicationTitle(ApplicationTitleFromPath(QCoreApplication::applicationFilePath()));
-    InstallLabFontSubstitutes();
-    // The browser's own pages (a document that is missing) speak Russian too.
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    PrepareLabApplication();
 
     auto form1 = std::make_unique<TForm1>(CreateWebEngineBrowser());
     Form1 = form1.get();

@@ -51,7 +51,7 @@ class TLabWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        InstallLabFontSubstitutes();
+        PrepareLabApplication();
         SetApplicationTitle(QStringLiteral("Alarmcourse"));
         QVERIFY(Scratch.isValid());
         QVERIFY(QDir(Scratch.path()).mkpath(QStringLiteral("Теория")));

@@ -79,7 +79,7 @@ class TQuizScreenTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        InstallLabFontSubstitutes();
+        PrepareLabApplication();
         SetApplicationTitle(QStringLiteral("Alarmcourse"));
         Seed = SeedWithEveryKind();
     }

@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     PrepareWebEngineEnvironment();
     QApplication app(argc, argv);
     SetApplicationTitle(QStringLiteral("Alarmcourse"));
-    InstallLabFontSubstitutes();
+    PrepareLabApplication();
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
 
     labpictures::Scheme().save(out + QStringLiteral("/scheme-full.png"));

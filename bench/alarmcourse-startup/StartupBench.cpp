@@ -149,7 +149,7 @@ int RunLab(int argc, char** argv, bool untilDocument) {
     PrepareWebEngineEnvironment();
     TLabApplication app(argc, argv);
     SetApplicationTitle(ApplicationTitleFromPath(QCoreApplication::applicationFilePath()));
-    InstallLabFontSubstitutes();
+    PrepareLabApplication();
     TForm1 form(CreateWebEngineBrowser());
     Form1 = &form;
     TForm2 dialog;
