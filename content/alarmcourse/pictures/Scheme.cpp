@@ -263,9 +263,8 @@ void Legend(QPainter& p, qreal top) {
     p.setBrush(SinkFill);
     p.drawRect(source.translated(26, 0));
     p.setBrush(Qt::NoBrush);
-    p.drawText(
-        QPointF(x + 60, y + 12),
-        QStringLiteral("байты заголовка: формируются на передаче (жёлтые) и контролируются "
+    p.drawText(QPointF(x + 60, y + 12),
+               QStringLiteral("байты заголовка: формируются на передаче (жёлтые) и контролируются "
                               "на приёме (голубые)"));
 }
 
@@ -274,7 +273,12 @@ void Legend(QPainter& p, qreal top) {
 QImage Scheme() {
     QImage image(SchemeSize, QImage::Format_RGB32);
     image.fill(Qt::white);
-    QPainter p(&image);
+    QPainter painter(&image);
+    PaintScheme(painter);
+    return image;
+}
+
+void PaintScheme(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 
@@ -387,7 +391,6 @@ QImage Scheme() {
         top += height;
     }
     Legend(p, top + 10);
-    return image;
 }
 
 } // namespace labpictures
