@@ -7,7 +7,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTextLayout>
-#include <QtMath>
 
 namespace {
 
@@ -33,6 +32,9 @@ std::vector<std::string> ShownParagraphs(const TPageBlock& block) {
 template <typename Draw>
 int LayOutParagraphs(const std::vector<std::string>& paragraphs, const QFont& font, int width,
                      int bottom, Draw draw) {
+    // Lines follow each other at the font's whole-pixel height (19 px Arial: 21 px),
+    // the spacing the boxes of the text blocks were laid out for.
+    const int lineStep = QFontMetrics(font).height();
     int top = 0;
     for (const std::string& paragraph : paragraphs) {
         QTextLayout layout(QString::fromStdString(paragraph), font);
@@ -41,17 +43,17 @@ int LayOutParagraphs(const std::vector<std::string>& paragraphs, const QFont& fo
         layout.setTextOption(option);
         layout.setCacheEnabled(true);
         layout.beginLayout();
-        qreal height = 0;
+        int height = 0;
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(width);
             line.setPosition(QPointF(0, height));
-            height += line.height();
+            height += lineStep;
         }
         layout.endLayout();
         if (top < bottom) {
             draw(layout, top);
         }
-        top += qCeil(height);
+        top += height;
     }
     return top;
 }
@@ -146,18 +148,18 @@ bool TPictureBlock::HasAsset() const {
 
 void TPictureBlock::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const pictures::TPictureAsset* asset = pictures::FindPicture(block_.PictureId);
-    if (asset == nullptr) {
-        painter.setPen(QColor(0, 0, 0));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-        QFont font(QStringLiteral("Arial"));
-        font.setPixelSize(14);
-        painter.setFont(font);
-        painter.drawText(rect().adjusted(6, 4, -6, -4), Qt::AlignCenter | Qt::TextWordWrap,
-                         QString::fromStdString(block_.Subject));
-        return;
-    }
     if (pixmap_.isNull()) {
+        const pictures::TPictureAsset* asset = pictures::FindPicture(block_.PictureId);
+        if (asset == nullptr) {
+            painter.setPen(QColor(0, 0, 0));
+            painter.drawRect(rect().adjusted(0, 0, -1, -1));
+            QFont font(QStringLiteral("Arial"));
+            font.setPixelSize(14);
+            painter.setFont(font);
+            painter.drawText(rect().adjusted(6, 4, -6, -4), Qt::AlignCenter | Qt::TextWordWrap,
+                             QString::fromStdString(block_.Subject));
+            return;
+        }
         const QString key = QStringLiteral("%1@%2x%3")
                                 .arg(QString::fromStdString(block_.PictureId))
                                 .arg(width())

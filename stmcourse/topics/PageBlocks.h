@@ -18,8 +18,10 @@ class QPainter;
 QWidget* CreateBlockControl(const TPageBlock& block, QWidget* page);
 
 // The height in pixels that `lines` take when laid out as the text of `block`
-// (its font, its box width, one paragraph per line, its inner margin included).
-// A text fits its block when this is at most the block's box height.
+// (its font, its box width, one paragraph per line, its inner margin included),
+// exactly as the text block paints them: each wrapped line takes the font's
+// whole-pixel height (21 px for the 19 px Arial of the text blocks). A text fits
+// its block when this is at most the block's box height.
 int LaidOutTextHeight(const TPageBlock& block, const std::vector<std::string>& lines);
 
 // A read-only text block: paragraphs wrapped at the box width, cut at its bottom.
