@@ -18,6 +18,10 @@ struct TTextCase {
     std::string Text; // TRtfDocument::PlainText()
 };
 
+void PrintTo(const TTextCase& row, std::ostream* out) {
+    *out << row.Name;
+}
+
 class RtfText : public testing::TestWithParam<TTextCase> {};
 
 TEST_P(RtfText, GivesText) {
@@ -199,6 +203,10 @@ struct TBrokenCase {
     std::string Text;
     bool Truncated = false;
 };
+
+void PrintTo(const TBrokenCase& row, std::ostream* out) {
+    *out << row.Name;
+}
 
 class RtfBroken : public testing::TestWithParam<TBrokenCase> {};
 
