@@ -1,11 +1,33 @@
-#include <QApplication>
-#include <QLabel>
+// Start-up of the lab: the application title from the program file's name, the
+// lab window (maximised) and the hidden identification dialog, then the event
+// loop until the lab window is closed.
+
+#include "alarmcourse/AppTitle.h"
+#include "alarmcourse/DocumentBrowser.h"
+#include "alarmcourse/ErrorBox.h"
+#include "alarmcourse/LabLook.h"
+#include "alarmcourse/Unit1.h"
+#include "alarmcourse/Unit2.h"
+
+#include <QScreen>
+
+#include <memory>
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QLabel window(QStringLiteral("Лабораторная"));
-    window.setWindowTitle(QStringLiteral("Лабораторная"));
-    window.resize(640, 480);
-    window.show();
-    return app.exec();
+    PrepareWebEngineEnvironment();
+    TLabApplication app(argc, argv);
+    SetApplicationTitle(ApplicationTitleFromPath(QCoreApplication::applicationFilePath()));
+    InstallLabFontSubstitutes();
+
+    auto form1 = std::make_unique<TForm1>(CreateWebEngineBrowser());
+    Form1 = form1.get();
+    auto form2 = std::make_unique<TForm2>();
+    Form2 = form2.get();
+    // Without a window manager "maximised" means nothing: fill the work area first.
+    Form1->setGeometry(Form1->screen()->availableGeometry());
+    Form1->showMaximized();
+    const int result = app.exec();
+    Form1 = nullptr;
+    Form2 = nullptr;
+    return result;
 }

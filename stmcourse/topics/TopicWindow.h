@@ -1,14 +1,29 @@
 #pragma once
-// A theory topic window: its pages, their blocks and the close behaviour.
-// The nine topic windows TTema1 ... TTema9 derive from it.
+// A theory topic window: its pages, their blocks and the close behaviour, built
+// from the topic's content. The nine topic windows TTema1 ... TTema9 derive from it;
+// the animated ones add their page handlers.
+
+#include "stmcourse/topics/PageControl.h"
+#include "stmcourse/topics/TopicContent.h"
 
 #include <QWidget>
+
+class QScrollArea;
 
 class TTopicWindow : public QWidget {
     Q_OBJECT
 public:
     explicit TTopicWindow(int topicNumber, QWidget* parent = nullptr);
     int TopicNumber() const { return topicNumber_; }
+    const TTopicContent& Content() const { return content_; }
+
+    TPageControl* PageControl1 = nullptr;
+    // TabSheet1, TabSheet2, ...: `number` counts from 1.
+    TTabSheet* TabSheet(int number) const { return PageControl1->Page(number - 1); }
+    // The control of the block named `name`, or nullptr.
+    template <typename T = QWidget> T* Block(const QString& name) const {
+        return PageControl1->findChild<T*>(name);
+    }
 
 signals:
     // First step of FormClose: the main window is to be shown again.
@@ -16,8 +31,18 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    // Closing: the main window is shown again, the topic's own timers stop
+    // (StopOnClose), page 1 is selected (notifying the pages), and the window hides.
     virtual void FormClose();
+    // Step 2 of FormClose; nothing by default.
+    virtual void StopOnClose() {}
 
 private:
+    void FitToWorkArea();
+
     int topicNumber_ = 0;
+    const TTopicContent& content_;
+    QScrollArea* scroll_ = nullptr;
+    bool fitted_ = false;
 };

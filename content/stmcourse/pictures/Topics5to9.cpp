@@ -2,6 +2,8 @@
 
 namespace pictures {
 
-std::span<const TPictureAsset> TopicPictures5to9() { return {}; }
+std::span<const TPictureAsset> TopicPictures5to9() {
+    return {};
+}
 
 } // namespace pictures

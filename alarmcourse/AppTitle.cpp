@@ -1,0 +1,28 @@
+#include "alarmcourse/AppTitle.h"
+
+#include <QFileInfo>
+
+namespace {
+QString& TitleStorage() {
+    static QString title;
+    return title;
+}
+} // namespace
+
+QString ApplicationTitleFromPath(const QString& programFile) {
+    QString name = QFileInfo(programFile).fileName();
+    const qsizetype dot = name.indexOf(u'.');
+    if (dot >= 0)
+        name.truncate(dot);
+    if (name.isEmpty())
+        return name;
+    return name.left(1).toUpper() + name.mid(1).toLower();
+}
+
+const QString& ApplicationTitle() {
+    return TitleStorage();
+}
+
+void SetApplicationTitle(const QString& title) {
+    TitleStorage() = title;
+}

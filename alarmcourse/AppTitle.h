@@ -1,0 +1,13 @@
+#pragma once
+// The application title: the name of the program file without its folder and
+// without everything from its first full stop on, the first letter capital and
+// every letter after it small ("alarmcourse" gives "Alarmcourse"). It is the
+// caption of every message box and error box of the program.
+
+#include <QString>
+
+QString ApplicationTitleFromPath(const QString& programFile);
+
+// The title of the running program (set once at start-up; empty before).
+const QString& ApplicationTitle();
+void SetApplicationTitle(const QString& title);

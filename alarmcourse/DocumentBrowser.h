@@ -1,0 +1,40 @@
+#pragma once
+// The document page's browser, behind an interface so that the window can be
+// driven without a web engine: Navigate hands over the address of a local
+// page and returns at once; the browser loads and shows it by itself.
+
+#include <QString>
+#include <QUrl>
+
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+class TDocumentBrowser {
+public:
+    virtual ~TDocumentBrowser() = default;
+
+    // The widget that shows the pages; it lives as long as the browser.
+    virtual QWidget* Widget() = 0;
+
+    // Starts loading url. A page that cannot be found is the browser's own
+    // business (it shows its error page); the result is the reason when the
+    // navigate call itself fails.
+    virtual std::optional<QString> Navigate(const QUrl& url) = 0;
+
+    // Called once the first page of the window is on screen: the moment to
+    // start the costly parts of the browser.
+    virtual void Start() {}
+};
+
+// The browser of the program: Qt WebEngine. The web view is created by Start
+// (or by the first visit to the page), so that the engine's start-up does not
+// hold up the first paint of the window; an address given before that is
+// loaded as soon as the view exists.
+std::unique_ptr<TDocumentBrowser> CreateWebEngineBrowser();
+
+// Sets up the web engine's process before the application object is created:
+// software rendering where the machine has no GPU, and the sandbox switched
+// off when (and only when) the program runs as root, which Chromium requires.
+void PrepareWebEngineEnvironment();

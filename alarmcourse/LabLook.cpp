@@ -1,0 +1,42 @@
+#include "alarmcourse/LabLook.h"
+
+#include <QFrame>
+#include <QPalette>
+#include <QWidget>
+
+QFont LabFont(int pixelHeight, bool bold) {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(pixelHeight);
+    font.setBold(bold);
+    return font;
+}
+
+void SetLabBackground(QWidget* widget) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, LabBackgroundColor);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void SetBevel(QFrame* frame, TBevel bevel) {
+    switch (bevel) {
+    case TBevel::None:
+        frame->setFrameStyle(QFrame::NoFrame);
+        break;
+    case TBevel::Raised:
+        frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        frame->setLineWidth(1);
+        break;
+    case TBevel::Double:
+        frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        frame->setLineWidth(2);
+        break;
+    }
+}
+
+void InstallLabFontSubstitutes() {
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"),
+                              QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The look shared by the windows of the lab: the background colour (the light
+// blue of an active caption's gradient), the font "MS Sans Serif" at a pixel
+// height, and the raised panels of the pages.
+
+#include <QColor>
+#include <QFont>
+
+class QWidget;
+class QFrame;
+
+inline constexpr QColor LabBackgroundColor{185, 209, 234};
+
+// "MS Sans Serif" of the given pixel height; bold when asked.
+QFont LabFont(int pixelHeight, bool bold = false);
+
+void SetLabBackground(QWidget* widget);
+
+// A panel with a raised inner and a raised outer bevel (or none).
+enum class TBevel { None, Raised, Double };
+void SetBevel(QFrame* frame, TBevel bevel);
+
+// Maps the fonts of the lab to the fonts installed here; call once at start-up.
+void InstallLabFontSubstitutes();

@@ -1,0 +1,210 @@
+// The quiz page of the lab window: one question at a time with answer controls
+// built for it, forward and back, the identification at the start of a test
+// and the result at its end.
+
+#include "alarmcourse/AppTitle.h"
+#include "alarmcourse/ErrorBox.h"
+#include "alarmcourse/Unit1.h"
+#include "alarmcourse/Unit2.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+const QString Skip = QStringLiteral("Пропустить");
+const QString Next = QStringLiteral("Далее");
+
+QString AnswerName(int option) {
+    return QStringLiteral("Ans%1").arg(option);
+}
+
+// A carriage return in a text starts a new line.
+QString Lines(const std::string& text) {
+    return QString::fromStdString(text).replace(u'\r', u'\n');
+}
+
+template <typename Control>
+Control* AddChoice(QWidget* panel, int option, const std::string& caption) {
+    auto* control = new Control(Lines(caption), panel);
+    control->setObjectName(AnswerName(option));
+    control->setGeometry(8, 70 + 30 * option, 500, control->sizeHint().height());
+    control->show();
+    return control;
+}
+
+quiz::TDateTime QuizDateTime(const QDateTime& now) {
+    const QDate date = now.date();
+    const QTime time = now.time();
+    return {date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()};
+}
+
+} // namespace
+
+QWidget* TForm1::AnswerControl(int option) const {
+    return findChild<QWidget*>(AnswerName(option));
+}
+
+void TForm1::ShowQuestion() {
+    const quiz::TQuestion& question = Quiz.Current();
+    Label8->setText(QStringLiteral("Вопрос %1").arg(Quiz.CurrentQuestion()));
+    Label8->adjustSize();
+    Label9->setText(Lines(question.QuestionText));
+    Label9->adjustSize();
+    for (int option = 1;; ++option) {
+        QWidget* control = AnswerControl(option);
+        if (control == nullptr)
+            break;
+        delete control;
+    }
+    Button3->setText(Skip);
+    switch (question.Kind) {
+    case quiz::TQuestionKind::qkSingleChoice:
+        AddRadioAnswers();
+        break;
+    case quiz::TQuestionKind::qkNumber:
+        AddNumberAnswer();
+        break;
+    case quiz::TQuestionKind::qkMultipleChoice:
+        AddCheckAnswers();
+        break;
+    }
+}
+
+// In the three builders the click or change is connected only after the
+// recorded answer has been restored, so restoring fires nothing.
+void TForm1::AddRadioAnswers() {
+    const quiz::TQuestion& question = Quiz.Current();
+    for (int option = 1; option <= question.AnswerCount; ++option) {
+        auto* radio = AddChoice<QRadioButton>(Panel8, option, question.Answers[option - 1]);
+        if (question.GivenAnswers[0] == option) {
+            radio->setChecked(true);
+            Button3->setText(Next);
+        }
+        connect(radio, &QRadioButton::clicked, this, &TForm1::RadioButton1Click);
+    }
+}
+
+void TForm1::AddNumberAnswer() {
+    const quiz::TQuestion& question = Quiz.Current();
+    auto* edit = new QLineEdit(Panel8);
+    edit->setObjectName(AnswerName(1));
+    edit->setText(QString::number(question.GivenAnswers[0]));
+    Button3->setText(edit->text() == QStringLiteral("0") ? Skip : Next);
+    edit->setGeometry(8, 90, 100, edit->sizeHint().height());
+    edit->show();
+    connect(edit, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
+}
+
+void TForm1::AddCheckAnswers() {
+    const quiz::TQuestion& question = Quiz.Current();
+    for (int option = 1; option <= question.AnswerCount; ++option) {
+        auto* box = AddChoice<QCheckBox>(Panel8, option, question.Answers[option - 1]);
+        if (question.GivenAnswers[option - 1] == 1) {
+            box->setChecked(true);
+            Button3->setText(Next);
+        }
+        connect(box, &QCheckBox::clicked, this, &TForm1::RadioButton1Click);
+    }
+}
+
+void TForm1::RadioButton1Click() {
+    Button3->setText(Next);
+}
+
+void TForm1::Edit1Change() {
+    const auto* edit = qobject_cast<const QLineEdit*>(AnswerControl(1));
+    Button3->setText(edit != nullptr && !edit->text().isEmpty() ? Next : Skip);
+}
+
+quiz::TAnswerState TForm1::ReadAnswerState() const {
+    const quiz::TQuestion& question = Quiz.Current();
+    quiz::TAnswerState state;
+    switch (question.Kind) {
+    case quiz::TQuestionKind::qkSingleChoice:
+        for (int option = 1; option <= question.AnswerCount; ++option) {
+            const auto* radio = qobject_cast<const QRadioButton*>(AnswerControl(option));
+            if (radio != nullptr && radio->isChecked())
+                state.Selected = option;
+        }
+        break;
+    case quiz::TQuestionKind::qkNumber:
+        if (const auto* edit = qobject_cast<const QLineEdit*>(AnswerControl(1)))
+            state.NumberText = edit->text().toStdString();
+        break;
+    case quiz::TQuestionKind::qkMultipleChoice:
+        for (int option = 1; option <= question.AnswerCount; ++option) {
+            const auto* box = qobject_cast<const QCheckBox*>(AnswerControl(option));
+            state.Ticked[option - 1] = box != nullptr && box->isChecked();
+        }
+        break;
+    }
+    return state;
+}
+
+void TForm1::Button3Click() {
+    GuardAction(this, [this] {
+        Quiz.RecordAnswer(ReadAnswerState());
+        if (Quiz.GoNext())
+            FinishTest();
+        else
+            ShowQuestion();
+    });
+}
+
+// The result first, then the file (named by the clock read after the message
+// was closed), then a new test. A file that cannot be written stops the
+// sequence: the error box is shown and the quiz stays on question 10.
+void TForm1::FinishTest() {
+    QMessageBox message(QMessageBox::NoIcon, ApplicationTitle(),
+                        QString::fromStdString(Quiz.ResultMessage()), QMessageBox::Ok, this);
+    message.exec();
+    const quiz::TSaveResult saved =
+        Quiz.SaveReport(QuizDateTime(Environment.Now()),
+                        quiz::Utf8Path(Environment.CurrentDirectory().toStdString()));
+    if (!saved.Ok())
+        throw TActionError(QString::fromStdString(saved.Error));
+    ShowReport();
+    N4Click();
+}
+
+void TForm1::Button4Click() {
+    GuardAction(this, [this] {
+        if (Quiz.GoBack())
+            ShowQuestion();
+    });
+}
+
+void TForm1::ShowReport() {
+    QStringList lines;
+    for (const std::string& line : Quiz.Report())
+        lines << QString::fromStdString(line);
+    Memo1->setPlainText(lines.join(u'\n'));
+}
+
+void TForm1::N4Click() {
+    GuardAction(this, [this] {
+        BringToFront(Panel7);
+        if (Environment.Random)
+            Quiz.StartTest(*Environment.Random);
+        else
+            Quiz.StartTest();
+        ShowQuestion();
+        if (Form2->exec() == QDialog::Accepted) {
+            Quiz.Identify(Form2->Edit1->text().toStdString(), Form2->Edit2->text().toStdString(),
+                          Form2->Edit3->text().toStdString());
+            ShowReport();
+        } else {
+            BringToFront(Panel2);
+        }
+    });
+}
+
+void TForm1::Label6Click() {
+    N4Click();
+}

@@ -1,0 +1,86 @@
+#include "alarmcourse/DocumentBrowser.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QPointer>
+#include <QVBoxLayout>
+#include <QWebEngineView>
+#include <QWidget>
+
+#include <unistd.h>
+
+namespace {
+
+// The page that holds the web view; it creates the view on first show too, so
+// that the browser page is never empty when Start has not run yet.
+class TBrowserHost : public QWidget {
+public:
+    explicit TBrowserHost(std::function<void()> onShow) : OnShow(std::move(onShow)) {
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+    }
+
+protected:
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::Show && OnShow)
+            OnShow();
+        return QWidget::event(e);
+    }
+
+private:
+    std::function<void()> OnShow;
+};
+
+class TWebEngineBrowser : public TDocumentBrowser {
+public:
+    TWebEngineBrowser() : Host(new TBrowserHost([this] { Start(); })) {}
+    // The host is usually deleted here; the window may have deleted it already.
+    ~TWebEngineBrowser() override { delete Host; }
+
+    QWidget* Widget() override { return Host; }
+
+    std::optional<QString> Navigate(const QUrl& url) override {
+        if (!url.isValid() || !url.isLocalFile())
+            return QStringLiteral("Недопустимый адрес документа \"%1\"").arg(url.toDisplayString());
+        Pending = url;
+        if (View)
+            View->load(url);
+        return std::nullopt;
+    }
+
+    void Start() override {
+        if (View)
+            return;
+        View = new QWebEngineView(Host);
+        Host->layout()->addWidget(View);
+        if (!Pending.isEmpty())
+            View->load(Pending);
+    }
+
+private:
+    QPointer<QWidget> Host;
+    QWebEngineView* View = nullptr;
+    QUrl Pending;
+};
+
+bool HasRenderNode() {
+    const QDir dri(QStringLiteral("/dev/dri"));
+    return dri.exists() && !dri.entryList({QStringLiteral("renderD*")}, QDir::System).isEmpty();
+}
+
+} // namespace
+
+std::unique_ptr<TDocumentBrowser> CreateWebEngineBrowser() {
+    return std::make_unique<TWebEngineBrowser>();
+}
+
+void PrepareWebEngineEnvironment() {
+    if (!HasRenderNode()) {
+        if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
+            qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+        QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
+    }
+    if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}

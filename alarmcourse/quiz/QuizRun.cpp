@@ -1,0 +1,138 @@
+#include "alarmcourse/quiz/QuizRun.h"
+
+#include "alarmcourse/quiz/NumberText.h"
+#include "alarmcourse/quiz/Shuffle.h"
+
+#include <cassert>
+#include <charconv>
+
+namespace quiz {
+
+namespace {
+
+// The total in its shortest decimal form: a whole value without a fraction.
+std::string TotalText(double total) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, total, std::chars_format::fixed);
+    return std::string(text, end.ptr);
+}
+
+double Verdict(bool right) {
+    return right ? 1.0 : 0.0;
+}
+
+void RecordSingleChoice(TQuestion& q, const TAnswerState& answer) {
+    if (answer.Selected && *answer.Selected >= 1 && *answer.Selected <= q.AnswerCount) {
+        q.GivenAnswers[0] = *answer.Selected;
+    }
+    q.Score = Verdict(q.GivenAnswers[0] == q.CorrectAnswers[0]);
+}
+
+void RecordNumber(TQuestion& q, const TAnswerState& answer) {
+    if (const auto number = ParseWholeNumber(answer.NumberText)) {
+        q.GivenAnswers[0] = *number;
+    }
+    q.Score = Verdict(q.GivenAnswers[0] == q.CorrectAnswers[0]);
+}
+
+void RecordMultipleChoice(TQuestion& q, const TAnswerState& answer) {
+    q.TickedCount = 0;
+    for (std::int32_t i = 0; i < q.AnswerCount; ++i) {
+        q.GivenAnswers[i] = answer.Ticked[i] ? 1 : 0;
+        q.TickedCount += q.GivenAnswers[i];
+    }
+    std::int32_t hits = 0;
+    if (q.CorrectCount == q.TickedCount) {
+        for (std::int32_t j = 0; j < q.CorrectCount; ++j) {
+            hits += q.GivenAnswers[q.CorrectAnswers[j] - 1] == 1 ? 1 : 0;
+        }
+    }
+    q.Score = Verdict(hits == q.CorrectCount);
+}
+
+} // namespace
+
+TQuizRun::TQuizRun() : QuestionBank_(BuildQuestionBank()) {}
+
+void TQuizRun::StartTest() {
+    Random_.Seed(ClockSeed());
+    StartTest(Random_);
+}
+
+void TQuizRun::StartTest(TRandomSource& random) {
+    QuestionBank_ = BuildQuestionBank();
+    ShuffleQuestions(QuestionBank_, random);
+    ShuffleAnswers(QuestionBank_, random);
+    CurrentQuestion_ = 1;
+}
+
+void TQuizRun::Identify(const std::string& surname, const std::string& firstName,
+                        const std::string& group) {
+    Report_ = {"Фамилия: " + surname, "Имя: " + firstName, "Группа: " + group};
+    IdentificationLines_ = Report_.size();
+}
+
+void TQuizRun::RecordAnswer(const TAnswerState& answer) {
+    TQuestion& q = CurrentMutable();
+    switch (q.Kind) {
+    case TQuestionKind::qkSingleChoice:
+        RecordSingleChoice(q, answer);
+        break;
+    case TQuestionKind::qkNumber:
+        RecordNumber(q, answer);
+        break;
+    case TQuestionKind::qkMultipleChoice:
+        RecordMultipleChoice(q, answer);
+        break;
+    }
+}
+
+bool TQuizRun::GoNext() {
+    if (CurrentQuestion_ == kAskedQuestions) {
+        return true;
+    }
+    ++CurrentQuestion_;
+    return false;
+}
+
+bool TQuizRun::GoBack() {
+    if (CurrentQuestion_ < 2) {
+        return false;
+    }
+    --CurrentQuestion_;
+    return true;
+}
+
+double TQuizRun::TotalScore() const {
+    double total = 0.0;
+    for (int p = 1; p <= kAskedQuestions; ++p) {
+        total += Question(p).Score;
+    }
+    return total;
+}
+
+std::string TQuizRun::ResultMessage() const {
+    return "Тест завершён. Ваш результат " + TotalText(TotalScore()) + " из 10";
+}
+
+std::vector<std::string> TQuizRun::ReportWithResult() const {
+    std::vector<std::string> lines(Report_.begin(), Report_.begin() + IdentificationLines_);
+    lines.push_back("Правильных ответов: " + TotalText(TotalScore()));
+    return lines;
+}
+
+TSaveResult TQuizRun::SaveReport(const TDateTime& now, const std::filesystem::path& directory) {
+    std::vector<std::string> lines = ReportWithResult();
+    TSaveResult result = WriteResultFile(directory, ResultFileName(now), lines);
+    if (result.Ok()) {
+        Report_ = std::move(lines);
+    }
+    return result;
+}
+
+const TQuestion& TQuizRun::Question(int position) const {
+    assert(position >= 1 && position <= kBankSize);
+    return *QuestionBank_[position - 1];
+}
+
+} // namespace quiz

@@ -1,0 +1,55 @@
+#pragma once
+// Name and contents of the result file that a finished test leaves in the folder
+// "Тест": a date-and-time name, four lines in Windows-1251 with CR LF, written whole
+// or not at all, never over an earlier result.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace quiz {
+
+// A local calendar date and time of day (month and day 1-based, hour 0..23).
+struct TDateTime {
+    int Year = 0;
+    int Month = 1;
+    int Day = 1;
+    int Hour = 0;
+    int Minute = 0;
+    int Second = 0;
+};
+
+// The local date and time of the system clock, to the second.
+TDateTime LocalNow();
+
+// "05.03.2008 9.05.07"; at exactly midnight only the date, "05.03.2008".
+std::string DateTimeText(const TDateTime& now);
+
+// The folder of the result files, relative to the program's current directory.
+inline constexpr const char* kResultFolder = "Тест";
+
+// "Тест/" + DateTimeText(now) + ".txt" (UTF-8, '/' as the separator).
+std::string ResultFileName(const TDateTime& now);
+
+// Outcome of writing a result file: the file written, or a message that names the
+// file and gives the system's reason.
+struct TSaveResult {
+    std::filesystem::path File; // on success: the file written
+    std::string Error;          // on failure: the message; empty on success
+    bool Ok() const { return Error.empty(); }
+};
+
+// Writes lines, each followed by CR LF, in Windows-1251, to directory/fileName,
+// or, when that name is taken, to the same name with " (2)", " (3)"... before
+// ".txt". The folder must exist (it is never created). The file appears whole
+// (written to a temporary file in the same folder, then moved into place) or not
+// at all. A character that Windows-1251 cannot hold, or a line break inside a
+// line, is an error and writes nothing.
+TSaveResult WriteResultFile(const std::filesystem::path& directory, const std::string& fileName,
+                            const std::vector<std::string>& lines);
+
+// A path from UTF-8 text, and back.
+std::filesystem::path Utf8Path(const std::string& utf8);
+std::string PathUtf8(const std::filesystem::path& path);
+
+} // namespace quiz

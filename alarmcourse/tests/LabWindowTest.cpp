@@ -1,0 +1,366 @@
+// The lab window's pages and commands: what each command brings forward and
+// which document it hands to the browser, the centring of the inner panels,
+// the RTF page and the failures of its commands.
+
+#include "alarmcourse/AppTitle.h"
+#include "alarmcourse/ClickLabel.h"
+#include "alarmcourse/LabLook.h"
+#include "alarmcourse/Unit1.h"
+#include "alarmcourse/tests/LabTestSupport.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextEdit>
+
+#include <memory>
+
+namespace {
+
+struct TWindow {
+    std::shared_ptr<std::vector<QUrl>> Urls;
+    TRecordingBrowser* Browser = nullptr;
+    std::unique_ptr<TForm1> Form;
+};
+
+TWindow MakeWindow(const QString& currentDirectory) {
+    auto browser = std::make_unique<TRecordingBrowser>();
+    TWindow window;
+    window.Urls = browser->Urls;
+    window.Browser = browser.get();
+    TLabEnvironment environment;
+    environment.CurrentDirectory = [currentDirectory] { return currentDirectory; };
+    window.Form = std::make_unique<TForm1>(std::move(browser), environment);
+    return window;
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+} // namespace
+
+class TLabWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        InstallLabFontSubstitutes();
+        SetApplicationTitle(QStringLiteral("Alarmcourse"));
+        QVERIFY(Scratch.isValid());
+        QVERIFY(QDir(Scratch.path()).mkpath(QStringLiteral("Теория")));
+    }
+
+    void applicationTitle_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("plain") << "/opt/lab/alarmcourse"
+                               << "Alarmcourse";
+        QTest::newRow("mixed case") << "AlarmCourse"
+                                    << "Alarmcourse";
+        QTest::newRow("first full stop") << "/x/ALARM.course.exe"
+                                         << "Alarm";
+        QTest::newRow("Cyrillic") << "/x/лаба.bin"
+                                  << "Лаба";
+    }
+    void applicationTitle() {
+        QFETCH(QString, file);
+        QFETCH(QString, title);
+        QCOMPARE(ApplicationTitleFromPath(file), title);
+    }
+
+    // The title page is in front and theory document 1 is loaded, without the
+    // document page in front; the contents label then shows it without loading.
+    void startUp() {
+        TWindow window = MakeWindow(Scratch.path());
+        QCOMPARE(window.Form->FrontPage(), window.Form->Panel1);
+        QCOMPARE(window.Urls->size(), std::size_t{1});
+        QCOMPARE(window.Urls->front(),
+                 QUrl::fromLocalFile(Scratch.path() + QStringLiteral("/Теория/1.html")));
+        QVERIFY(window.Urls->front().isLocalFile());
+        QVERIFY(QDir::isAbsolutePath(window.Urls->front().toLocalFile()));
+        window.Form->Label4Click();
+        QCOMPARE(window.Form->FrontPage(), window.Form->WebBrowser1);
+        QCOMPARE(window.Urls->size(), std::size_t{1});
+    }
+
+    // Each command, triggered as the student does: the page it brings forward
+    // and the document it loads ("" for none).
+    void commands_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("front");
+        QTest::addColumn<QString>("document");
+        QTest::newRow("title text") << "Label1"
+                                    << "Panel2"
+                                    << "";
+        QTest::newRow("goal label") << "Label3"
+                                    << "Panel4"
+                                    << "";
+        QTest::newRow("contents Далее") << "Button1"
+                                        << "Panel4"
+                                        << "";
+        QTest::newRow("menu goal") << "N5"
+                                   << "Panel4"
+                                   << "";
+        QTest::newRow("goal Далее") << "Button2"
+                                    << "WebBrowser1"
+                                    << "/Теория/1.html";
+        QTest::newRow("theory 1") << "N21"
+                                  << "WebBrowser1"
+                                  << "/Теория/1.html";
+        QTest::newRow("theory 2") << "N22"
+                                  << "WebBrowser1"
+                                  << "/Теория/2.html";
+        QTest::newRow("theory 3") << "N23"
+                                  << "WebBrowser1"
+                                  << "/Теория/3.html";
+        QTest::newRow("theory 4") << "N24"
+                                  << "WebBrowser1"
+                                  << "/Теория/4.html";
+        QTest::newRow("theory 5") << "N25"
+                                  << "WebBrowser1"
+                                  << "/Теория/5.html";
+        QTest::newRow("theory 6") << "N26"
+                                  << "WebBrowser1"
+                                  << "/Теория/6.html";
+        QTest::newRow("theory 7") << "N7LOP1"
+                                  << "WebBrowser1"
+                                  << "/Теория/7.html";
+        QTest::newRow("menu example 1") << "REI1"
+                                        << "WebBrowser1"
+                                        << "/Примеры/1.html";
+        QTest::newRow("examples label") << "Label5"
+                                        << "WebBrowser1"
+                                        << "/Примеры/1.html";
+        QTest::newRow("example 3") << "N6"
+                                   << "WebBrowser1"
+                                   << "/Примеры/3.html";
+        QTest::newRow("example 4") << "N7"
+                                   << "WebBrowser1"
+                                   << "/Примеры/4.html";
+        QTest::newRow("scheme") << "N8"
+                                << "ScrollBox1"
+                                << "";
+    }
+    void commands() {
+        QFETCH(QString, control);
+        QFETCH(QString, front);
+        QFETCH(QString, document);
+        TWindow window = MakeWindow(Scratch.path());
+        TForm1& form = *window.Form;
+        form.resize(1000, 700);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        // A label or button is clicked with its page in front.
+        if (auto* widget = form.findChild<QWidget*>(control)) {
+            if (form.Panel2->isAncestorOf(widget))
+                form.Label1Click();
+            if (form.Panel4->isAncestorOf(widget))
+                form.Label3Click();
+        }
+        window.Urls->clear();
+        if (auto* action = form.findChild<QAction*>(control)) {
+            action->trigger();
+        } else if (auto* button = form.findChild<QPushButton*>(control)) {
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else {
+            auto* label = form.findChild<TClickLabel*>(control);
+            QVERIFY2(label != nullptr, qPrintable(control));
+            QTest::mouseClick(label, Qt::LeftButton);
+        }
+        QCOMPARE(form.FrontPage()->objectName(), front);
+        if (document.isEmpty()) {
+            QVERIFY(window.Urls->empty());
+        } else {
+            QCOMPARE(window.Urls->size(), std::size_t{1});
+            QCOMPARE(window.Urls->front(), QUrl::fromLocalFile(Scratch.path() + document));
+        }
+    }
+
+    // The contents label shows the document loaded last, not theory document 1.
+    void theoryLabelShowsLastDocument() {
+        TWindow window = MakeWindow(Scratch.path());
+        window.Form->Label5Click();
+        window.Form->Label1Click();
+        window.Form->Label4Click();
+        QCOMPARE(window.Form->FrontPage(), window.Form->WebBrowser1);
+        QCOMPARE(window.Urls->back(),
+                 QUrl::fromLocalFile(Scratch.path() + QStringLiteral("/Примеры/1.html")));
+        QCOMPARE(window.Urls->size(), std::size_t{2});
+    }
+
+    // Documents are found in the current directory, whatever the program's folder.
+    void documentsFollowCurrentDirectory() {
+        QString directory = Scratch.path();
+        auto browser = std::make_unique<TRecordingBrowser>();
+        auto urls = browser->Urls;
+        TLabEnvironment environment;
+        environment.CurrentDirectory = [&directory] { return directory; };
+        TForm1 form(std::move(browser), environment);
+        directory = QStringLiteral("/elsewhere/lab");
+        form.N23Click();
+        QCOMPARE(urls->back(), QUrl::fromLocalFile(QStringLiteral("/elsewhere/lab/Теория/3.html")));
+    }
+
+    // A navigate call that fails shows its reason; the page in front stays.
+    void navigateFailure() {
+        TWindow window = MakeWindow(Scratch.path());
+        window.Form->Label1Click();
+        window.Browser->Failure = QStringLiteral("Браузер недоступен");
+        TModalScript script;
+        QString shown;
+        script.Then([&](QWidget* dialog) { shown = CloseMessageBox(dialog); });
+        window.Form->N22Click();
+        QCOMPARE(shown, QStringLiteral("Браузер недоступен."));
+        QCOMPARE(window.Form->FrontPage(), window.Form->Panel2);
+        QCOMPARE(script.Unexpected(), 0);
+    }
+
+    void menu() {
+        TWindow window = MakeWindow(Scratch.path());
+        TForm1& form = *window.Form;
+        const auto captions = [](QMenu* menu) {
+            QStringList list;
+            for (QAction* action : menu->actions())
+                list << action->text();
+            return list;
+        };
+        QCOMPARE(form.N1->title(), QStringLiteral("&Цель"));
+        QCOMPARE(captions(form.N1), QStringList{QStringLiteral("&Цель работы")});
+        QCOMPARE(form.N2->title(), QStringLiteral("&Теория"));
+        QCOMPARE(captions(form.N2),
+                 (QStringList{QStringLiteral("&1 Процедура проверки на  чётность BIP"),
+                              QStringLiteral("&2 Ошибка на дальнем конце REI"),
+                              QStringLiteral("&3 Сигнал индикации неисправности AIS"),
+                              QStringLiteral("&4 Сигнал индикации дефекта на удалённом конце RDI"),
+                              QStringLiteral("&5 Потрея цикловой синхронизации LOF"),
+                              QStringLiteral("&6 Потеря сигнала LOS"),
+                              QStringLiteral("&7 Потеря указателя LOP"),
+                              QStringLiteral("&Дополнительные сигналы аварий")}));
+        QCOMPARE(form.N3->title(), QStringLiteral("&Примеры"));
+        QCOMPARE(captions(form.N3),
+                 (QStringList{QStringLiteral("&Сигнал ошибки на дальнем конце REI"),
+                              QStringLiteral("&Примеры трансляции ошибок и повреждений"),
+                              QStringLiteral("Пример &контроля битовых ошибок")}));
+        QStringList bar;
+        for (QAction* action : form.menuBar()->actions())
+            bar << action->text();
+        QCOMPARE(
+            bar,
+            (QStringList{
+                QStringLiteral("&Цель"), QStringLiteral("&Теория"), QStringLiteral("&Примеры"),
+                QStringLiteral("Т&ест"),
+                QStringLiteral("&Схематическое изображение логических связей между сигналами")}));
+        QVERIFY(form.N4->menu() == nullptr && form.N8->menu() == nullptr);
+    }
+
+    // Inner panels centred with truncating halving; negative when the page is
+    // narrower (or lower) than the panel.
+    void centring_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("designed") << QSize(931, 508);
+        QTest::newRow("large, odd") << QSize(1281, 1023);
+        QTest::newRow("narrower than every panel") << QSize(400, 250);
+        QTest::newRow("one pixel narrower") << QSize(568, 600);
+    }
+    void centring() {
+        QFETCH(QSize, size);
+        TWindow window = MakeWindow(Scratch.path());
+        TForm1& form = *window.Form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.resize(size);
+        QTRY_COMPARE(form.size(), size);
+        const std::pair<QWidget*, QWidget*> pairs[] = {{form.Panel6, form.Panel1},
+                                                       {form.Panel3, form.Panel2},
+                                                       {form.Panel5, form.Panel4},
+                                                       {form.Panel8, form.Panel7}};
+        const QSize client = form.FrontPage()->size();
+        for (const auto& [inner, outer] : pairs) {
+            QCOMPARE(outer->size(), client);
+            const int dx = outer->width() - inner->width();
+            const int dy = outer->height() - inner->height();
+            QCOMPARE(inner->pos(), QPoint(dx / 2, dy / 2));
+            if (dx <= -2)
+                QVERIFY(inner->x() < 0);
+            if (dx == -1)
+                QCOMPARE(inner->x(), 0); // halving truncates toward zero
+        }
+    }
+
+    // The RTF page reads the file afresh every time it is chosen.
+    void rtfReload() {
+        const QString rtf = Scratch.path() + QStringLiteral("/Теория/8.rtf");
+        WriteFile(rtf, "{\\rtf1\\ansi First text\\par}");
+        TWindow window = MakeWindow(Scratch.path());
+        TForm1& form = *window.Form;
+        form.N9->trigger();
+        QCOMPARE(form.FrontPage(), form.RichEdit1);
+        QVERIFY(form.RichEdit1->toPlainText().contains(QStringLiteral("First text")));
+        QVERIFY(form.RichEdit1->isReadOnly());
+        form.Label1Click();
+        WriteFile(rtf, "{\\rtf1\\ansi Second text\\par}");
+        form.N9->trigger();
+        QCOMPARE(form.FrontPage(), form.RichEdit1);
+        QVERIFY(form.RichEdit1->toPlainText().contains(QStringLiteral("Second text")));
+        QVERIFY(!form.RichEdit1->toPlainText().contains(QStringLiteral("First text")));
+    }
+
+    // A file that cannot be opened: the box names it and gives the reason; the
+    // view keeps what it held and does not come forward.
+    void rtfCannotBeOpened_data() {
+        QTest::addColumn<bool>("directory");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << false << "нет такого файла или каталога";
+        QTest::newRow("a folder of that name") << true << "это каталог, а не файл";
+    }
+    void rtfCannotBeOpened() {
+        QFETCH(bool, directory);
+        QFETCH(QString, reason);
+        QTemporaryDir other;
+        QVERIFY(QDir(other.path()).mkpath(QStringLiteral("Теория")));
+        const QString rtf = other.path() + QStringLiteral("/Теория/8.rtf");
+        WriteFile(rtf, "{\\rtf1 Kept text\\par}");
+        TWindow window = MakeWindow(other.path());
+        TForm1& form = *window.Form;
+        form.N9Click();
+        form.Label1Click();
+        QVERIFY(QFile::remove(rtf));
+        if (directory)
+            QVERIFY(QDir().mkpath(rtf));
+        TModalScript script;
+        QString shown;
+        script.Then([&](QWidget* dialog) { shown = CloseMessageBox(dialog); });
+        form.N9->trigger();
+        QCOMPARE(shown, QStringLiteral("Не удаётся открыть файл \"%1\": %2.").arg(rtf, reason));
+        QCOMPARE(form.FrontPage(), form.Panel2);
+        QVERIFY(form.RichEdit1->toPlainText().contains(QStringLiteral("Kept text")));
+        QCOMPARE(script.Unexpected(), 0);
+    }
+
+    // The scheme sits at its natural size in the scroll box, so it scrolls.
+    void schemeAtNaturalSize() {
+        TWindow window = MakeWindow(Scratch.path());
+        TForm1& form = *window.Form;
+        form.resize(931, 508);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.N8->trigger();
+        QCOMPARE(form.Image3->size(), QSize(1160, 1044));
+        QCOMPARE(form.Image3->pos(), QPoint(0, 0));
+        QVERIFY(form.ScrollBox1->verticalScrollBar()->maximum() > 0);
+        QVERIFY(form.ScrollBox1->horizontalScrollBar()->maximum() > 0);
+    }
+
+private:
+    QTemporaryDir Scratch;
+};
+
+QTEST_MAIN(TLabWindowTest)
+#include "LabWindowTest.moc"

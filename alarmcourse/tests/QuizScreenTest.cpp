@@ -1,0 +1,426 @@
+// The quiz page and the identification dialog: the answer controls built per
+// question, the captions of the forward button, going back, the start and the
+// end of a test with its result file, and the dialog's entry rules.
+
+#include "alarmcourse/AppTitle.h"
+#include "alarmcourse/LabLook.h"
+#include "alarmcourse/Unit1.h"
+#include "alarmcourse/Unit2.h"
+#include "alarmcourse/tests/LabTestSupport.h"
+#include "common/cp1251/Cp1251.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <memory>
+
+using quiz::TQuestionKind;
+
+namespace {
+
+const QString Skip = QStringLiteral("Пропустить");
+const QString Next = QStringLiteral("Далее");
+
+bool HasSixOptions(const quiz::TQuestion& question) {
+    return question.AnswerCount == 6;
+}
+
+// A seed whose first ten questions hold every kind and the question with six options.
+std::uint32_t SeedWithEveryKind() {
+    for (std::uint32_t seed = 1;; ++seed) {
+        quiz::TQuizRun run;
+        quiz::TLcgRandom random(seed);
+        run.StartTest(random);
+        bool number = false, multiple = false, six = false;
+        for (int p = 1; p <= 10; ++p) {
+            const quiz::TQuestion& q = run.Question(p);
+            number |= q.Kind == TQuestionKind::qkNumber;
+            multiple |= q.Kind == TQuestionKind::qkMultipleChoice;
+            six |= HasSixOptions(q);
+        }
+        if (number && multiple && six && run.Question(1).Kind == TQuestionKind::qkSingleChoice)
+            return seed;
+    }
+}
+
+// A click on the box of an option (a click far right of its text is no hit).
+void ClickOption(QWidget* option) {
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+}
+
+void TypeText(QWidget* field, const QString& text) {
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(field, &press);
+    }
+}
+
+} // namespace
+
+class TQuizScreenTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        InstallLabFontSubstitutes();
+        SetApplicationTitle(QStringLiteral("Alarmcourse"));
+        Seed = SeedWithEveryKind();
+    }
+
+    void init() {
+        Scratch = std::make_unique<QTemporaryDir>();
+        QVERIFY(QDir(Scratch->path()).mkpath(QStringLiteral("Тест")));
+        Now = QDateTime(QDate(2008, 3, 5), QTime(9, 5, 7));
+        TLabEnvironment environment;
+        const QString directory = Scratch->path();
+        environment.CurrentDirectory = [directory] { return directory; };
+        environment.Now = [this] {
+            ClockReadAfterMessage = MessageClosed;
+            return Now;
+        };
+        environment.Random = std::make_shared<quiz::TLcgRandom>(Seed);
+        Dialog = std::make_unique<TForm2>();
+        Form2 = Dialog.get();
+        Form = std::make_unique<TForm1>(std::make_unique<TRecordingBrowser>(), environment);
+        Form->resize(931, 508);
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+        Script = std::make_unique<TModalScript>();
+        MessageClosed = false;
+        ClockReadAfterMessage = false;
+    }
+
+    void cleanup() {
+        QVERIFY(Script->Done());
+        QCOMPARE(Script->Unexpected(), 0);
+        Script.reset();
+        Form.reset();
+        Dialog.reset();
+        Form2 = nullptr;
+    }
+
+    // Question 1 is on screen behind the dialog; cancelling (button or close
+    // box) shows the contents page and leaves the report alone; the next start
+    // builds a new bank.
+    void startAndCancel() {
+        QStringList firstBank;
+        Script->Then([&](QWidget* dialog) {
+            QCOMPARE(dialog, static_cast<QWidget*>(Form2));
+            QCOMPARE(Form->FrontPage(), Form->Panel7);
+            QCOMPARE(Form->Label8->text(), QStringLiteral("Вопрос 1"));
+            QVERIFY(Form->findChild<QWidget*>(QStringLiteral("Ans1")) != nullptr);
+            Form2->Button2->click();
+        });
+        Form->N4->trigger();
+        QCOMPARE(Form->FrontPage(), Form->Panel2);
+        QVERIFY(Form->Memo1->toPlainText().isEmpty());
+        for (int p = 1; p <= 10; ++p)
+            firstBank << QString::fromStdString(Form->QuizRun().Question(p).QuestionText);
+
+        Script->Then([&](QWidget* dialog) { dialog->close(); });
+        Form->Label6Click();
+        QCOMPARE(Form->FrontPage(), Form->Panel2);
+        QStringList secondBank;
+        for (int p = 1; p <= 10; ++p)
+            secondBank << QString::fromStdString(Form->QuizRun().Question(p).QuestionText);
+        QVERIFY(firstBank != secondBank);
+    }
+
+    // Every first visit shows nothing chosen and "Пропустить"; the controls sit
+    // where the screen puts them, named Ans1.. and found through the window.
+    void firstVisits() {
+        Identify();
+        bool sawSix = false;
+        for (int p = 1; p <= 10; ++p) {
+            const quiz::TQuestion& question = Form->QuizRun().Current();
+            QCOMPARE(Form->Label8->text(), QStringLiteral("Вопрос %1").arg(p));
+            QCOMPARE(Form->Label9->text(),
+                     QString::fromStdString(question.QuestionText).replace(u'\r', u'\n'));
+            QCOMPARE(Form->Button3->text(), Skip);
+            if (question.Kind == TQuestionKind::qkNumber) {
+                auto* field = Form->findChild<QLineEdit*>(QStringLiteral("Ans1"));
+                QVERIFY(field != nullptr);
+                QCOMPARE(field->text(), QStringLiteral("0"));
+                QCOMPARE(field->pos(), QPoint(8, 90));
+                QCOMPARE(field->width(), 100);
+                QCOMPARE(field->parentWidget(), Form->Panel8);
+                QVERIFY(Form->findChild<QWidget*>(QStringLiteral("Ans2")) == nullptr);
+            } else {
+                for (int k = 1; k <= question.AnswerCount; ++k) {
+                    auto* control =
+                        Form->findChild<QAbstractButton*>(QStringLiteral("Ans%1").arg(k));
+                    QVERIFY(control != nullptr);
+                    QCOMPARE(question.Kind == TQuestionKind::qkSingleChoice,
+                             qobject_cast<QRadioButton*>(control) != nullptr);
+                    QVERIFY(!control->isChecked());
+                    QCOMPARE(control->geometry().topLeft(), QPoint(8, 70 + 30 * k));
+                    QCOMPARE(control->width(), 500);
+                    QCOMPARE(control->parentWidget(), Form->Panel8);
+                    QCOMPARE(control->text(),
+                             QString::fromStdString(question.Answers[k - 1]).replace(u'\r', u'\n'));
+                }
+                QVERIFY(Form->findChild<QWidget*>(
+                            QStringLiteral("Ans%1").arg(question.AnswerCount + 1)) == nullptr);
+                if (HasSixOptions(question)) {
+                    sawSix = true;
+                    QCOMPARE(Form->findChild<QWidget*>(QStringLiteral("Ans6"))->y(), 250);
+                }
+            }
+            if (p < 10)
+                Form->Button3->click();
+        }
+        QVERIFY(sawSix);
+    }
+
+    // Typing turns the caption to "Далее", clearing back to "Пропустить"; two
+    // zeros show "Далее" but record 0.
+    void numberField() {
+        Identify();
+        const int p = GoToKind(TQuestionKind::qkNumber);
+        auto* field = Form->findChild<QLineEdit*>(QStringLiteral("Ans1"));
+        field->clear();
+        QCOMPARE(Form->Button3->text(), Skip);
+        QTest::keyClicks(field, QStringLiteral("5"));
+        QCOMPARE(Form->Button3->text(), Next);
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QCOMPARE(Form->Button3->text(), Skip);
+        QTest::keyClicks(field, QStringLiteral("00"));
+        QCOMPARE(Form->Button3->text(), Next);
+        Form->Button3->click();
+        QCOMPARE(Form->QuizRun().Question(p).GivenAnswers[0], 0);
+        // A recorded number comes back in the field with "Далее".
+        Form->Button4->click();
+        field = Form->findChild<QLineEdit*>(QStringLiteral("Ans1"));
+        field->setText(QString::number(Form->QuizRun().Current().CorrectAnswers[0]));
+        Form->Button3->click();
+        Form->Button4->click();
+        field = Form->findChild<QLineEdit*>(QStringLiteral("Ans1"));
+        QCOMPARE(field->text(), QString::number(Form->QuizRun().Current().CorrectAnswers[0]));
+        QCOMPARE(Form->Button3->text(), Next);
+        QCOMPARE(Form->QuizRun().Question(p).Score, 1.0);
+    }
+
+    // Unticking every box leaves "Далее"; going back shows the recorded ticks,
+    // with "Далее" when one is ticked and "Пропустить" when none is.
+    void checkBoxes() {
+        Identify();
+        const int p = GoToKind(TQuestionKind::qkMultipleChoice);
+        const auto box = [this](int k) {
+            return Form->findChild<QCheckBox*>(QStringLiteral("Ans%1").arg(k));
+        };
+        ClickOption(box(1));
+        QCOMPARE(Form->Button3->text(), Next);
+        ClickOption(box(1));
+        QVERIFY(!box(1)->isChecked());
+        QCOMPARE(Form->Button3->text(), Next);
+        ClickOption(box(2));
+        Form->Button3->click();
+        Form->Button4->click();
+        QCOMPARE(Form->QuizRun().CurrentQuestion(), p);
+        QVERIFY(!box(1)->isChecked());
+        QVERIFY(box(2)->isChecked());
+        QCOMPARE(Form->Button3->text(), Next);
+        ClickOption(box(2));
+        Form->Button3->click();
+        Form->Button4->click();
+        QVERIFY(!box(2)->isChecked());
+        QCOMPARE(Form->Button3->text(), Skip);
+    }
+
+    // Back restores the recorded choice; a change dropped by Back is not kept;
+    // Back on question 1 does nothing.
+    void backRestoresRecordedAnswer() {
+        Identify();
+        Form->Button4->click();
+        QCOMPARE(Form->Label8->text(), QStringLiteral("Вопрос 1"));
+        Form->Button3->click();
+        const int p = GoToKind(TQuestionKind::qkSingleChoice);
+        const auto radio = [this](int k) {
+            return Form->findChild<QRadioButton*>(QStringLiteral("Ans%1").arg(k));
+        };
+        ClickOption(radio(2));
+        QCOMPARE(Form->Button3->text(), Next);
+        QTest::mouseClick(Form->Button3, Qt::LeftButton);
+        QTest::mouseClick(Form->Button4, Qt::LeftButton);
+        QCOMPARE(Form->QuizRun().CurrentQuestion(), p);
+        QVERIFY(radio(2)->isChecked());
+        QCOMPARE(Form->Button3->text(), Next);
+
+        ClickOption(radio(1));
+        Form->Button4->click();
+        QCOMPARE(Form->QuizRun().CurrentQuestion(), p - 1);
+        Form->Button3->click();
+        QCOMPARE(Form->QuizRun().CurrentQuestion(), p);
+        QVERIFY(radio(2)->isChecked());
+        QVERIFY(!radio(1)->isChecked());
+        QCOMPARE(Form->QuizRun().Question(p).GivenAnswers[0], 2);
+    }
+
+    // OK is enabled exactly when all three fields hold a character (a blank
+    // counts); characters that Windows-1251 cannot hold are refused silently;
+    // Esc and Enter on a field do nothing.
+    void identificationDialog() {
+        TForm2& dialog = *Form2;
+        QVERIFY(!dialog.Button1->isEnabled());
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Идентификация"));
+        QCOMPARE(dialog.size(), QSize(359, 175));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        TypeText(dialog.Edit1, QStringLiteral("Ёлкин"));
+        TypeText(dialog.Edit2, QStringLiteral(" "));
+        QVERIFY(!dialog.Button1->isEnabled());
+        TypeText(dialog.Edit3, QStringLiteral("中"));
+        QCOMPARE(dialog.Edit3->text(), QString());
+        QVERIFY(!dialog.Button1->isEnabled());
+        TypeText(dialog.Edit3, QStringLiteral("Ω№"));
+        QCOMPARE(dialog.Edit3->text(), QStringLiteral("№"));
+        QVERIFY(dialog.Button1->isEnabled());
+        dialog.Edit2->setFocus();
+        QTest::keyClick(dialog.Edit2, Qt::Key_Escape);
+        QTest::keyClick(dialog.Edit2, Qt::Key_Return);
+        QVERIFY(dialog.isVisible());
+        dialog.hide();
+        QCOMPARE(dialog.Edit1->text(), QStringLiteral("Ёлкин"));
+
+        // The next test asks with the entries kept and OK already enabled.
+        Script->Then([&](QWidget*) {
+            QVERIFY(dialog.Button1->isEnabled());
+            QCOMPARE(dialog.Edit2->text(), QStringLiteral(" "));
+            dialog.Button1->click();
+        });
+        Form->N4->trigger();
+        QCOMPARE(Form->FrontPage(), Form->Panel7);
+        QCOMPARE(Form->Memo1->toPlainText(), QStringLiteral("Фамилия: Ёлкин\nИмя:  \nГруппа: №"));
+    }
+
+    // A whole test: every answer right, the result shown, the file written (clock
+    // read after the message was closed), a new test asked with the old entries.
+    void wholeTest() {
+        Identify(QStringLiteral("Иванов"), QStringLiteral("Пётр"), QStringLiteral("РС-41"));
+        AnswerAllRight();
+        QString message;
+        Script->Then([&](QWidget* dialog) {
+            message = CloseMessageBox(dialog);
+            MessageClosed = true;
+        });
+        Script->Then([&](QWidget* dialog) {
+            QCOMPARE(dialog, static_cast<QWidget*>(Form2));
+            QCOMPARE(Form2->Edit1->text(), QStringLiteral("Иванов"));
+            QCOMPARE(Form->Label8->text(), QStringLiteral("Вопрос 1"));
+            Form2->Button2->click();
+        });
+        Form->Button3->click();
+        QCOMPARE(message, QStringLiteral("Тест завершён. Ваш результат 10 из 10"));
+        QVERIFY(ClockReadAfterMessage);
+        QFile file(Scratch->path() + QStringLiteral("/Тест/05.03.2008 9.05.07.txt"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const course::TCp1251Encoding expected =
+            course::EncodeCp1251("Фамилия: Иванов\r\nИмя: Пётр\r\nГруппа: РС-41\r\n"
+                                 "Правильных ответов: 10\r\n");
+        QVERIFY(expected.Ok());
+        QCOMPARE(file.readAll(), QByteArray::fromStdString(expected.Bytes));
+        QCOMPARE(QDir(Scratch->path() + QStringLiteral("/Тест")).entryList(QDir::Files).size(), 1);
+        QCOMPARE(Form->FrontPage(), Form->Panel2);
+    }
+
+    // No folder "Тест": the error names the file and the reason, the quiz stays
+    // on question 10 with its answers; once the folder exists the next press
+    // finishes.
+    void missingResultFolder() {
+        QVERIFY(QDir(Scratch->path() + QStringLiteral("/Тест")).removeRecursively());
+        Identify(QStringLiteral("Петров"), QStringLiteral("Иван"), QStringLiteral("41"));
+        Form->Button3->click();
+        while (Form->QuizRun().CurrentQuestion() < 10)
+            Form->Button3->click();
+        const quiz::TQuestion& last = Form->QuizRun().Current();
+        AnswerRight(last);
+        QString error;
+        Script->Then([&](QWidget* dialog) { CloseMessageBox(dialog); });
+        Script->Then([&](QWidget* dialog) { error = CloseMessageBox(dialog); });
+        Form->Button3->click();
+        QVERIFY2(error.contains(QStringLiteral("05.03.2008 9.05.07.txt")), qPrintable(error));
+        QVERIFY2(error.contains(QStringLiteral("Тест")), qPrintable(error));
+        QCOMPARE(Form->Label8->text(), QStringLiteral("Вопрос 10"));
+        QCOMPARE(Form->Button3->text(), Next);
+        QCOMPARE(Form->QuizRun().Question(10).Score, 1.0);
+        QVERIFY(Form->findChild<QWidget*>(QStringLiteral("Ans1")) != nullptr);
+
+        QVERIFY(QDir(Scratch->path()).mkdir(QStringLiteral("Тест")));
+        QString message;
+        Script->Then([&](QWidget* dialog) { message = CloseMessageBox(dialog); });
+        Script->Then([&](QWidget*) { Form2->Button2->click(); });
+        Form->Button3->click();
+        QCOMPARE(message, QStringLiteral("Тест завершён. Ваш результат 1 из 10"));
+        QFile file(Scratch->path() + QStringLiteral("/Тест/05.03.2008 9.05.07.txt"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().endsWith(
+            QByteArray::fromStdString(course::EncodeCp1251("Правильных ответов: 1\r\n").Bytes)));
+    }
+
+private:
+    void Identify(const QString& surname = QStringLiteral("Сидоров"),
+                  const QString& name = QStringLiteral("Олег"),
+                  const QString& group = QStringLiteral("РС-11")) {
+        Script->Then([=](QWidget*) {
+            Form2->Edit1->setText(surname);
+            Form2->Edit2->setText(name);
+            Form2->Edit3->setText(group);
+            Form2->Button1->click();
+        });
+        Form->N4->trigger();
+        QCOMPARE(Form->FrontPage(), Form->Panel7);
+    }
+
+    // Skips forward to the first question of the kind; its position.
+    int GoToKind(TQuestionKind kind) {
+        while (Form->QuizRun().Current().Kind != kind)
+            Form->Button3->click();
+        return Form->QuizRun().CurrentQuestion();
+    }
+
+    void AnswerRight(const quiz::TQuestion& question) {
+        const auto control = [this](int k) {
+            return Form->findChild<QWidget*>(QStringLiteral("Ans%1").arg(k));
+        };
+        switch (question.Kind) {
+        case TQuestionKind::qkSingleChoice:
+            ClickOption(control(question.CorrectAnswers[0]));
+            break;
+        case TQuestionKind::qkNumber:
+            qobject_cast<QLineEdit*>(control(1))
+                ->setText(QString::number(question.CorrectAnswers[0]));
+            break;
+        case TQuestionKind::qkMultipleChoice:
+            ClickOption(control(question.CorrectAnswers[0]));
+            ClickOption(control(question.CorrectAnswers[1]));
+            break;
+        }
+    }
+
+    // Answers questions 1 to 10 right, leaving question 10 on screen answered.
+    void AnswerAllRight() {
+        for (int p = 1; p <= 10; ++p) {
+            AnswerRight(Form->QuizRun().Current());
+            if (p < 10)
+                Form->Button3->click();
+        }
+    }
+
+    std::uint32_t Seed = 0;
+    std::unique_ptr<QTemporaryDir> Scratch;
+    std::unique_ptr<TForm2> Dialog;
+    std::unique_ptr<TForm1> Form;
+    std::unique_ptr<TModalScript> Script;
+    QDateTime Now;
+    bool MessageClosed = false;
+    bool ClockReadAfterMessage = false;
+};
+
+QTEST_MAIN(TQuizScreenTest)
+#include "QuizScreenTest.moc"

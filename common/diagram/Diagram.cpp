@@ -1,0 +1,310 @@
+#include "common/diagram/Diagram.h"
+
+#include <QFontMetricsF>
+#include <QLineF>
+#include <QPainterPath>
+#include <QPolygonF>
+
+#include <algorithm>
+#include <cmath>
+
+namespace diagram {
+
+namespace {
+
+QFont MakeFont(const char* family, int pixels, bool bold) {
+    QFont font(QString::fromLatin1(family));
+    font.setPixelSize(std::max(1, pixels));
+    font.setBold(bold);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+QPen PenOf(const TLineStyle& style) {
+    QPen pen(style.Colour, style.Width, style.Pen, Qt::FlatCap, Qt::MiterJoin);
+    return pen;
+}
+
+void Head(QPainter& painter, QPointF from, QPointF tip, const TLineStyle& style) {
+    const QLineF line(tip, from);
+    if (line.length() <= 0) {
+        return;
+    }
+    const double angle = std::atan2(from.y() - tip.y(), from.x() - tip.x());
+    const double spread = 0.42;
+    const double length = style.Head;
+    const QPointF a(tip.x() + length * std::cos(angle + spread),
+                    tip.y() + length * std::sin(angle + spread));
+    const QPointF b(tip.x() + length * std::cos(angle - spread),
+                    tip.y() + length * std::sin(angle - spread));
+    painter.save();
+    painter.setPen(QPen(style.Colour, ThinLine));
+    painter.setBrush(style.Colour);
+    painter.drawPolygon(QPolygonF({tip, a, b}));
+    painter.restore();
+}
+
+// The point where a line that ends at `tip` has to stop so that its flat end
+// hides under the arrow head.
+QPointF ShortenTo(QPointF from, QPointF tip, double by) {
+    QLineF line(from, tip);
+    const double length = line.length();
+    if (length <= by) {
+        return from;
+    }
+    line.setLength(length - by);
+    return line.p2();
+}
+
+QRectF TextRectBeside(QPointF middle, const QString& text, const QFont& font, Side side,
+                      double gap) {
+    const QFontMetricsF metrics(font);
+    const QRectF bounds = metrics.boundingRect(QRectF(0, 0, 10000, 10000), Qt::AlignLeft, text);
+    const double w = bounds.width() + 4;
+    const double h = bounds.height();
+    switch (side) {
+    case Side::Above:
+        return {middle.x() - w / 2, middle.y() - gap - h, w, h};
+    case Side::Below:
+        return {middle.x() - w / 2, middle.y() + gap, w, h};
+    case Side::Left:
+        return {middle.x() - gap - w, middle.y() - h / 2, w, h};
+    case Side::Right:
+        return {middle.x() + gap, middle.y() - h / 2, w, h};
+    }
+    return {};
+}
+
+} // namespace
+
+QFont Sans(int pixels, bool bold) {
+    return MakeFont("Liberation Sans", pixels, bold);
+}
+
+QFont Serif(int pixels, bool bold) {
+    return MakeFont("Liberation Serif", pixels, bold);
+}
+
+void Clear(QPainter& painter, QSize size, const QColor& fill) {
+    painter.fillRect(QRect(QPoint(0, 0), size), fill);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+}
+
+void Text(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font,
+          int alignment, const QColor& ink) {
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(ink);
+    painter.drawText(rect, alignment, text);
+    painter.restore();
+}
+
+void VerticalText(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font,
+                  const QColor& ink) {
+    painter.save();
+    painter.translate(rect.center());
+    painter.rotate(-90);
+    painter.setFont(font);
+    painter.setPen(ink);
+    painter.drawText(QRectF(-rect.height() / 2, -rect.width() / 2, rect.height(), rect.width()),
+                     Qt::AlignCenter, text);
+    painter.restore();
+}
+
+QFont FitFont(QFont font, const QString& text, const QRectF& rect, int alignment) {
+    while (font.pixelSize() > 6) {
+        const QFontMetricsF metrics(font);
+        const QRectF need = metrics.boundingRect(rect, alignment, text);
+        if (need.width() <= rect.width() + 0.5 && need.height() <= rect.height() + 0.5) {
+            break;
+        }
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    return font;
+}
+
+void Line(QPainter& painter, QPointF from, QPointF to, const TLineStyle& style) {
+    painter.save();
+    painter.setPen(PenOf(style));
+    painter.drawLine(from, to);
+    painter.restore();
+}
+
+void Arrow(QPainter& painter, QPointF from, QPointF to, const TLineStyle& style, bool both) {
+    const QPointF end = ShortenTo(from, to, style.Head * 0.8);
+    const QPointF start = both ? ShortenTo(to, from, style.Head * 0.8) : from;
+    Line(painter, start, end, style);
+    Head(painter, from, to, style);
+    if (both) {
+        Head(painter, to, from, style);
+    }
+}
+
+void ArrowPath(QPainter& painter, std::span<const QPointF> points, const TLineStyle& style) {
+    if (points.size() < 2) {
+        return;
+    }
+    for (std::size_t i = 0; i + 2 < points.size(); ++i) {
+        Line(painter, points[i], points[i + 1], style);
+    }
+    Arrow(painter, points[points.size() - 2], points.back(), style);
+}
+
+void Box(QPainter& painter, const QRectF& rect, const QString& caption, const TBoxStyle& style) {
+    painter.save();
+    painter.setPen(style.Width > 0 ? QPen(style.Border, style.Width) : QPen(Qt::NoPen));
+    painter.setBrush(style.Fill);
+    if (style.Radius > 0) {
+        painter.drawRoundedRect(rect, style.Radius, style.Radius);
+    } else {
+        painter.drawRect(rect);
+    }
+    painter.restore();
+    if (!caption.isEmpty()) {
+        const QRectF inner = rect.adjusted(2, 1, -2, -1);
+        Text(painter, inner, caption, FitFont(style.Font, caption, inner, style.Alignment),
+             style.Alignment, style.Ink);
+    }
+}
+
+void Dimension(QPainter& painter, QPointF from, QPointF to, const QString& text, Side side,
+               const QFont& font, double extension, const TLineStyle& style) {
+    TLineStyle arrow = style;
+    arrow.Head = std::min(style.Head, QLineF(from, to).length() / 3);
+    Arrow(painter, from, to, arrow, true);
+    if (extension > 0) {
+        const bool horizontal = std::abs(to.x() - from.x()) >= std::abs(to.y() - from.y());
+        const QPointF across = horizontal ? QPointF(0, extension) : QPointF(extension, 0);
+        TLineStyle thin = style;
+        thin.Width = ThinLine;
+        Line(painter, from - across, from + across, thin);
+        Line(painter, to - across, to + across, thin);
+    }
+    if (!text.isEmpty()) {
+        const QPointF middle = (from + to) / 2;
+        Text(painter, TextRectBeside(middle, text, font, side, 3), text, font);
+    }
+}
+
+void Brace(QPainter& painter, QPointF from, QPointF to, const QString& text, Side side,
+           const QFont& font, const TLineStyle& style) {
+    // Drawn for a horizontal or vertical span; `depth` is how far the tip stands out.
+    const bool horizontal = side == Side::Above || side == Side::Below;
+    const double sign = (side == Side::Below || side == Side::Right) ? 1.0 : -1.0;
+    const double span = horizontal ? std::abs(to.x() - from.x()) : std::abs(to.y() - from.y());
+    const double depth = std::clamp(span / 8, 5.0, 12.0);
+    auto at = [&](double along, double out) {
+        return horizontal ? QPointF(from.x() + (to.x() - from.x()) * along, from.y() + sign * out)
+                          : QPointF(from.x() + sign * out, from.y() + (to.y() - from.y()) * along);
+    };
+    QPainterPath path(at(0, 0));
+    path.cubicTo(at(0, depth * 0.6), at(0.1, depth * 0.5), at(0.25, depth * 0.5));
+    path.cubicTo(at(0.4, depth * 0.5), at(0.5, depth * 0.5), at(0.5, depth));
+    path.cubicTo(at(0.5, depth * 0.5), at(0.6, depth * 0.5), at(0.75, depth * 0.5));
+    path.cubicTo(at(0.9, depth * 0.5), at(1, depth * 0.6), at(1, 0));
+    painter.save();
+    painter.setPen(PenOf(style));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(path);
+    painter.restore();
+    if (!text.isEmpty()) {
+        Text(painter, TextRectBeside(at(0.5, depth), text, font, side, 2), text, font);
+    }
+}
+
+void LegendKey(QPainter& painter, const QRectF& swatch, const QColor& fill, const QString& caption,
+               const QFont& font) {
+    Box(painter, swatch, QString(), TBoxStyle{.Fill = fill, .Width = ThinLine});
+    if (!caption.isEmpty()) {
+        const QFontMetricsF metrics(font);
+        const QRectF rect(swatch.right() + 6, swatch.center().y() - metrics.height() / 2,
+                          metrics.horizontalAdvance(caption) + 4, metrics.height());
+        Text(painter, rect, caption, font, Qt::AlignLeft | Qt::AlignVCenter);
+    }
+}
+
+TGrid::TGrid(const QRectF& area, int columns, int rows)
+    : area_(area), columns_(std::max(1, columns)), rows_(std::max(1, rows)) {}
+
+QRectF TGrid::Cell(int column, int row) const {
+    return Cells(column, row, column, row);
+}
+
+QRectF TGrid::Cells(int c0, int r0, int c1, int r1) const {
+    const double w = CellWidth();
+    const double h = CellHeight();
+    return QRectF(area_.left() + std::min(c0, c1) * w, area_.top() + std::min(r0, r1) * h,
+                  (std::abs(c1 - c0) + 1) * w, (std::abs(r1 - r0) + 1) * h);
+}
+
+void TGrid::Draw(QPainter& painter, const std::function<TCell(int column, int row)>& cell,
+                 const TGridStyle& style) const {
+    for (int r = 0; r < rows_; ++r) {
+        for (int c = 0; c < columns_; ++c) {
+            const TCell content = cell(c, r);
+            const QRectF rect = Cell(c, r);
+            painter.fillRect(rect, content.Fill);
+            if (!content.Text.isEmpty()) {
+                const QRectF inner = rect.adjusted(1, 0, -1, 0);
+                Text(painter, inner, content.Text, FitFont(style.Font, content.Text, inner),
+                     Qt::AlignCenter, content.Ink);
+            }
+        }
+    }
+    painter.save();
+    painter.setPen(QPen(style.Border, style.Width));
+    for (int c = 1; c < columns_; ++c) {
+        const double x = area_.left() + c * CellWidth();
+        painter.drawLine(QPointF(x, area_.top()), QPointF(x, area_.bottom()));
+    }
+    for (int r = 1; r < rows_; ++r) {
+        const double y = area_.top() + r * CellHeight();
+        painter.drawLine(QPointF(area_.left(), y), QPointF(area_.right(), y));
+    }
+    painter.setPen(QPen(colour::Line, style.OuterWidth));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(area_);
+    painter.restore();
+}
+
+void TGrid::Outline(QPainter& painter, int c0, int r0, int c1, int r1,
+                    const TLineStyle& style) const {
+    painter.save();
+    painter.setPen(PenOf(style));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(Cells(c0, r0, c1, r1));
+    painter.restore();
+}
+
+TGrid BitRow(QPainter& painter, const QRectF& rect, std::span<const TBit> bits, const QFont& font,
+             bool numbered) {
+    const int count = std::max<int>(1, static_cast<int>(bits.size()));
+    QRectF cells = rect;
+    if (numbered) {
+        const double numbers = std::min(rect.height() / 3, 18.0);
+        cells.setTop(rect.top() + numbers);
+        const TGrid top(QRectF(rect.left(), rect.top(), rect.width(), numbers), count, 1);
+        QFont small = font;
+        small.setPixelSize(std::max(8, static_cast<int>(numbers * 0.75)));
+        small.setBold(false);
+        for (int i = 0; i < count; ++i) {
+            Text(painter, top.Cell(i, 0), QString::number(i + 1), small);
+        }
+    }
+    const TGrid grid(cells, count, 1);
+    grid.Draw(
+        painter,
+        [&](int c, int) {
+            if (c >= static_cast<int>(bits.size())) {
+                return TCell{};
+            }
+            const QColor& fill = bits[c].Fill;
+            const bool dark = fill.red() * 299 + fill.green() * 587 + fill.blue() * 114 < 110000;
+            return TCell{bits[c].Name, fill, dark ? colour::Paper : colour::Ink};
+        },
+        TGridStyle{.Font = font, .Border = colour::Line, .Width = NormalLine});
+    return grid;
+}
+
+} // namespace diagram

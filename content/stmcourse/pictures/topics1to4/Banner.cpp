@@ -1,0 +1,46 @@
+#include "content/stmcourse/pictures/topics1to4/Banner.h"
+
+#include "common/diagram/Diagram.h"
+
+#include <algorithm>
+
+namespace pictures {
+
+using namespace diagram;
+
+void DrawBanner(QPainter& painter, QSize size, int highlighted, bool factors) {
+    static const char* const names[8] = {"STM-1", "AU 4",  "VC 4",  "TUG 3",
+                                         "TUG 2", "TU 12", "VC 12", "C 12"};
+    static const char* const joins[8] = {"", "", "", "×3", "×7", "×3", "", ""};
+    Clear(painter, size, QColor(166, 202, 240));
+    const double w = size.width();
+    const double h = size.height();
+    // Eight boxes and seven joins half a box wide, with a margin of a quarter box.
+    const double box = w / (8 + 7 * 0.5 + 0.5);
+    const double gap = box * 0.5;
+    const double boxHeight = std::min(h - 6, std::max(20.0, factors ? h * 0.55 : h * 0.7));
+    const double top = factors ? 4 : (h - boxHeight) / 2;
+    const QFont font = Serif(std::clamp(static_cast<int>(boxHeight * 0.5), 12, 20));
+    for (int i = 0; i < 8; ++i) {
+        const QRectF rect(box * 0.25 + i * (box + gap), top, box, boxHeight);
+        Box(painter, rect, QString::fromUtf8(names[i]),
+            TBoxStyle{.Fill = i == highlighted ? colour::Highlight : colour::Paper,
+                      .Width = NormalLine,
+                      .Font = font,
+                      .Radius = 4,
+                      .Alignment = Qt::AlignCenter});
+        if (i > 0) {
+            const double y = top + boxHeight / 2;
+            Line(painter, QPointF(rect.left() - gap, y), QPointF(rect.left(), y),
+                 TLineStyle{colour::Line, BoldLine});
+            if (factors && joins[i][0] != '\0') {
+                const QRectF under(rect.left() - gap - box * 0.25, top + boxHeight, gap + box * 0.5,
+                                   h - top - boxHeight);
+                Text(painter, under, QString::fromUtf8(joins[i]),
+                     Sans(std::clamp(static_cast<int>(under.height() * 0.7), 11, 18)));
+            }
+        }
+    }
+}
+
+} // namespace pictures

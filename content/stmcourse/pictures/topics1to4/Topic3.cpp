@@ -1,0 +1,192 @@
+// Topic 3: the virtual container VC-12 and its path overhead V5, J2, N2, K4.
+
+#include "content/stmcourse/pictures/topics1to4/Topics.h"
+
+#include "content/stmcourse/pictures/topics1to4/Frames.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace pictures::topic3 {
+
+using namespace diagram;
+
+namespace {
+
+// Geometry shared with the bars of page 3: the empty first row of frame f lies
+// at x 92 ... right, y 13 + 95 f, 14 high (page 3 shows this picture at 16, 144).
+constexpr double RowLeft = 92;
+constexpr double RowTop = 13;
+constexpr double FramePitch = 95;
+constexpr double RowHeight = 14;
+constexpr double ByteRowHeight = 30;
+
+void FourFrames(QPainter& painter, QSize size, bool numberEmptyRows) {
+    Clear(painter, size);
+    const double right = numberEmptyRows ? size.width() - 8 : RowLeft + 393;
+    const QFont bytes = Sans(11);
+    for (int f = 0; f < 4; ++f) {
+        const double top = RowTop + f * FramePitch;
+        const QRectF empty(RowLeft, top, right - RowLeft, RowHeight);
+        painter.fillRect(empty, colour::Paper);
+        Line(painter, empty.topLeft(), empty.topRight());
+        Line(painter, empty.topLeft(), empty.bottomLeft());
+        Line(painter, empty.topRight(), empty.bottomRight());
+        if (numberEmptyRows) {
+            Text(painter, empty, QStringLiteral("байт %1 — свободен").arg(f * 35), Sans(11, false),
+                 Qt::AlignCenter, colour::Muted);
+        }
+        const TGrid grid(QRectF(RowLeft, top + RowHeight, right - RowLeft, 2 * ByteRowHeight), 17,
+                         2);
+        grid.Draw(
+            painter,
+            [&](int c, int r) {
+                const int n = f * 35 + 1 + r * 17 + c;
+                return TCell{QString::number(n), colour::Frame[f]};
+            },
+            TGridStyle{.Font = bytes});
+        const QRectF label(0, top - 2, RowLeft - 14, RowHeight + 2 * ByteRowHeight + 4);
+        Text(painter, label, QStringLiteral("Цикл %1\n125 мкс").arg(f + 1), Sans(13));
+        Brace(painter, QPointF(RowLeft - 4, top),
+              QPointF(RowLeft - 4, top + RowHeight + 2 * ByteRowHeight), QString(), Side::Left,
+              Sans(12), TLineStyle{colour::Muted, ThinLine});
+    }
+    const double bottom = RowTop + 3 * FramePitch + RowHeight + 2 * ByteRowHeight;
+    Text(painter, QRectF(RowLeft, bottom + 6, right - RowLeft, size.height() - bottom - 8),
+         QStringLiteral("C-12: 4 × 34 = 136 байт, сверхцикл 500 мкс"), Sans(14));
+}
+
+// The eight bits of V5; `marked` are the bits shown in colour.
+void V5Bits(QPainter& painter, QSize size, const std::vector<int>& marked, bool allColours) {
+    Clear(painter, size);
+    static const char* names[8] = {"B1", "B2", "REI", "RFI", "L1", "L2", "L3", "RDI"};
+    std::vector<TBit> bits;
+    for (int i = 0; i < 8; ++i) {
+        QColor fill = colour::Paper;
+        const bool mark = allColours || std::find(marked.begin(), marked.end(), i) != marked.end();
+        if (mark) {
+            fill = V5BitColour(i);
+        }
+        bits.push_back(TBit{QString::fromLatin1(names[i]), fill});
+    }
+    const TGrid grid =
+        BitRow(painter, QRectF(64, 1, size.width() - 65, size.height() - 2), bits, Sans(16), true);
+    Text(painter, QRectF(0, grid.Area().top(), 60, grid.Area().height()), QStringLiteral("V5:"),
+         Sans(18), Qt::AlignRight | Qt::AlignVCenter);
+}
+
+// Station 1 sends VC-12 down to station 2; with `rei` station 2 answers up.
+void Stations(QPainter& painter, QSize size, bool rei) {
+    Clear(painter, size);
+    const double w = size.width();
+    const double h = size.height();
+    const TBoxStyle station{.Fill = colour::Highlight, .Font = Sans(15), .Radius = 4};
+    const QRectF one(8, 4, w - 16, 34);
+    const QRectF two(8, h - 38, w - 16, 34);
+    Box(painter, one, QStringLiteral("Станция 1"), station);
+    Box(painter, two, QStringLiteral("Станция 2"), station);
+    const double x = rei ? w * 0.3 : w / 2;
+    Arrow(painter, QPointF(x, one.bottom()), QPointF(x, two.top()),
+          TLineStyle{colour::Ink, BoldLine});
+    Text(painter, QRectF(x + 4, one.bottom() + 6, w - x - 8, 52),
+         rei ? QStringLiteral("VC-12") : QStringLiteral("VC-12\nB1 B2:\nBIP-2"), Sans(12),
+         Qt::AlignLeft | Qt::AlignTop);
+    if (rei) {
+        const double back = w * 0.72;
+        Arrow(painter, QPointF(back, two.top()), QPointF(back, one.bottom()),
+              TLineStyle{colour::Accent, BoldLine, Qt::DashLine});
+        Text(painter, QRectF(back - 44, (one.bottom() + two.top()) / 2 - 10, 40, 20),
+             QStringLiteral("REI"), Sans(14), Qt::AlignRight | Qt::AlignVCenter, colour::Accent);
+    }
+}
+
+} // namespace
+
+QColor V5BitColour(int bit) {
+    switch (bit) {
+    case 0:
+    case 1:
+        return colour::Control;
+    case 2:
+        return QColor(255, 215, 0);
+    case 3:
+        return QColor(255, 140, 70);
+    case 7:
+        return colour::Alarm;
+    default:
+        return QColor(150, 230, 150);
+    }
+}
+
+void EmptyFrames(QPainter& painter, QSize size) {
+    FourFrames(painter, size, true);
+}
+void BarFrames(QPainter& painter, QSize size) {
+    FourFrames(painter, size, false);
+}
+void V5Bip(QPainter& painter, QSize size) {
+    V5Bits(painter, size, {0, 1}, false);
+}
+void V5Rei(QPainter& painter, QSize size) {
+    V5Bits(painter, size, {2}, false);
+}
+void V5Functions(QPainter& painter, QSize size) {
+    V5Bits(painter, size, {}, true);
+}
+void StationsBip(QPainter& painter, QSize size) {
+    Stations(painter, size, false);
+}
+void StationsRei(QPainter& painter, QSize size) {
+    Stations(painter, size, true);
+}
+
+// Keys level with the lines 0, 2, 4 and 13 of the text beside (22 px a line).
+void V5Keys(QPainter& painter, QSize size) {
+    Clear(painter, size, QColor(166, 202, 240));
+    const struct {
+        int Line;
+        int Bit;
+        const char* Caption;
+    } keys[4] = {{0, 2, "REI"}, {2, 7, "RDI"}, {4, 4, "L1 – L3"}, {13, 3, "RFI"}};
+    for (const auto& key : keys) {
+        Box(painter, QRectF(4, key.Line * 22 + 1, size.width() - 8, 20),
+            QString::fromUtf8(key.Caption),
+            TBoxStyle{.Fill = V5BitColour(key.Bit), .Width = ThinLine, .Font = Sans(14)});
+    }
+    // The signal-label values hang under their key.
+    Line(painter, QPointF(size.width() / 2, 4 * 22 + 21), QPointF(size.width() / 2, 12 * 22 + 11),
+         TLineStyle{colour::Muted, ThinLine});
+    for (int line = 5; line <= 12; ++line) {
+        Line(painter, QPointF(size.width() / 2, line * 22 + 11),
+             QPointF(size.width() - 4, line * 22 + 11), TLineStyle{colour::Muted, ThinLine});
+    }
+}
+
+// VC-12: 140 bytes in four frames of 35, each frame in its own colour.
+void Vc12(QPainter& painter, QSize size) {
+    Clear(painter, size);
+    const double cellW = (size.width() - 100) / 16.8;
+    const double cellH = (size.height() - 130) / 9;
+    const frames::TFrameRow row(QPointF(80, 50), cellW, cellH, cellW * 4.25);
+    row.Draw(
+        painter,
+        [](int f, int cell) {
+            const int n = frames::Vc12Byte(f, cell);
+            if (n < 0) {
+                return TCell{};
+            }
+            if (n % 35 == 0) {
+                return TCell{frames::PathOverheadName(n), colour::Highlight};
+            }
+            return TCell{QString::number(n), colour::Frame[f]};
+        },
+        TGridStyle{.Font = Sans(12)});
+    for (int f = 0; f < 4; ++f) {
+        frames::Hatch(painter, row.Cell(f, 0).adjusted(1, 1, -1, -1));
+    }
+    row.Dimensions(painter, Sans(13));
+    Text(painter, QRectF(row.Left(), 2, row.Right() - row.Left(), 18),
+         QStringLiteral("VC-12 = 4 × 35 = 140 байт"), Sans(14), Qt::AlignRight | Qt::AlignVCenter);
+}
+
+} // namespace pictures::topic3

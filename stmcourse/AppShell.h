@@ -1,0 +1,70 @@
+#pragma once
+// What every window of the course shell shares: the application title, the system
+// sound, the application's error box, the message boxes and the window flags.
+
+#include <QColor>
+#include <QFont>
+#include <QMessageBox>
+#include <QString>
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace shell {
+
+inline const QString ApplicationTitle = QStringLiteral("Лабораторная работа по курсу ТЭКМ");
+
+// The desktop's default alert sound, without waiting for it. Tests replace the player
+// to see when the sound is played; an empty function restores QApplication::beep.
+void PlaySystemSound();
+void SetSystemSoundPlayer(std::function<void()> player);
+
+// The application's default error handling: an error box with the error icon, the
+// application title as caption and the text with a full stop added. Returns once
+// the student has closed it.
+void ShowApplicationError(const QString& text);
+
+// Runs one action of a handler; whatever it throws ends up in the error box and
+// never leaves the handler.
+void RunAction(const std::function<void()>& action);
+
+// A modal box without icon, one OK button, the application title as caption,
+// centred on the screen and above the always-on-top windows.
+void ShowVerdict(const QString& text);
+
+// Windows of the course stay above other windows.
+void KeepOnTop(QWidget* window);
+
+// Fixes a window to the desktop's work area (the screen less the task bar), frame
+// included. Call it once the window is shown, when its frame is known.
+void FitToWorkArea(QWidget* window);
+
+// Maps the Windows font names the course's look is given in to the installed fonts.
+void InstallFontSubstitutes();
+
+// Fonts by family, pixel height and style.
+enum TFontStyle { fsPlain = 0, fsBold = 1, fsItalic = 2, fsUnderline = 4 };
+QFont CourseFont(const QString& family, int pixelHeight, int styles);
+inline QFont TimesFont(int pixelHeight, int styles = fsBold) {
+    return CourseFont(QStringLiteral("Times New Roman"), pixelHeight, styles);
+}
+
+// Font and text colour of a widget.
+void SetLook(QWidget* widget, const QFont& font, const QColor& color);
+
+// A transparent plain-text label at `at`, sized to its text.
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QPoint at,
+                  const QFont& font, const QColor& color);
+// A plain push button without picture.
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& text,
+                        const QRect& place, const QFont& font, const QColor& color);
+
+// Points at 96 pixels per inch, as the course's sizes are given.
+inline int PointsToPixels(int points) {
+    return (points * 96 + 36) / 72;
+}
+
+} // namespace shell

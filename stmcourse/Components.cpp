@@ -1,0 +1,75 @@
+#include "stmcourse/Components.h"
+
+#include "stmcourse/About.h"
+#include "stmcourse/AppShell.h"
+#include "stmcourse/Avtorr.h"
+#include "stmcourse/Main.h"
+#include "stmcourse/Pictures.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QUrl>
+
+TDataModule1* DataModule1 = nullptr;
+
+QUrl ManualUrl() {
+    return QUrl::fromLocalFile(QDir::current().absoluteFilePath(QStringLiteral("help.chm")));
+}
+
+TDataModule1::TDataModule1(QObject* parent) : QObject(parent) {
+    setObjectName(QStringLiteral("DataModule1"));
+    ImageList1 = {QIcon(shell::ExitPicture), QIcon(shell::QuestionPicture),
+                  QIcon(shell::InfoPicture)};
+
+    MainMenu1 = new QMenuBar;
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    N1 = MainMenu1->addMenu(QStringLiteral("Файл"));
+    N1->setObjectName(QStringLiteral("N1"));
+    N2 = N1->addAction(ImageList1[0], QStringLiteral("Выход"));
+    N2->setObjectName(QStringLiteral("N2"));
+    N3 = MainMenu1->addMenu(QStringLiteral("Помощь"));
+    N3->setObjectName(QStringLiteral("N3"));
+    N4 = N3->addAction(ImageList1[2], QStringLiteral("Об авторе"));
+    N4->setObjectName(QStringLiteral("N4"));
+    N5 = N3->addAction(ImageList1[1], QStringLiteral("О программе"));
+    N5->setObjectName(QStringLiteral("N5"));
+    N7 = N3->addSeparator();
+    N7->setObjectName(QStringLiteral("N7"));
+    N6 = N3->addAction(ImageList1[1], QStringLiteral("Руководство пользователя"));
+    N6->setObjectName(QStringLiteral("N6"));
+    N6->setShortcut(QKeySequence(Qt::Key_F1));
+    // F1 belongs to the main window: it does nothing while another window is active.
+    N6->setShortcutContext(Qt::WindowShortcut);
+
+    connect(N2, &QAction::triggered, this, &TDataModule1::N2Click);
+    connect(N4, &QAction::triggered, this, &TDataModule1::N4Click);
+    connect(N5, &QAction::triggered, this, &TDataModule1::N5Click);
+    connect(N6, &QAction::triggered, this, &TDataModule1::N6Click);
+}
+
+void TDataModule1::N2Click() {
+    shell::PlaySystemSound();
+    Fmain->close();
+}
+
+void TDataModule1::N4Click() {
+    shell::PlaySystemSound();
+    Fmain->hide();
+    FAvtor->show();
+    FAvtor->raise();
+}
+
+void TDataModule1::N5Click() {
+    shell::PlaySystemSound();
+    Fmain->hide();
+    FAbout->show();
+    FAbout->raise();
+}
+
+void TDataModule1::N6Click() {
+    // The desktop opens the manual with its viewer; its answer is not examined.
+    QDesktopServices::openUrl(ManualUrl());
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The main menu of the main window with its pictures and commands: leaving the
+// program, the author and about dialogs and the user manual.
+
+#include <QIcon>
+#include <QObject>
+
+#include <array>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+class TDataModule1 : public QObject {
+    Q_OBJECT
+public:
+    explicit TDataModule1(QObject* parent = nullptr);
+
+    std::array<QIcon, 3> ImageList1;
+    QMenuBar* MainMenu1 = nullptr; // owned by the main window once attached
+    QMenu* N1 = nullptr;
+    QAction* N2 = nullptr;
+    QMenu* N3 = nullptr;
+    QAction* N4 = nullptr;
+    QAction* N5 = nullptr;
+    QAction* N7 = nullptr;
+    QAction* N6 = nullptr;
+
+    void N2Click();
+    void N4Click();
+    void N5Click();
+    void N6Click();
+};
+
+// The user manual beside the program, as the URL handed to the desktop shell.
+QUrl ManualUrl();
+
+extern TDataModule1* DataModule1;

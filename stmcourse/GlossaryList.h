@@ -1,0 +1,15 @@
+#pragma once
+// Rows of the glossary list, drawn by the list itself: 16 px high, the term on one line
+// 2 px from the left edge, centred vertically and clipped to the row.
+
+#include <QStyledItemDelegate>
+
+class TGlossaryRowDelegate : public QStyledItemDelegate {
+public:
+    static constexpr int RowHeight = 16;
+
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};

@@ -1,0 +1,426 @@
+#include "stmcourse/Main.h"
+
+#include "stmcourse/AppShell.h"
+#include "stmcourse/Components.h"
+#include "stmcourse/Glossary.h"
+#include "stmcourse/GlossaryList.h"
+#include "stmcourse/Pictures.h"
+#include "stmcourse/Test.h"
+#include "stmcourse/Zadachi.h"
+#include "stmcourse/topics/Razdel1.h"
+#include "stmcourse/topics/Razdel2.h"
+#include "stmcourse/topics/Razdel3.h"
+#include "stmcourse/topics/Razdel4.h"
+#include "stmcourse/topics/Razdel5.h"
+#include "stmcourse/topics/Razdel6.h"
+#include "stmcourse/topics/Razdel7.h"
+#include "stmcourse/topics/Razdel8.h"
+#include "stmcourse/topics/Razdel9.h"
+#include "stmcourse/zastavka.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QTabWidget>
+
+stm::TCandidate Candidate;
+TFmain* Fmain = nullptr;
+
+namespace {
+
+const QColor Lime(0, 255, 0);
+const QColor Purple(128, 0, 128);
+const QColor Red(255, 0, 0);
+const QColor Blue(0, 0, 255);
+const QColor Aqua(0, 255, 255);
+const QColor Teal(0, 128, 128);
+
+constexpr int TopicPoints = 24;
+constexpr int HoverPoints = 25;
+constexpr int GrowthStartPoints = 8;
+constexpr int GrowthEndPoints = 25;
+
+QLineEdit* MakeEdit(QWidget* parent, const QString& name, const QRect& place) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    shell::SetLook(edit, shell::TimesFont(48), Teal);
+    edit->setGeometry(place);
+    return edit;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& text,
+                        const QRect& place) {
+    return shell::MakeButton(parent, name, text, place, shell::TimesFont(35), Red);
+}
+
+QWidget* MakeSheet(QTabWidget* pages, const QString& name, const QString& caption,
+                   const QString& imageName) {
+    auto* sheet = new QWidget;
+    sheet->setObjectName(name);
+    auto* background = new shell::TPictureLabel(shell::TabBackgroundPicture, sheet);
+    background->setObjectName(imageName);
+    background->setGeometry(0, 0, 1017, 594);
+    pages->addTab(sheet, caption);
+    return sheet;
+}
+
+// The start rule of an entry tab: the candidate, the sound, the window, the hand-over.
+void StartAssessment(QLineEdit* surname, QLineEdit* group, QLineEdit* variant, QWidget* window) {
+    if (!stm::TryStartAssessment(Candidate, surname->text().toStdString(),
+                                 group->text().toStdString(), variant->text().toStdString())) {
+        return;
+    }
+    shell::PlaySystemSound();
+    window->show();
+    window->raise();
+    Fmain->hide();
+}
+
+} // namespace
+
+TTopicWindow* TopicWindow(int topic) {
+    const std::array<TTopicWindow*, 9> windows{Tema1, Tema2, Tema3, Tema4, Tema5,
+                                               Tema6, Tema7, Tema8, Tema9};
+    return topic >= 1 && topic <= 9 ? windows[topic - 1] : nullptr;
+}
+
+TFmain::TFmain(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("Fmain"));
+    setWindowTitle(QStringLiteral("Формирование синхронного транспортного модуля STM-1"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowStaysOnTopHint);
+    setWindowOpacity(1.0);
+    setFont(shell::CourseFont(QStringLiteral("MS Sans Serif"), 11, shell::fsPlain));
+
+    ScrollBox = new QScrollArea(this);
+    ScrollBox->setFrameShape(QFrame::NoFrame);
+    ScrollBox->setWidgetResizable(false);
+    Content = new QWidget;
+    Content->setObjectName(QStringLiteral("Content"));
+    Content->setFixedSize(1025, 713);
+    Content->setAutoFillBackground(true);
+    QPalette look = Content->palette();
+    look.setColor(QPalette::Window, QColor(255, 255, 225));
+    Content->setPalette(look);
+    ScrollBox->setPalette(look);
+    ScrollBox->setWidget(Content);
+    setCentralWidget(ScrollBox);
+
+    PageControl1 = new QTabWidget(Content);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setGeometry(0, 80, 1025, 633);
+    PageControl1->setTabPosition(QTabWidget::South);
+    PageControl1->tabBar()->setFont(shell::TimesFont(24));
+    PageControl1->tabBar()->setExpanding(false);
+    TabSheet1 = MakeSheet(PageControl1, QStringLiteral("TabSheet1"),
+                          QStringLiteral("Теоретический материал"), QStringLiteral("Image2"));
+    TabSheet2 = MakeSheet(PageControl1, QStringLiteral("TabSheet2"),
+                          QStringLiteral("Контрольные вопросы"), QStringLiteral("Image4"));
+    TabSheet3 = MakeSheet(PageControl1, QStringLiteral("TabSheet3"), QStringLiteral("Задачи"),
+                          QStringLiteral("Image5"));
+    TabSheet4 = MakeSheet(PageControl1, QStringLiteral("TabSheet4"), QStringLiteral("Словарь"),
+                          QStringLiteral("Image3"));
+    for (int i = 0; i < PageControl1->count(); ++i) {
+        PageControl1->tabBar()->setTabTextColor(i, Blue);
+    }
+    CreateHeader();
+    CreateTheoryIndex();
+    CreateEntryTabs();
+    CreateGlossary();
+    PageControl1->setCurrentIndex(0);
+
+    setTabOrder(PageControl1, Panel2);
+    Timer1.setInterval(10);
+    connect(&Timer1, &QTimer::timeout, this, &TFmain::Timer1Timer);
+    Timer1.start();
+}
+
+void TFmain::CreateHeader() {
+    Panel2 = new QFrame(Content);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    Panel2->setGeometry(0, 0, 1024, 75);
+    Image1 = new shell::TPictureLabel(shell::BannerPicture, Panel2);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(2, 2, 1020, 71);
+}
+
+void TFmain::CreateTheoryIndex() {
+    Label1 = shell::MakeLabel(TabSheet1, QStringLiteral("Label1"),
+                              QStringLiteral("Содержание теоретической части :"), {112, 24},
+                              shell::TimesFont(48, shell::fsBold | shell::fsUnderline), Red);
+    struct TTopicLabel {
+        const char* Name;
+        const char* Caption;
+        int Top;
+    };
+    static const std::array<TTopicLabel, 9> topics{{
+        {"Label2", "1. Описание сети SDH", 88},
+        {"label3", "2. Формирование контейнера C - 12", 144},
+        {"Label4", "3. Формирование виртуального контейнера VC - 12", 192},
+        {"Label5", "4. Формирование транспортного блока TU - 12", 248},
+        {"Label6", "5. Формирование группы транспортных блоков TUG - 2", 304},
+        {"Label7", "6. Формирование группы транспортных блоков TUG - 3", 360},
+        {"Label8", "7. Формирование виртуального контейнера VC - 4", 416},
+        {"Label9", "8. Формирование административного блока AU - 4", 472},
+        {"Label10", "9. Формирование синхронного транспортного модуля STM - 1", 528},
+    }};
+    for (std::size_t i = 0; i < topics.size(); ++i) {
+        QLabel* label = shell::MakeLabel(
+            TabSheet1, QString::fromLatin1(topics[i].Name), QString::fromUtf8(topics[i].Caption),
+            {26, topics[i].Top}, shell::TimesFont(shell::PointsToPixels(TopicPoints)), Lime);
+        label->installEventFilter(this);
+        TopicLabels[i] = label;
+    }
+}
+
+void TFmain::CreateEntryTabs() {
+    const QFont captionFont = shell::TimesFont(48);
+    const QFont promptFont = shell::TimesFont(37);
+    const QString prompt = QStringLiteral("Пожалуйста, заполните корректно следующие поля :");
+
+    shell::MakeLabel(TabSheet2, QStringLiteral("Label14"), QStringLiteral("Фамилия :"), {56, 120},
+                     captionFont, Aqua);
+    shell::MakeLabel(TabSheet2, QStringLiteral("Label15"), QStringLiteral("Группа :"), {64, 216},
+                     captionFont, Aqua);
+    QLabel* label16 = shell::MakeLabel(TabSheet2, QStringLiteral("Label16"),
+                                       QStringLiteral("Номер варианта: (c 1-го по 8-ой)"),
+                                       {64, 304}, captionFont, Aqua);
+    label16->setWordWrap(true);
+    label16->setGeometry(64, 304, 374, 110);
+    shell::MakeLabel(TabSheet2, QStringLiteral("Label17"), prompt, {64, 16}, promptFont, Lime);
+    BitBtn1 = MakeButton(TabSheet2, QStringLiteral("BitBtn1"),
+                         QStringLiteral("Приступить к тестированию"), {488, 424, 505, 41});
+    BitBtn2 = MakeButton(TabSheet2, QStringLiteral("BitBtn2"),
+                         QStringLiteral("Заполнить поля заново"), {488, 472, 505, 41});
+    Edit1 = MakeEdit(TabSheet2, QStringLiteral("Edit1"), {464, 120, 409, 63});
+    Edit2 = MakeEdit(TabSheet2, QStringLiteral("Edit2"), {464, 216, 161, 63});
+    Edit3 = MakeEdit(TabSheet2, QStringLiteral("Edit3"), {464, 312, 57, 63});
+    setTabOrder(BitBtn1, BitBtn2);
+    setTabOrder(BitBtn2, Edit1);
+    setTabOrder(Edit1, Edit2);
+    setTabOrder(Edit2, Edit3);
+
+    QLabel* label20 = shell::MakeLabel(TabSheet3, QStringLiteral("Label20"),
+                                       QStringLiteral("Номер варианта: (c 1-го по 2-ой)"),
+                                       {64, 304}, captionFont, Aqua);
+    label20->setWordWrap(true);
+    label20->setGeometry(64, 304, 374, 110);
+    shell::MakeLabel(TabSheet3, QStringLiteral("Label21"), prompt, {64, 16}, promptFont, Lime);
+    shell::MakeLabel(TabSheet3, QStringLiteral("Label19"), QStringLiteral("Группа :"), {64, 216},
+                     captionFont, Aqua);
+    shell::MakeLabel(TabSheet3, QStringLiteral("Label18"), QStringLiteral("Фамилия :"), {56, 120},
+                     captionFont, Aqua);
+    Edit6 = MakeEdit(TabSheet3, QStringLiteral("Edit6"), {464, 120, 409, 63});
+    Edit5 = MakeEdit(TabSheet3, QStringLiteral("Edit5"), {464, 216, 161, 63});
+    Edit4 = MakeEdit(TabSheet3, QStringLiteral("Edit4"), {464, 312, 57, 63});
+    BitBtn4 = MakeButton(TabSheet3, QStringLiteral("BitBtn4"),
+                         QStringLiteral("Приступить к решению задач"), {488, 424, 505, 41});
+    BitBtn3 = MakeButton(TabSheet3, QStringLiteral("BitBtn3"),
+                         QStringLiteral("Заполнить поля заново"), {488, 472, 505, 41});
+    setTabOrder(Edit6, Edit5);
+    setTabOrder(Edit5, Edit4);
+    setTabOrder(Edit4, BitBtn4);
+    setTabOrder(BitBtn4, BitBtn3);
+
+    for (QLineEdit* edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6}) {
+        edit->installEventFilter(this);
+    }
+    connect(BitBtn1, &QPushButton::clicked, this, &TFmain::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TFmain::BitBtn2Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &TFmain::BitBtn3Click);
+    connect(BitBtn4, &QPushButton::clicked, this, &TFmain::BitBtn4Click);
+}
+
+void TFmain::CreateGlossary() {
+    const QFont headingFont = shell::TimesFont(29);
+    Label11 = new QLabel(TabSheet4);
+    Label11->setObjectName(QStringLiteral("Label11"));
+    Label11->setTextFormat(Qt::PlainText);
+    Label11->setWordWrap(true);
+    Label11->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label11->setGeometry(440, 72, 545, 489);
+    shell::SetLook(Label11, headingFont, Purple);
+    auto* bevel1 = new QFrame(TabSheet4);
+    bevel1->setObjectName(QStringLiteral("Bevel1"));
+    bevel1->setFrameStyle(QFrame::Box | QFrame::Raised);
+    bevel1->setGeometry(432, 64, 561, 505);
+    bevel1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    shell::MakeLabel(TabSheet4, QStringLiteral("Label12"), QStringLiteral("Сокращения :"),
+                     {120, 64}, headingFont, Purple);
+    shell::MakeLabel(TabSheet4, QStringLiteral("Label13"), QStringLiteral("Расшифровка :"),
+                     {656, 16}, headingFont, Purple);
+
+    ListBox1 = new QListWidget(TabSheet4);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setGeometry(32, 104, 385, 409);
+    ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListBox1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    shell::SetLook(ListBox1, shell::TimesFont(21), Blue);
+    QPalette look = ListBox1->palette();
+    look.setColor(QPalette::Base, QColor(255, 255, 225));
+    ListBox1->setPalette(look);
+    ListBox1->setItemDelegate(new TGlossaryRowDelegate(ListBox1));
+    ListBox1->setUniformItemSizes(true);
+
+    Memo1 = new QPlainTextEdit(TabSheet4);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setGeometry(32, 152, 377, 297);
+    Memo1->setFont(shell::TimesFont(11, shell::fsPlain));
+    Memo1->hide();
+    QStringList explanations;
+    for (const TGlossaryEntry& entry : Glossary()) {
+        ListBox1->addItem(QString::fromUtf8(entry.Term));
+        explanations << QString::fromUtf8(entry.Explanation);
+    }
+    Memo1->setPlainText(explanations.join(QLatin1Char('\n')));
+    setTabOrder(ListBox1, Memo1);
+    connect(ListBox1, &QListWidget::itemSelectionChanged, this, &TFmain::ListBox1Click);
+}
+
+void TFmain::TopicLabelMouseEnter(int topic) {
+    QLabel* label = TopicLabels[topic - 1];
+    shell::SetLook(label, shell::TimesFont(shell::PointsToPixels(HoverPoints)), Purple);
+    label->adjustSize();
+}
+
+void TFmain::TopicLabelMouseLeave(int topic) {
+    QLabel* label = TopicLabels[topic - 1];
+    shell::SetLook(label, shell::TimesFont(shell::PointsToPixels(TopicPoints)), Lime);
+    label->adjustSize();
+}
+
+void TFmain::TopicLabelMouseDown(int topic) {
+    shell::PlaySystemSound();
+    if (TTopicWindow* window = TopicWindow(topic)) {
+        window->show();
+        window->raise();
+    }
+    hide();
+}
+
+void TFmain::BitBtn1Click() {
+    StartAssessment(Edit1, Edit2, Edit3, FTest);
+}
+
+void TFmain::BitBtn2Click() {
+    Edit1->clear();
+    Edit2->clear();
+    Edit3->clear();
+}
+
+void TFmain::BitBtn3Click() {
+    Edit4->clear();
+    Edit5->clear();
+    Edit6->clear();
+}
+
+void TFmain::BitBtn4Click() {
+    StartAssessment(Edit6, Edit5, Edit4, FZadachi);
+}
+
+void TFmain::ListBox1Click() {
+    SetLabel11Points(GrowthStartPoints);
+    Timer1.stop();
+    for (int i = 0; i < ListBox1->count(); ++i) {
+        if (ListBox1->item(i)->isSelected()) {
+            Label11->setText(
+                QString::fromUtf8(Glossary()[static_cast<std::size_t>(i)].Explanation));
+        }
+    }
+    Timer1.start();
+}
+
+void TFmain::Timer1Timer() {
+    const int points = Label11Size + 1;
+    if (points == GrowthEndPoints) {
+        Timer1.stop();
+    }
+    SetLabel11Points(points);
+}
+
+void TFmain::SetLabel11Points(int points) {
+    Label11Size = points;
+    QFont font = Label11->font();
+    font.setPixelSize(shell::PointsToPixels(points));
+    Label11->setFont(font);
+}
+
+void TFmain::FormCloseQuery(QObject* /*sender*/, bool& CanClose) {
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Внимание!"),
+                    QStringLiteral("Вы действительно хотите выйти?!"),
+                    QMessageBox::Ok | QMessageBox::Cancel);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Cancel);
+    if (box.exec() == QMessageBox::Ok) {
+        Fzastavka->close();
+        return;
+    }
+    CanClose = false;
+}
+
+void TFmain::closeEvent(QCloseEvent* event) {
+    bool canClose = true;
+    shell::RunAction([&] { FormCloseQuery(this, canClose); });
+    event->setAccepted(canClose);
+}
+
+void TFmain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!Placed) {
+        Placed = true;
+        shell::FitToWorkArea(this);
+    }
+}
+
+bool TFmain::eventFilter(QObject* watched, QEvent* event) {
+    for (int topic = 1; topic <= 9; ++topic) {
+        if (watched != TopicLabels[topic - 1]) {
+            continue;
+        }
+        switch (event->type()) {
+        case QEvent::Enter:
+            TopicLabelMouseEnter(topic);
+            break;
+        case QEvent::Leave:
+            TopicLabelMouseLeave(topic);
+            break;
+        case QEvent::MouseButtonPress:
+            TopicLabelMouseDown(topic);
+            return true;
+        default:
+            break;
+        }
+        return QMainWindow::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const std::array<std::pair<QLineEdit*, const stm::TEntryRule*>, 6> fields{{
+            {Edit1, &stm::SurnameRule()},
+            {Edit2, &stm::GroupRule()},
+            {Edit3, &stm::QuestionsVariantRule()},
+            {Edit4, &stm::TasksVariantRule()},
+            {Edit5, &stm::GroupRule()},
+            {Edit6, &stm::SurnameRule()},
+        }};
+        const QString typed = static_cast<QKeyEvent*>(event)->text();
+        for (const auto& [edit, rule] : fields) {
+            if (watched == edit && !typed.isEmpty()) {
+                const char32_t ch = typed.toUcs4().value(0);
+                return !stm::AcceptEntryChar(*rule, edit->text().toStdString(), ch);
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The pictures stored with the windows (resources drawn by the build). A picture is
+// decoded the first time a control that shows it becomes visible, so windows not yet
+// shown cost nothing at start-up.
+
+#include <QLabel>
+#include <QString>
+
+namespace shell {
+
+// Resource paths of the window pictures.
+inline const QString BannerPicture = QStringLiteral(":/art/banner.png");
+inline const QString TabBackgroundPicture = QStringLiteral(":/art/tab_background.png");
+inline const QString DialogBackgroundPicture = QStringLiteral(":/art/dialog_background.png");
+inline const QString CanvasPicture = QStringLiteral(":/art/canvas.png");
+inline const QString AquaPicture = QStringLiteral(":/art/aqua.png");
+inline const QString ProgramIconPicture = QStringLiteral(":/art/program_icon.png");
+inline const QString ExitPicture = QStringLiteral(":/art/menu_exit.png");
+inline const QString QuestionPicture = QStringLiteral(":/art/menu_question.png");
+inline const QString InfoPicture = QStringLiteral(":/art/menu_info.png");
+
+// A picture control stretched over its rectangle.
+class TPictureLabel : public QLabel {
+public:
+    TPictureLabel(const QString& picture, QWidget* parent);
+    bool PictureLoaded() const { return Loaded; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QString Picture;
+    bool Loaded = false;
+};
+
+} // namespace shell

@@ -1,0 +1,23 @@
+#pragma once
+// Start-up of stmcourse: the application title, the fonts and the sixteen objects of
+// the window set, created once in their fixed order.
+
+#include "stmcourse/zastavka.h"
+
+#include <QObject>
+
+#include <vector>
+
+struct TStartupOptions {
+    int HandOverMs = TFzastavka::HandOverMs;
+    // Whether the splash is brought to the screen before the other windows are created.
+    bool PaintSplashFirst = true;
+};
+
+// Sets up the running application for the course: title, icon, fonts.
+void PrepareApplication();
+
+// Creates the splash, the main window, the menu module, the nine topic windows, the
+// two dialogs, the test window and the tasks window, in this order, and returns them
+// in the order created. The splash is shown; the rest stay hidden.
+std::vector<QObject*> CreateWindowSet(const TStartupOptions& options = {});

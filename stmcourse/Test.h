@@ -1,0 +1,12 @@
+#pragma once
+// The control-questions window.
+
+#include "stmcourse/AssessmentWindow.h"
+
+class TFTest : public TAssessmentWindow {
+    Q_OBJECT
+public:
+    explicit TFTest(QWidget* parent = nullptr);
+};
+
+extern TFTest* FTest;

@@ -1,0 +1,12 @@
+#pragma once
+// The tasks window.
+
+#include "stmcourse/AssessmentWindow.h"
+
+class TFZadachi : public TAssessmentWindow {
+    Q_OBJECT
+public:
+    explicit TFZadachi(QWidget* parent = nullptr);
+};
+
+extern TFZadachi* FZadachi;

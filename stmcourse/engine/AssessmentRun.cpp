@@ -1,0 +1,147 @@
+#include "stmcourse/engine/AssessmentRun.h"
+
+#include <climits>
+
+namespace stm {
+
+TAnswerMode AnswerModeOf(std::string_view answerKind) {
+    if (answerKind == "1") {
+        return TAnswerMode::amTyped;
+    }
+    if (answerKind == "2") {
+        return TAnswerMode::amTwoChoices;
+    }
+    if (answerKind == "3") {
+        return TAnswerMode::amThreeChoices;
+    }
+    return TAnswerMode::amUnchanged;
+}
+
+TResult<int> ParseInteger(std::string_view text) {
+    std::string_view digits = text;
+    bool negative = false;
+    if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) {
+        negative = digits.front() == '-';
+        digits.remove_prefix(1);
+    }
+    long long value = 0;
+    bool ok = !digits.empty() && digits.size() <= 11;
+    for (const char c : digits) {
+        ok = ok && c >= '0' && c <= '9';
+        if (ok) {
+            value = value * 10 + (c - '0');
+        }
+    }
+    if (negative) {
+        value = -value;
+    }
+    if (!ok || value < INT_MIN || value > INT_MAX) {
+        return TEngineError{"'" + std::string(text) + "' is not a valid integer value"};
+    }
+    return static_cast<int>(value);
+}
+
+TAssessmentRun::TAssessmentRun(TAssessmentKind kind, std::filesystem::path directory)
+    : Kind(kind), Directory(std::move(directory)) {}
+
+TStatus TAssessmentRun::StartRun(const TCandidate& candidate) {
+    Valid = false;
+    TResult<TAssessmentFile> loaded = LoadAssessmentFile(Kind, Directory);
+    if (!loaded) {
+        return TStatus::Failure(loaded.ErrorMessage());
+    }
+    const TResult<int> variant = ParseInteger(candidate.VariantText);
+    if (!variant) {
+        return TStatus::Failure(variant.ErrorMessage());
+    }
+    const int variants = loaded.Value().VariantCount();
+    if (variant.Value() < 1 || variant.Value() > variants) {
+        return TStatus::Failure("Варианта " + std::to_string(variant.Value()) +
+                                " нет: номер варианта должен быть от 1 до " +
+                                std::to_string(variants));
+    }
+    Image = std::move(loaded).Value();
+    Variant = variant.Value();
+    Current = 1;
+    Tally = 0;
+    Caption = AssessmentKindParams(Kind).StartCaption;
+    CandidateText = "Фамилия : " + candidate.Surname + "; Группа : " + candidate.Group;
+    VariantText = "Номер варианта : " + std::to_string(Variant);
+    Valid = true;
+    return TStatus::Success();
+}
+
+std::optional<TItemView> TAssessmentRun::CurrentItemView() const {
+    if (!Valid || Current < 1 || Current > kItemsPerRun) {
+        return std::nullopt;
+    }
+    TItemView view;
+    view.CounterText =
+        std::string(AssessmentKindParams(Kind).CounterPrefix) + std::to_string(Current);
+    view.ItemText = Image.ItemText(Variant, Current);
+    view.Mode = AnswerModeOf(Image.AnswerKind(Variant, Current));
+    const int options = view.Mode == TAnswerMode::amTwoChoices     ? 2
+                        : view.Mode == TAnswerMode::amThreeChoices ? 3
+                                                                   : 0;
+    for (int k = 1; k <= options; ++k) {
+        view.Options.push_back(Image.OptionText(Variant, Current, k));
+    }
+    return view;
+}
+
+bool TAssessmentRun::Judge(const TGivenAnswer& answer) const {
+    const std::string kind = Image.AnswerKind(Variant, Current);
+    if (kind == "1") {
+        return answer.TypedText == Image.OptionText(Variant, Current, 1);
+    }
+    if (kind != "2" && kind != "3") {
+        return false;
+    }
+    const std::string correct = Image.CorrectOption(Variant, Current);
+    return (correct == "1" && answer.ChosenOption == 1) ||
+           (correct == "2" && answer.ChosenOption == 2) ||
+           (kind == "3" && correct == "3" && answer.ChosenOption == 3);
+}
+
+std::optional<TVerdict> TAssessmentRun::SubmitAnswer(const TGivenAnswer& answer) {
+    if (!Valid || Current < 1 || Current > kItemsPerRun) {
+        return std::nullopt;
+    }
+    TVerdict verdict;
+    verdict.Correct = Judge(answer);
+    verdict.Message = verdict.Correct ? kRightVerdict : kWrongVerdict;
+    if (verdict.Correct) {
+        ++Tally;
+    }
+    if (Current == kItemsPerRun) {
+        Current = kItemsPerRun + 1;
+    } else {
+        ++Current;
+        if (Current == kItemsPerRun) {
+            Caption = kFinishCaption;
+        }
+    }
+    return verdict;
+}
+
+std::optional<TRunResults> TAssessmentRun::ResultTexts() const {
+    if (!HasEnded()) {
+        return std::nullopt;
+    }
+    const std::string tail = " вопросов";
+    return TRunResults{
+        CandidateText, VariantText, "Всего было отвечено на " + std::to_string(Current - 1) + tail,
+        "Всего было дано правильных ответов на " + std::to_string(Tally) + tail,
+        "Всего было дано неправильных ответов на " + std::to_string(Current - Tally - 1) + tail};
+}
+
+TStatus TAssessmentRun::RestartRun(const TCandidate& candidate) {
+    Tally = 0;
+    return StartRun(candidate);
+}
+
+void TAssessmentRun::FinishRun() {
+    Tally = 0;
+}
+
+} // namespace stm

@@ -1,0 +1,31 @@
+#include "stmcourse/topics/BarAnimationPage.h"
+
+#include "stmcourse/topics/PageBlocks.h"
+
+#include <QTimer>
+
+TBarAnimationPage::TBarAnimationPage(TBarAnimation engine, std::array<TLabelBlock*, 4> bars,
+                                     QTimer* timer)
+    : engine_(engine), bars_(bars), timer_(timer) {}
+
+void TBarAnimationPage::Start() {
+    engine_.Start();
+    for (int bar = 0; bar < TBarAnimation::kBarCount; ++bar) {
+        bars_[static_cast<std::size_t>(bar)]->SetWidth(engine_.Width(bar));
+    }
+    timer_->start();
+}
+
+void TBarAnimationPage::Tick() {
+    if (std::optional<int> bar = engine_.Tick()) {
+        bars_[static_cast<std::size_t>(*bar)]->SetWidth(engine_.Width(*bar));
+    }
+    if (!engine_.Running()) {
+        timer_->stop();
+    }
+}
+
+void TBarAnimationPage::Stop() {
+    engine_.Stop();
+    timer_->stop();
+}

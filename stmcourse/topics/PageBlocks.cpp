@@ -1,0 +1,238 @@
+#include "stmcourse/topics/PageBlocks.h"
+
+#include "content/stmcourse/pictures/Pictures.h"
+
+#include <QFontMetrics>
+#include <QHash>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTextLayout>
+
+namespace {
+
+constexpr int kWrapSlack = 2;
+
+QColor ToColor(TRgb rgb) {
+    return QColor(rgb.R, rgb.G, rgb.B);
+}
+
+QFont LookFont(const TBlockLook& look) {
+    QFont font(QString::fromStdString(look.FontFamily));
+    font.setPixelSize(look.FontPx > 0 ? look.FontPx : 12);
+    font.setBold(look.Bold);
+    return font;
+}
+
+std::vector<std::string> ShownParagraphs(const TPageBlock& block) {
+    return block.Lines.empty() ? std::vector<std::string>{block.Subject} : block.Lines;
+}
+
+// Lays out the paragraphs at `width` and calls `draw(layout, top)` for each one that
+// starts above `bottom`; returns the height taken by all of them.
+template <typename Draw>
+int LayOutParagraphs(const std::vector<std::string>& paragraphs, const QFont& font, int width,
+                     int bottom, Draw draw) {
+    // Lines follow each other at the font's whole-pixel height (19 px Arial: 21 px),
+    // the spacing the boxes of the text blocks were laid out for.
+    const int lineStep = QFontMetrics(font).height();
+    int top = 0;
+    for (const std::string& paragraph : paragraphs) {
+        QTextLayout layout(QString::fromStdString(paragraph), font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.setCacheEnabled(true);
+        layout.beginLayout();
+        int height = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, height));
+            height += lineStep;
+        }
+        layout.endLayout();
+        if (top < bottom) {
+            draw(layout, top);
+        }
+        top += height;
+    }
+    return top;
+}
+
+// Pictures drawn so far, by asset and size, so that a banner shown at the same
+// size on several pages is drawn once.
+QHash<QString, QPixmap>& PictureCache() {
+    static QHash<QString, QPixmap> cache;
+    return cache;
+}
+
+} // namespace
+
+QWidget* CreateBlockControl(const TPageBlock& block, QWidget* page) {
+    QWidget* control = nullptr;
+    switch (block.Style) {
+    case TBlockStyle::bsText:
+        control = new TTextBlock(block, page);
+        break;
+    case TBlockStyle::bsPicture:
+    case TBlockStyle::bsBanner:
+        control = new TPictureBlock(block, page);
+        break;
+    case TBlockStyle::bsSurface:
+        control = new TSurfaceBlock(block, page);
+        break;
+    case TBlockStyle::bsHeading:
+    case TBlockStyle::bsLabel:
+    case TBlockStyle::bsKey:
+    case TBlockStyle::bsBar:
+    case TBlockStyle::bsCover:
+        control = new TLabelBlock(block, page);
+        break;
+    }
+    control->setObjectName(QString::fromStdString(block.Name));
+    int width = block.Box.Width;
+    if (block.Kind == TBlockKind::bkLabel && !block.Look.Background && !block.Look.WordWrap &&
+        block.Look.HAlign == THAlign::haLeft) {
+        // A one-line caption on no background is never cut: where the stand-in font
+        // runs a pixel or two wider than the box, the label grows to the right.
+        const int advance = QFontMetrics(LookFont(block.Look))
+                                .horizontalAdvance(QString::fromStdString(block.Caption));
+        width = std::max(width, advance + 1);
+    } else if (block.Kind == TBlockKind::bkLabel && block.Look.WordWrap) {
+        // The stand-in font's fractional advances can run a wrapped line a pixel past
+        // the box where the original font broke it exactly at the edge.
+        width += kWrapSlack;
+    }
+    control->setGeometry(block.Box.Left, block.Box.Top, width, block.Box.Height);
+    control->setFocusPolicy(Qt::NoFocus);
+    control->setVisible(block.VisibleAtStart);
+    return control;
+}
+
+int LaidOutTextHeight(const TPageBlock& block, const std::vector<std::string>& lines) {
+    const int margin = block.Look.Margin;
+    return 2 * margin + LayOutParagraphs(lines, LookFont(block.Look), block.Box.Width - 2 * margin,
+                                         0, [](const QTextLayout&, int) {});
+}
+
+TTextBlock::TTextBlock(const TPageBlock& block, QWidget* parent)
+    : QWidget(parent), block_(block), paragraphs_(ShownParagraphs(block)) {
+    // Read-only and out of the way: no focus, caret, selection or editing.
+    setEnabled(false);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TTextBlock::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const TBlockLook& look = block_.Look;
+    painter.fillRect(event->rect(), ToColor(look.Background.value_or(kSkyBlue)));
+    painter.setPen(look.WindowTextColour ? palette().color(QPalette::Active, QPalette::WindowText)
+                                         : ToColor(look.TextColour));
+    const int margin = look.Margin;
+    painter.setClipRect(rect().adjusted(margin, margin, -margin, -margin));
+    const int bottom = height() - 2 * margin;
+    LayOutParagraphs(paragraphs_, LookFont(look), width() - 2 * margin, bottom,
+                     [&](const QTextLayout& layout, int top) {
+                         layout.draw(&painter, QPointF(margin, margin + top));
+                     });
+}
+
+TPictureBlock::TPictureBlock(const TPageBlock& block, QWidget* parent)
+    : QWidget(parent), block_(block) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+bool TPictureBlock::HasAsset() const {
+    return pictures::FindPicture(block_.PictureId) != nullptr;
+}
+
+void TPictureBlock::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (pixmap_.isNull()) {
+        const pictures::TPictureAsset* asset = pictures::FindPicture(block_.PictureId);
+        if (asset == nullptr) {
+            painter.setPen(QColor(0, 0, 0));
+            painter.drawRect(rect().adjusted(0, 0, -1, -1));
+            QFont font(QStringLiteral("Arial"));
+            font.setPixelSize(14);
+            painter.setFont(font);
+            painter.drawText(rect().adjusted(6, 4, -6, -4), Qt::AlignCenter | Qt::TextWordWrap,
+                             QString::fromStdString(block_.Subject));
+            return;
+        }
+        const QString key = QStringLiteral("%1@%2x%3")
+                                .arg(QString::fromStdString(block_.PictureId))
+                                .arg(width())
+                                .arg(height());
+        QPixmap& cached = PictureCache()[key];
+        if (cached.isNull()) {
+            cached = QPixmap(size());
+            cached.fill(ToColor(kSkyBlue));
+            QPainter picture(&cached);
+            picture.setRenderHint(QPainter::Antialiasing);
+            picture.setRenderHint(QPainter::TextAntialiasing);
+            asset->Draw(picture, size());
+        }
+        pixmap_ = cached;
+    }
+    painter.drawPixmap(0, 0, pixmap_);
+}
+
+TLabelBlock::TLabelBlock(const TPageBlock& block, QWidget* parent)
+    : QWidget(parent), block_(block) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TLabelBlock::SetWidth(int width) {
+    if (width != this->width()) {
+        resize(width, height());
+    }
+}
+
+void TLabelBlock::paintEvent(QPaintEvent*) {
+    if (width() <= 0) {
+        return;
+    }
+    QPainter painter(this);
+    const TBlockLook& look = block_.Look;
+    if (look.Background) {
+        painter.fillRect(rect(), ToColor(*look.Background));
+    }
+    if (block_.Caption.empty()) {
+        return;
+    }
+    painter.setFont(LookFont(look));
+    painter.setPen(ToColor(look.TextColour));
+    int flags = look.HAlign == THAlign::haCenter ? Qt::AlignHCenter : Qt::AlignLeft;
+    flags |= look.VAlign == TVAlign::vaCenter ? Qt::AlignVCenter : Qt::AlignTop;
+    flags |= look.WordWrap ? Qt::TextWordWrap : Qt::TextSingleLine;
+    // Centred captions may be wider or taller than the label (a bar narrower than
+    // its caption): lay them out in an unbounded rectangle around the label's
+    // centre line and let the label's edges cut them.
+    QRect area = rect();
+    if (look.HAlign == THAlign::haCenter && !look.WordWrap) {
+        area.adjust(-1000, 0, 1000, 0);
+    }
+    if (look.VAlign == TVAlign::vaCenter) {
+        area.adjust(0, -100, 0, 100);
+    }
+    painter.drawText(area, flags, QString::fromStdString(block_.Caption));
+}
+
+TSurfaceBlock::TSurfaceBlock(const TPageBlock& block, QWidget* parent)
+    : QWidget(parent), surface_(block.Box.Width, block.Box.Height) {
+    surface_.fill(ToColor(kSkyBlue));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TSurfaceBlock::Fill(const TRect& rect, TRgb colour) {
+    const QRect area(QPoint(rect.Left, rect.Top), QPoint(rect.Right - 1, rect.Bottom - 1));
+    QPainter(&surface_).fillRect(area, ToColor(colour));
+    update(area);
+}
+
+void TSurfaceBlock::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.drawPixmap(event->rect(), surface_, event->rect());
+}

@@ -1,0 +1,91 @@
+#pragma once
+// The controls that show the blocks of a topic page: text blocks, pictures,
+// labels (headings, keys, animated bars) and the drawing surface of an animation.
+// Each control paints itself from its TPageBlock; the page creates one per block.
+
+#include "stmcourse/topics/TopicContent.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+class QPainter;
+
+// Creates the control of `block` on `page` at the block's box, named like the block.
+// The control refers to `block`, which must outlive it.
+QWidget* CreateBlockControl(const TPageBlock& block, QWidget* page);
+
+// The height in pixels that `lines` take when laid out as the text of `block`
+// (its font, its box width, one paragraph per line, its inner margin included),
+// exactly as the text block paints them: each wrapped line takes the font's
+// whole-pixel height (21 px for the 19 px Arial of the text blocks). A text fits
+// its block when this is at most the block's box height.
+int LaidOutTextHeight(const TPageBlock& block, const std::vector<std::string>& lines);
+
+// A read-only text block: paragraphs wrapped at the box width, cut at its bottom.
+class TTextBlock : public QWidget {
+    Q_OBJECT
+public:
+    TTextBlock(const TPageBlock& block, QWidget* parent);
+    // The paragraphs shown: the block's text, or its subject while it has none.
+    const std::vector<std::string>& Paragraphs() const { return paragraphs_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const TPageBlock& block_;
+    std::vector<std::string> paragraphs_;
+};
+
+// A picture scaled to its box, drawn by its asset once when first painted and
+// cached; a plain frame with the picture's description while there is no asset.
+class TPictureBlock : public QWidget {
+    Q_OBJECT
+public:
+    TPictureBlock(const TPageBlock& block, QWidget* parent);
+    bool HasAsset() const;
+    // Whether the picture has been drawn into its cache (it is, on its first paint).
+    bool IsRendered() const { return !pixmap_.isNull(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const TPageBlock& block_;
+    QPixmap pixmap_;
+};
+
+// A caption with its look; the animated bars and cover boxes are labels whose
+// width the animation changes.
+class TLabelBlock : public QWidget {
+    Q_OBJECT
+public:
+    TLabelBlock(const TPageBlock& block, QWidget* parent);
+    // Sets the label's width; left, top and height stay.
+    void SetWidth(int width);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const TPageBlock& block_;
+};
+
+// An off-screen picture of the block's size shown in the page; starts in the page
+// colour. A fill repaints only the filled rectangle.
+class TSurfaceBlock : public QWidget {
+    Q_OBJECT
+public:
+    TSurfaceBlock(const TPageBlock& block, QWidget* parent);
+    void Fill(const TRect& rect, TRgb colour);
+    const QPixmap& Surface() const { return surface_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap surface_;
+};

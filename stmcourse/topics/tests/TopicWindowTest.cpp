@@ -1,0 +1,389 @@
+// The topic windows as the student meets them: their frame, their pages, the page
+// notifications and the animations they start and stop.
+#include "stmcourse/topics/PageBlocks.h"
+#include "stmcourse/topics/Razdel1.h"
+#include "stmcourse/topics/Razdel2.h"
+#include "stmcourse/topics/Razdel3.h"
+#include "stmcourse/topics/Razdel4.h"
+#include "stmcourse/topics/Razdel5.h"
+#include "stmcourse/topics/Razdel6.h"
+#include "stmcourse/topics/Razdel7.h"
+#include "stmcourse/topics/Razdel8.h"
+#include "stmcourse/topics/Razdel9.h"
+#include "stmcourse/topics/TabButtonRow.h"
+#include "stmcourse/topics/TickPeriod.h"
+
+#include <QHash>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<TTopicWindow> CreateTopic(int topic) {
+    switch (topic) {
+    case 1:
+        return std::make_unique<TTema1>();
+    case 2:
+        return std::make_unique<TTema2>();
+    case 3:
+        return std::make_unique<TTema3>();
+    case 4:
+        return std::make_unique<TTema4>();
+    case 5:
+        return std::make_unique<TTema5>();
+    case 6:
+        return std::make_unique<TTema6>();
+    case 7:
+        return std::make_unique<TTema7>();
+    case 8:
+        return std::make_unique<TTema8>();
+    default:
+        return std::make_unique<TTema9>();
+    }
+}
+
+// Clicks the tab of page `number` (from 1), as the student does.
+void ClickTab(TTopicWindow& window, int number) {
+    QTest::mouseClick(window.PageControl1->Tabs()->Button(number - 1), Qt::LeftButton);
+}
+
+void Invoke(QObject* window, const char* slot, int times = 1) {
+    for (int i = 0; i < times; ++i) {
+        QVERIFY(QMetaObject::invokeMethod(window, slot));
+    }
+}
+
+int LabelWidth(const TTopicWindow& window, const char* name) {
+    return window.Block(QString::fromLatin1(name))->width();
+}
+
+// "shown 3", "hidden 1", ... in the order the pages raised them.
+QStringList* RecordNotifications(TTopicWindow& window, QObject* context) {
+    auto* log = new QStringList;
+    QObject::connect(context, &QObject::destroyed, [log] { delete log; });
+    for (int page = 1; page <= window.PageControl1->PageCount(); ++page) {
+        QObject::connect(window.TabSheet(page), &TTabSheet::shown, context,
+                         [log, page] { log->append(QStringLiteral("shown %1").arg(page)); });
+        QObject::connect(window.TabSheet(page), &TTabSheet::hidden, context,
+                         [log, page] { log->append(QStringLiteral("hidden %1").arg(page)); });
+    }
+    return log;
+}
+
+QColor SurfacePixel(const TTopicWindow& window, int x, int y) {
+    return window.Block<TSurfaceBlock>(QStringLiteral("Image4"))
+        ->Surface()
+        .toImage()
+        .pixelColor(x, y);
+}
+
+// Counts the paint events of the widgets it watches.
+class TPaintCounter : public QObject {
+public:
+    int Count(QObject* widget) const { return counts_.value(widget); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++counts_[watched];
+        }
+        return false;
+    }
+
+private:
+    QHash<QObject*, int> counts_;
+};
+
+} // namespace
+
+class TopicWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void frameAndPages_data();
+    void frameAndPages();
+    void notifiesOnlyOnAChangeOfPage();
+    void closingShowsMainWindowAndReturnsToPageOne();
+    void topic3BarsRunWhilePageIsSelected();
+    void topic3CloseDuringBarsStopsThem();
+    void topic4BoxesShrinkAndRestart();
+    void topic5InterleavingRunsOneTimerAtATime();
+    void picturesAreDrawnWhenTheirPageIsFirstShown();
+    void aTickRepaintsOnlyTheMovingBar();
+};
+
+void TopicWindowTest::frameAndPages_data() {
+    QTest::addColumn<int>("topic");
+    QTest::addColumn<QRect>("pageControl");
+    const QRect narrow(8, 8, 1001, 721);
+    const QRect wide(8, 8, 1009, 721);
+    const QRect rows[] = {narrow, narrow, wide, QRect(8, 0, 1001, 721), narrow, narrow,
+                          wide,   wide,   wide};
+    for (int topic = 1; topic <= 9; ++topic) {
+        QTest::addRow("t%d", topic) << topic << rows[topic - 1];
+    }
+}
+
+void TopicWindowTest::frameAndPages() {
+    QFETCH(int, topic);
+    QFETCH(QRect, pageControl);
+    std::unique_ptr<TTopicWindow> window = CreateTopic(topic);
+    QCOMPARE(window->windowTitle().toStdString(), window->Content().Title);
+    const Qt::WindowFlags flags = window->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QCOMPARE(window->minimumSize() == window->maximumSize(), topic == 3);
+    QCOMPARE(window->palette().color(QPalette::Window), QColor(166, 202, 240));
+    QCOMPARE(window->PageControl1->geometry(), pageControl);
+    QCOMPARE(window->PageControl1->ActivePageIndex(), 0);
+
+    const int pages = static_cast<int>(window->Content().Pages.size());
+    QCOMPARE(window->PageControl1->PageCount(), pages);
+    const QRect area(QPoint(0, 0), window->PageControl1->PageArea().size());
+    const TTabButtonRow* tabs = window->PageControl1->Tabs();
+    for (int page = 1; page <= pages; ++page) {
+        QCOMPARE(tabs->Button(page - 1)->text(), QStringLiteral("Страница %1").arg(page));
+        QCOMPARE(window->TabSheet(page)->isVisibleTo(window.get()), page == 1);
+        for (const TPageBlock& block : window->Content().Pages[page - 1].Blocks) {
+            const QRect box(block.Box.Left, block.Box.Top, block.Box.Width, block.Box.Height);
+            QVERIFY2(area.contains(box), qPrintable(QStringLiteral("page %1 %2 outside %3x%4")
+                                                        .arg(page)
+                                                        .arg(QString::fromStdString(block.Name))
+                                                        .arg(area.width())
+                                                        .arg(area.height())));
+            QWidget* control = window->Block(QString::fromStdString(block.Name));
+            QVERIFY(control);
+            QCOMPARE(control->parentWidget(), window->TabSheet(page));
+            QCOMPARE(control->pos(), box.topLeft());
+        }
+    }
+    // Topic 1's rows keep their natural width, the others fill the whole row.
+    const QPushButton* first = tabs->Button(0);
+    const QPushButton* last = tabs->Button(pages - 1);
+    const bool stretched = last->geometry().right() >= tabs->width() - 4;
+    QCOMPARE(stretched, topic != 1);
+    QVERIFY(first->font().bold());
+    QCOMPARE(first->font().pixelSize(), 16);
+}
+
+void TopicWindowTest::notifiesOnlyOnAChangeOfPage() {
+    TTema2 window;
+    QObject context;
+    QStringList* log = RecordNotifications(window, &context);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ClickTab(window, 5);
+    QCOMPARE(*log, QStringList({"shown 5", "hidden 1"}));
+    QVERIFY(window.TabSheet(5)->isVisible());
+    QVERIFY(!window.TabSheet(1)->isVisible());
+    log->clear();
+    ClickTab(window, 5);
+    QVERIFY(log->isEmpty());
+    QVERIFY(window.PageControl1->Tabs()->Button(4)->isChecked());
+    window.hide();
+    window.show();
+    QVERIFY(log->isEmpty());
+    ClickTab(window, 2);
+    QCOMPARE(*log, QStringList({"shown 2", "hidden 5"}));
+}
+
+void TopicWindowTest::closingShowsMainWindowAndReturnsToPageOne() {
+    TTema2 window;
+    QObject context;
+    QStringList* log = RecordNotifications(window, &context);
+    QSignalSpy mainWanted(&window, &TTopicWindow::mainWindowWanted);
+    window.show();
+    ClickTab(window, 5);
+    log->clear();
+    // The main window is asked for before the page changes.
+    QObject::connect(&window, &TTopicWindow::mainWindowWanted, &context,
+                     [log] { log->append(QStringLiteral("main window")); });
+    QVERIFY(window.close());
+    QCOMPARE(*log, QStringList({"main window", "shown 1", "hidden 5"}));
+    QCOMPARE(mainWanted.count(), 1);
+    QVERIFY(window.isHidden());
+    window.show();
+    QCOMPARE(window.PageControl1->ActivePageIndex(), 0);
+    QVERIFY(window.PageControl1->Tabs()->Button(0)->isChecked());
+    QVERIFY(window.TabSheet(1)->isVisible());
+}
+
+void TopicWindowTest::topic3BarsRunWhilePageIsSelected() {
+    TTema3 window;
+    window.show();
+    QTest::qWait(3 * kAnimationTickMs);
+    QVERIFY2(!window.Timer1->isActive(), "no ticks before the page is shown");
+    QCOMPARE(window.Bars().Counter(), 0);
+    ClickTab(window, 3);
+    QVERIFY(window.Timer1->isActive());
+    QCOMPARE(window.Timer1->interval(), kAnimationTickMs);
+    for (const char* bar : {"Label5", "Label6", "Label7", "Label8"}) {
+        QCOMPARE(LabelWidth(window, bar), 0);
+    }
+    QTRY_VERIFY(LabelWidth(window, "Label5") > 0);
+    window.Timer1->stop();
+    const int grown = LabelWidth(window, "Label5");
+    Invoke(&window, "Timer1Timer", 10);
+    QCOMPARE(LabelWidth(window, "Label5"), grown + 10);
+    window.Timer1->start();
+    ClickTab(window, 3);
+    QVERIFY2(LabelWidth(window, "Label5") >= grown + 10, "the selected tab does not restart");
+    QVERIFY(window.Timer1->isActive());
+    ClickTab(window, 4);
+    QVERIFY(!window.Timer1->isActive());
+    ClickTab(window, 3);
+    QCOMPARE(LabelWidth(window, "Label5"), 0);
+    QCOMPARE(window.Bars().Counter(), 0);
+    window.Timer1->stop();
+    Invoke(&window, "Timer1Timer", 394);
+    QCOMPARE(LabelWidth(window, "Label5"), 393);
+    QCOMPARE(LabelWidth(window, "Label6"), 1);
+    QCOMPARE(window.Block(QStringLiteral("Label6"))->height(), 14);
+    window.Timer1->start();
+    Invoke(&window, "Timer1Timer", 1572 - 394);
+    QVERIFY(window.Timer1->isActive());
+    Invoke(&window, "Timer1Timer");
+    QVERIFY2(!window.Timer1->isActive(), "the tick after the last step stops the timer");
+    QCOMPARE(LabelWidth(window, "Label8"), 393);
+}
+
+void TopicWindowTest::topic3CloseDuringBarsStopsThem() {
+    TTema3 window;
+    window.show();
+    ClickTab(window, 3);
+    Invoke(&window, "Timer1Timer", 500);
+    QVERIFY(window.Timer1->isActive());
+    QVERIFY(window.close());
+    QVERIFY(!window.Timer1->isActive());
+    QCOMPARE(window.PageControl1->ActivePageIndex(), 0);
+    window.show();
+    QTest::qWait(3 * kAnimationTickMs);
+    QCOMPARE(window.PageControl1->ActivePageIndex(), 0);
+    QVERIFY(!window.Timer1->isActive());
+    QVERIFY(!window.Bars().Running());
+    ClickTab(window, 3);
+    QVERIFY(window.Timer1->isActive());
+    QCOMPARE(LabelWidth(window, "Label5"), 0);
+    QCOMPARE(LabelWidth(window, "Label6"), 0);
+}
+
+void TopicWindowTest::topic4BoxesShrinkAndRestart() {
+    TTema4 window;
+    window.show();
+    QVERIFY(!window.Timer1->isActive());
+    ClickTab(window, 2);
+    QVERIFY(window.Timer1->isActive());
+    window.Timer1->stop();
+    for (const char* box : {"Label1", "Label2", "Label3", "Label4"}) {
+        QCOMPARE(LabelWidth(window, box), 29);
+    }
+    const QPoint left = window.Block(QStringLiteral("Label2"))->pos();
+    Invoke(&window, "Timer1Timer", 30);
+    QCOMPARE(LabelWidth(window, "Label1"), 0);
+    QCOMPARE(LabelWidth(window, "Label2"), 28);
+    QCOMPARE(window.Block(QStringLiteral("Label2"))->pos(), left);
+    ClickTab(window, 1);
+    ClickTab(window, 2);
+    QCOMPARE(LabelWidth(window, "Label1"), 29);
+    QCOMPARE(LabelWidth(window, "Label2"), 29);
+    Invoke(&window, "Timer1Timer", 117);
+    QVERIFY(!window.Timer1->isActive());
+    QCOMPARE(LabelWidth(window, "Label4"), 0);
+}
+
+void TopicWindowTest::topic5InterleavingRunsOneTimerAtATime() {
+    TTema5 window;
+    auto running = [&] {
+        return int(window.Timer1->isActive()) + int(window.Timer2->isActive()) +
+               int(window.Timer3->isActive());
+    };
+    auto visible = [&](int label) {
+        return !window.Block(QStringLiteral("Label%1").arg(label))->isHidden();
+    };
+    const QColor yellow(255, 255, 0);
+    const QColor sky(166, 202, 240);
+    window.show();
+    QCOMPARE(running(), 0);
+    QCOMPARE(window.Timer1->interval(), TTema5::kFirstPickDelayMs);
+    ClickTab(window, 3);
+    QVERIFY(window.Timer1->isActive());
+    QCOMPARE(running(), 1);
+    QCOMPARE(window.Timer1->interval(), TTema5::kFirstPickDelayMs);
+    QCOMPARE(SurfacePixel(window, 105, 15), yellow);
+    QVERIFY(visible(5) && visible(11) && !visible(8) && !visible(23));
+
+    Invoke(&window, "Timer1Timer");
+    QCOMPARE(window.Timer1->interval(), kAnimationTickMs);
+    QVERIFY(window.Timer2->isActive());
+    QCOMPARE(running(), 1);
+    QVERIFY(!visible(5));
+    QCOMPARE(SurfacePixel(window, 105, 15), sky);
+    QCOMPARE(SurfacePixel(window, 15, 15), yellow);
+    Invoke(&window, "Timer2Timer", 10);
+    QVERIFY(window.Timer3->isActive());
+    QCOMPARE(running(), 1);
+    Invoke(&window, "Timer3Timer", 10);
+    QVERIFY(window.Timer1->isActive());
+    QCOMPARE(running(), 1);
+    QVERIFY(visible(8));
+    QCOMPARE(SurfacePixel(window, 55, 255), yellow);
+
+    // Leave the page during the next descent.
+    Invoke(&window, "Timer1Timer");
+    Invoke(&window, "Timer2Timer", 3);
+    ClickTab(window, 4);
+    QCOMPARE(running(), 0);
+    QVERIFY(visible(5) && !visible(8));
+    ClickTab(window, 3);
+    QVERIFY(window.Timer1->isActive());
+    QCOMPARE(window.Timer1->interval(), kAnimationTickMs);
+    QCOMPARE(SurfacePixel(window, 55, 255), sky);
+    QCOMPARE(SurfacePixel(window, 105, 15), yellow);
+    QCOMPARE(window.Interleave().Placed(), 0);
+}
+
+void TopicWindowTest::picturesAreDrawnWhenTheirPageIsFirstShown() {
+    TTema2 window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* picture = window.Block<TPictureBlock>(QStringLiteral("Image2"));
+    QVERIFY(picture);
+    QVERIFY(!picture->IsRendered());
+    ClickTab(window, 2);
+    QTest::qWait(20);
+    picture->grab();
+    QCOMPARE(picture->IsRendered(), picture->HasAsset());
+}
+
+void TopicWindowTest::aTickRepaintsOnlyTheMovingBar() {
+    TTema3 window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ClickTab(window, 3);
+    window.Timer1->stop();
+    QTest::qWait(50);
+    TPaintCounter counter;
+    QWidget* bar = window.Block(QStringLiteral("Label5"));
+    QWidget* text = window.Block(QStringLiteral("RichEdit3"));
+    QWidget* banner = window.Block(QStringLiteral("Image12"));
+    QWidget* nextBar = window.Block(QStringLiteral("Label6"));
+    for (QWidget* widget : {bar, text, banner, nextBar}) {
+        widget->installEventFilter(&counter);
+    }
+    for (int tick = 0; tick < 5; ++tick) {
+        Invoke(&window, "Timer1Timer");
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(counter.Count(bar) > 0);
+    QCOMPARE(counter.Count(text), 0);
+    QCOMPARE(counter.Count(banner), 0);
+    QCOMPARE(counter.Count(nextBar), 0);
+}
+
+QTEST_MAIN(TopicWindowTest)
+#include "TopicWindowTest.moc"

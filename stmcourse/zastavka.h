@@ -1,0 +1,39 @@
+#pragma once
+// The splash window: the picture "zastavka.bmp" in the outline of its opaque pixels,
+// shown from start-up until the hand-over to the main window. It is the application's
+// main window: closing it ends the program.
+
+#include "stmcourse/SplashShape.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <vector>
+
+class QLabel;
+
+class TFzastavka : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int HandOverMs = 10000;
+
+    // handOverMs: the delay of the hand-over; the program keeps HandOverMs.
+    explicit TFzastavka(int handOverMs = HandOverMs, QWidget* parent = nullptr);
+
+    QLabel* Image1 = nullptr;
+    QTimer Timer1;
+
+    void Timer1Timer();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate();
+};
+
+// Gives the window the union of the runs as its shape; with no runs the window keeps
+// its whole rectangle. Builds the region in one pass over the runs.
+void ApplySplashShape(QWidget* window, const std::vector<splash::TRunRect>& runs);
+
+extern TFzastavka* Fzastavka;

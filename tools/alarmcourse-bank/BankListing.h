@@ -1,0 +1,44 @@
+#pragma once
+// The teacher's answer key of the final test: the question bank as built, or as a
+// test start leaves it for a given seed, as readable text or as tab-separated lines.
+
+#include "alarmcourse/quiz/Question.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quiz::bank {
+
+struct TBankOptions {
+    std::optional<std::uint32_t> Seed; // the generator's state at the test start
+    bool Tsv = false;
+    bool Help = false;
+};
+
+struct TParsedOptions {
+    TBankOptions Options;
+    std::string Error; // empty when the arguments were understood
+    bool Ok() const { return Error.empty(); }
+};
+
+// The arguments after the program name: "--seed N" (0..4294967295), "--tsv", "--help".
+TParsedOptions ParseBankOptions(const std::vector<std::string>& args);
+std::string BankUsage(const std::string& program);
+
+struct TListedQuestion {
+    int Origin = 0; // position 1..32 in the bank before shuffling
+    TQuestion Question;
+};
+
+// The 32 questions in bank order: as built, or after the shuffles of a test start
+// with the generator seeded with seed.
+std::vector<TListedQuestion> ListBank(std::optional<std::uint32_t> seed);
+
+std::string FormatAnswerKey(const std::vector<TListedQuestion>& bank,
+                            std::optional<std::uint32_t> seed);
+// One line per position: position, origin, kind, correct answers, text, options.
+std::string FormatTsv(const std::vector<TListedQuestion>& bank);
+
+} // namespace quiz::bank

@@ -1,0 +1,25 @@
+#pragma once
+// Compiling an assessment source into the exact binary record, and writing files so
+// that a failed write never leaves a partial output behind.
+
+#include "stmcourse/engine/Result.h"
+#include "tools/stmcourse-dat/DatSource.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace stmdat {
+
+// The V*71*256 bytes of the record, with empty slots in the leading block. Refuses a
+// text over 255 bytes or with a character Windows-1251 cannot hold, naming the place.
+stm::TResult<std::string> CompileRecord(const TAssessmentSource& source,
+                                        std::string_view sourceName);
+
+// Writes bytes to a temporary file beside `file` and renames it into place.
+stm::TStatus WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
+
+// The whole content of a file, or an error naming it.
+stm::TResult<std::string> ReadWholeFile(const std::filesystem::path& file);
+
+} // namespace stmdat

@@ -1,0 +1,163 @@
+// stmcourse-dat: compiles, prints and checks the assessment data files of stmcourse
+// ("questions.dat", "zadachi.dat") for the teacher who writes them.
+
+#include "stmcourse/engine/AssessmentFile.h"
+#include "stmcourse/engine/AssessmentKind.h"
+#include "tools/stmcourse-dat/DatCheck.h"
+#include "tools/stmcourse-dat/DatCompile.h"
+#include "tools/stmcourse-dat/DatSource.h"
+
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: stmcourse-dat compile --kind questions|tasks SOURCE OUT\n"
+    "       stmcourse-dat dump    --kind questions|tasks FILE\n"
+    "       stmcourse-dat check   --kind questions|tasks FILE-OR-SOURCE\n"
+    "A name ending in .dat is read as a data file, any other as a source.\n";
+
+struct TCommandLine {
+    std::string Command;
+    std::optional<stm::TAssessmentKind> Kind;
+    std::vector<std::string> Files;
+};
+
+std::optional<TCommandLine> ParseCommandLine(int argc, char** argv) {
+    if (argc < 2) {
+        return std::nullopt;
+    }
+    TCommandLine line;
+    line.Command = argv[1];
+    for (int i = 2; i < argc; ++i) {
+        std::string arg = argv[i];
+        std::string kind;
+        if (arg == "--kind" && i + 1 < argc) {
+            kind = argv[++i];
+        } else if (arg.rfind("--kind=", 0) == 0) {
+            kind = arg.substr(7);
+        } else if (arg.rfind("--", 0) == 0 && arg.size() > 2) {
+            return std::nullopt;
+        } else {
+            line.Files.push_back(arg);
+            continue;
+        }
+        if (kind == "questions") {
+            line.Kind = stm::TAssessmentKind::akQuestions;
+        } else if (kind == "tasks") {
+            line.Kind = stm::TAssessmentKind::akTasks;
+        } else {
+            return std::nullopt;
+        }
+    }
+    const std::size_t files = line.Command == "compile" ? 2 : 1;
+    const bool known =
+        line.Command == "compile" || line.Command == "dump" || line.Command == "check";
+    if (!known || !line.Kind || line.Files.size() != files) {
+        return std::nullopt;
+    }
+    return line;
+}
+
+int Fail(const std::string& message) {
+    std::cerr << "stmcourse-dat: " << message << "\n";
+    return 1;
+}
+
+bool IsDataFileName(const std::string& name) {
+    return name.size() > 4 && (name.compare(name.size() - 4, 4, ".dat") == 0 ||
+                               name.compare(name.size() - 4, 4, ".DAT") == 0);
+}
+
+stm::TResult<stmdat::TAssessmentSource> ReadSourceFile(const std::string& name, int variants) {
+    auto text = stmdat::ReadWholeFile(name);
+    if (!text) {
+        return stm::TEngineError{text.ErrorMessage()};
+    }
+    return stmdat::ParseSource(text.Value(), variants, name);
+}
+
+stm::TResult<stmdat::TAssessmentSource> ReadDataFile(const std::string& name, int variants) {
+    auto file = stm::ReadAssessmentRecord(name, variants);
+    if (!file) {
+        return stm::TEngineError{name + ": " + file.ErrorMessage()};
+    }
+    return stmdat::SourceFromFile(file.Value());
+}
+
+int Compile(const TCommandLine& line, int variants) {
+    auto source = ReadSourceFile(line.Files[0], variants);
+    if (!source) {
+        return Fail(source.ErrorMessage());
+    }
+    auto record = stmdat::CompileRecord(source.Value(), line.Files[0]);
+    if (!record) {
+        return Fail(record.ErrorMessage());
+    }
+    const stm::TStatus written = stmdat::WriteFileAtomically(line.Files[1], record.Value());
+    if (!written) {
+        return Fail(written.ErrorMessage());
+    }
+    return 0;
+}
+
+int Dump(const TCommandLine& line, const stm::TAssessmentKindParams& params) {
+    auto source = ReadDataFile(line.Files[0], params.VariantCount);
+    if (!source) {
+        return Fail(source.ErrorMessage());
+    }
+    std::cout << stmdat::FormatSource(
+        source.Value(), line.Files[0] + ": " + std::string(params.FileName) + " layout, " +
+                            std::to_string(params.VariantCount) + " variants of 10 items");
+    std::cout.flush();
+    return std::cout ? 0 : Fail("cannot write the output");
+}
+
+int Check(const TCommandLine& line, int variants) {
+    const std::string& name = line.Files[0];
+    auto source =
+        IsDataFileName(name) ? ReadDataFile(name, variants) : ReadSourceFile(name, variants);
+    if (!source) {
+        return Fail(source.ErrorMessage());
+    }
+    if (!IsDataFileName(name)) {
+        // A source must also compile: texts that fit and characters Windows-1251 can hold.
+        auto record = stmdat::CompileRecord(source.Value(), name);
+        if (!record) {
+            return Fail(record.ErrorMessage());
+        }
+    }
+    const stmdat::TCheckReport report = stmdat::CheckAssessment(source.Value());
+    for (const std::string& finding : report.Unanswerable) {
+        std::cout << name << ": unanswerable: " << finding << "\n";
+    }
+    for (const std::string& warning : report.Warnings) {
+        std::cout << name << ": warning: " << warning << "\n";
+    }
+    for (const std::string& summary : report.Summary) {
+        std::cout << name << ": " << summary << "\n";
+    }
+    return report.Unanswerable.empty() ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::optional<TCommandLine> line = ParseCommandLine(argc, argv);
+    if (!line) {
+        std::cerr << kUsage;
+        return 2;
+    }
+    const stm::TAssessmentKindParams& params = stm::AssessmentKindParams(*line->Kind);
+    if (line->Command == "compile") {
+        return Compile(*line, params.VariantCount);
+    }
+    if (line->Command == "dump") {
+        return Dump(*line, params);
+    }
+    return Check(*line, params.VariantCount);
+}

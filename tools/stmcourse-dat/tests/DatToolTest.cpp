@@ -1,0 +1,316 @@
+#include "common/cp1251/Cp1251.h"
+#include "stmcourse/engine/AssessmentLayout.h"
+#include "tools/stmcourse-dat/DatCheck.h"
+#include "tools/stmcourse-dat/DatCompile.h"
+#include "tools/stmcourse-dat/DatSource.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sys/wait.h>
+
+namespace stmdat {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TTempDir {
+public:
+    TTempDir() {
+        std::string pattern = (fs::temp_directory_path() / "stmcourse_dat_XXXXXX").string();
+        EXPECT_NE(::mkdtemp(pattern.data()), nullptr);
+        Path = pattern;
+    }
+    ~TTempDir() { fs::remove_all(Path); }
+    TTempDir(const TTempDir&) = delete;
+    TTempDir& operator=(const TTempDir&) = delete;
+    fs::path operator/(const std::string& name) const { return Path / name; }
+    std::size_t FileCount() const {
+        return static_cast<std::size_t>(std::distance(fs::directory_iterator(Path), {}));
+    }
+
+private:
+    fs::path Path;
+};
+
+void WriteText(const fs::path& file, std::string_view text) {
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+std::string ReadText(const fs::path& file) {
+    return ReadWholeFile(file).Value();
+}
+
+// Two variants of answerable items: typed, two and three choices, correct choices spread.
+TAssessmentSource CleanTasks() {
+    TAssessmentSource source;
+    source.Variants = 2;
+    for (int i = 0; i < 20; ++i) {
+        TItemSource item;
+        item.Text = "Задача " + std::to_string(i);
+        item.Kind = std::to_string(1 + i % 3);
+        item.Options = {"один", "два", item.Kind == "3" ? "три" : ""};
+        item.Correct = item.Kind == "1" ? "" : std::to_string(1 + i % 2);
+        source.Items.push_back(item);
+    }
+    return source;
+}
+
+// source -> record -> loader -> dump text -> source -> record
+std::string RoundTrip(const std::string& record, int variants, const TTempDir& dir) {
+    const fs::path file = dir / "roundtrip.dat";
+    EXPECT_TRUE(WriteFileAtomically(file, record).Ok());
+    auto loaded = stm::ReadAssessmentRecord(file, variants);
+    EXPECT_TRUE(loaded.Ok());
+    const std::string dumped = FormatSource(SourceFromFile(loaded.Value()), "dump");
+    auto parsed = ParseSource(dumped, variants, "dump");
+    EXPECT_TRUE(parsed.Ok()) << parsed.ErrorMessage();
+    auto again = CompileRecord(parsed.Value(), "dump");
+    EXPECT_TRUE(again.Ok()) << again.ErrorMessage();
+    return again.Value();
+}
+
+TEST(DatTool, ShippedContentRoundTripsAndIsAnswerable) {
+    const struct {
+        const char* File;
+        int Variants;
+    } shipped[] = {{"questions.txt", 8}, {"zadachi.txt", 2}};
+    for (const auto& s : shipped) {
+        SCOPED_TRACE(s.File);
+        const std::string name = std::string(COURSE_ASSESSMENT_DIR) + "/" + s.File;
+        auto text = ReadWholeFile(name);
+        ASSERT_TRUE(text.Ok()) << text.ErrorMessage();
+        auto source = ParseSource(text.Value(), s.Variants, name);
+        ASSERT_TRUE(source.Ok()) << source.ErrorMessage();
+        auto record = CompileRecord(source.Value(), name);
+        ASSERT_TRUE(record.Ok()) << record.ErrorMessage();
+        ASSERT_EQ(record.Value().size(), stm::RecordSize(s.Variants));
+        TTempDir dir;
+        EXPECT_EQ(RoundTrip(record.Value(), s.Variants, dir), record.Value());
+        const TCheckReport report = CheckAssessment(source.Value());
+        EXPECT_TRUE(report.Unanswerable.empty()) << report.Unanswerable.front();
+        for (const TItemSource& item : source.Value().Items) {
+            EXPECT_FALSE(item.Text.empty()) << "line " << item.Line;
+        }
+    }
+}
+
+TEST(DatTool, FileOfAnotherProgramRoundTripsByteForByte) {
+    // Every byte value in the texts, random lengths, noise after the texts.
+    std::mt19937 random(1251);
+    std::string record(stm::RecordSize(2), '\0');
+    for (char& byte : record) {
+        byte = static_cast<char>(random() % 256);
+    }
+    for (std::size_t i = 0; i < record.size() / stm::kSlotSize; ++i) {
+        if (i % 5 == 0) {
+            record[i * stm::kSlotSize] = static_cast<char>(255);
+        }
+    }
+    TTempDir dir;
+    const std::string again = RoundTrip(record, 2, dir);
+    const stm::TAssessmentFile a(2, record);
+    const stm::TAssessmentFile b(2, again);
+    for (std::size_t slot = stm::LeadingBlockSlots(2); slot < record.size() / stm::kSlotSize;
+         ++slot) {
+        ASSERT_EQ(a.SlotBytes(slot * stm::kSlotSize), b.SlotBytes(slot * stm::kSlotSize))
+            << "slot " << slot;
+    }
+}
+
+TEST(DatTool, CheckFindings) {
+    struct TCase {
+        const char* Name;
+        const char* Kind;
+        const char* Correct;
+        const char* Finding; // nullptr: answerable
+    };
+    const TCase cases[] = {
+        {"kind 2, correct 3", "2", "3", "kind \"2\" offers choices 1 and 2 only"},
+        {"kind 4", "4", "1", "answer kind \"4\" is none of"},
+        {"kind '1 '", "1 ", "1", "answer kind \"1 \" is none of"},
+        {"empty kind", "", "1", "answer kind \"\" is none of"},
+        {"kind 3, correct 4", "3", "4", "correct option \"4\" is not one of the choices 1..3"},
+        {"kind 3, correct 01", "3", "01", "correct option \"01\" is not one of the choices 1..3"},
+        {"kind 2, empty correct", "2", "", "correct option \"\" is not one of the choices 1..2"},
+        {"kind 3, correct 3", "3", "3", nullptr},
+        {"kind 1, any correct", "1", "7", nullptr},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TAssessmentSource source = CleanTasks();
+        source.Item(2, 7) = TItemSource{"Вопрос", c.Kind, {"а", "б", "в"}, c.Correct, 0};
+        const TCheckReport report = CheckAssessment(source);
+        if (c.Finding == nullptr) {
+            EXPECT_TRUE(report.Unanswerable.empty());
+            continue;
+        }
+        ASSERT_EQ(report.Unanswerable.size(), 1u);
+        EXPECT_NE(report.Unanswerable[0].find("variant 2, item 7: "), std::string::npos);
+        EXPECT_NE(report.Unanswerable[0].find(c.Finding), std::string::npos)
+            << report.Unanswerable[0];
+    }
+}
+
+TEST(DatTool, CheckSummarisesCorrectPositions) {
+    TAssessmentSource source = CleanTasks();
+    TCheckReport report = CheckAssessment(source);
+    ASSERT_EQ(report.Summary.size(), 3u);
+    EXPECT_EQ(report.Summary[0], "20 items: 7 typed, 7 with two choices, 6 with three choices; "
+                                 "0 unanswerable");
+    EXPECT_TRUE(report.Warnings.empty());
+    for (TItemSource& item : source.Items) {
+        item.Correct = "1";
+    }
+    report = CheckAssessment(source);
+    EXPECT_EQ(report.Summary[1], "correct choice of two-choice items:   1: 7, 2: 0");
+    EXPECT_EQ(report.Summary[2], "correct choice of three-choice items: 1: 6, 2: 0, 3: 0");
+    ASSERT_EQ(report.Warnings.size(), 1u);
+    EXPECT_EQ(report.Warnings[0], "the correct choice is option 1 in every choice item");
+}
+
+TEST(DatTool, BrokenSourcesNameThePlace) {
+    const std::string clean = FormatSource(CleanTasks(), "fixture");
+    const auto replaced = [&](std::string_view from, std::string_view to) {
+        std::string text = clean;
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    const struct {
+        const char* Name;
+        std::string Text;
+        const char* Error;
+    } cases[] = {
+        {"unknown key", replaced("option 1: один", "option 4: один"),
+         "src:6: unknown key \"option 4\""},
+        {"no colon", replaced("option 1: один", "option один"), "src:6: expected \"item V.Q\""},
+        {"item twice", replaced("item 1.2", "item 1.1"), "src:9: item 1.1 appears a second time"},
+        {"item outside the variants", replaced("item 1.2", "item 3.2"),
+         "src:9: item 3.2 is outside 1.1 .. 2.10"},
+        {"item 0", replaced("item 1.2", "item 1.0"), "src:9: item 1.0 is outside"},
+        {"missing item", replaced("item 1.2", "# item 1.2"), "src:10: \"text\" given twice"},
+        {"key before the first item", "text: a\n" + clean, "src:1: \"text\" before the first"},
+        {"bad escape", replaced("один", "\"a\\qb\""), "src:6: unknown escape \\q"},
+        {"open quote", replaced("один", "\"abc"), "src:6: a quoted value must end with \""},
+        {"lone quote inside", replaced("один", "\"a\"b\""), "src:6: a quote inside"},
+        {"short \\u", replaced("один", "\"\\u04\""), "src:6: \\u must be followed"},
+        {"empty source", "# nothing\n",
+         "src: 20 of 20 items are missing: 1.1, 1.2, 1.3, 1.4, 1.5, ..."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto parsed = ParseSource(c.Text, 2, "src");
+        ASSERT_FALSE(parsed.Ok());
+        EXPECT_EQ(parsed.ErrorMessage().rfind(c.Error, 0), 0u) << parsed.ErrorMessage();
+    }
+}
+
+TEST(DatTool, ValuesKeepBlanksQuotesAndControls) {
+    TAssessmentSource source = CleanTasks();
+    source.Item(1, 1).Options[0] = " 42 ";
+    source.Item(1, 2).Text = "\"цитата\" и \\ обратная черта\r\n\t\x7F";
+    source.Item(1, 3).Kind = "1 ";
+    auto parsed = ParseSource(FormatSource(source, "h"), 2, "src");
+    ASSERT_TRUE(parsed.Ok()) << parsed.ErrorMessage();
+    EXPECT_EQ(parsed.Value().Item(1, 1).Options[0], " 42 ");
+    EXPECT_EQ(parsed.Value().Item(1, 2).Text, source.Item(1, 2).Text);
+    EXPECT_EQ(parsed.Value().Item(1, 3).Kind, "1 ");
+    // CRLF line ends and a byte-order mark, as a Windows editor saves them.
+    std::string windows = "\xEF\xBB\xBF";
+    for (const char c : FormatSource(source, "h")) {
+        windows += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    }
+    parsed = ParseSource(windows, 2, "src");
+    ASSERT_TRUE(parsed.Ok()) << parsed.ErrorMessage();
+    EXPECT_EQ(parsed.Value().Item(1, 1).Options[0], " 42 ");
+}
+
+TEST(DatTool, CompilerRefusesTextsThatDoNotFit) {
+    const auto letters = [](std::size_t count) {
+        std::string text;
+        for (std::size_t i = 0; i < count; ++i) {
+            text += "ж";
+        }
+        return text;
+    };
+    const struct {
+        const char* Name;
+        std::string Text;
+        const char* Error; // nullptr: compiles
+    } cases[] = {
+        {"255 letters", letters(255), nullptr},
+        {"256 letters", letters(256),
+         "src: variant 2, item 4, text: text is 256 bytes in Windows-1251, at most 255"},
+        {"a character Windows-1251 lacks", "9 строк × 4 столбца",
+         "src: variant 2, item 4, text: character U+00D7 at position 9 cannot be written"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TAssessmentSource source = CleanTasks();
+        const std::string& text = c.Text;
+        source.Item(2, 4).Text = text;
+        auto record = CompileRecord(source, "src");
+        if (c.Error == nullptr) {
+            ASSERT_TRUE(record.Ok()) << record.ErrorMessage();
+            stm::TAssessmentFile file(2, record.Value());
+            EXPECT_EQ(file.ItemText(2, 4), text);
+        } else {
+            ASSERT_FALSE(record.Ok());
+            EXPECT_EQ(record.ErrorMessage().rfind(c.Error, 0), 0u) << record.ErrorMessage();
+        }
+    }
+}
+
+// Runs the tool; returns its exit status, with its standard error in `errors`.
+int RunTool(const std::string& arguments, const TTempDir& dir, std::string& errors) {
+    const fs::path err = dir / "stderr.txt";
+    const std::string command = std::string(STMCOURSE_DAT_PROGRAM) + " " + arguments + " >" +
+                                (dir / "stdout.txt").string() + " 2>" + err.string();
+    const int status = std::system(command.c_str());
+    errors = ReadText(err);
+    fs::remove(err);
+    fs::remove(dir / "stdout.txt");
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(DatTool, CommandLineNeverLeavesAPartialOutput) {
+    TTempDir dir;
+    const std::string good = (dir / "good.txt").string();
+    const std::string broken = (dir / "broken.txt").string();
+    const std::string out = (dir / "out.dat").string();
+    WriteText(good, FormatSource(CleanTasks(), "good"));
+    WriteText(broken, "item 1.1\nkind: 1\n");
+    WriteText(out, "older content");
+    std::string errors;
+
+    EXPECT_EQ(RunTool("compile --kind tasks " + broken + " " + out, dir, errors), 1);
+    EXPECT_NE(errors.find("items are missing"), std::string::npos) << errors;
+    EXPECT_EQ(ReadText(out), "older content");
+
+    EXPECT_EQ(RunTool("compile --kind questions " + good + " " + out, dir, errors), 1);
+    EXPECT_EQ(ReadText(out), "older content");
+
+    EXPECT_EQ(RunTool("compile --kind tasks " + good + " " + (dir / "no/such/out.dat").string(),
+                      dir, errors),
+              1);
+    EXPECT_NE(errors.find("cannot create a file in"), std::string::npos) << errors;
+
+    EXPECT_EQ(RunTool("compile --kind tasks " + good + " " + out, dir, errors), 0) << errors;
+    EXPECT_EQ(fs::file_size(out), stm::RecordSize(2));
+    EXPECT_EQ(dir.FileCount(), 3u); // no temporary file is left behind
+
+    EXPECT_EQ(RunTool("dump --kind questions " + out, dir, errors), 1);
+    EXPECT_NE(errors.find("Read beyond end of file"), std::string::npos) << errors;
+    EXPECT_EQ(RunTool("dump --kind tasks " + (dir / "missing.dat").string(), dir, errors), 1);
+    EXPECT_NE(errors.find("File not found"), std::string::npos) << errors;
+    EXPECT_EQ(RunTool("check --kind tasks " + out, dir, errors), 0) << errors;
+    EXPECT_EQ(RunTool("check --kind tasks " + good, dir, errors), 0) << errors;
+    EXPECT_EQ(RunTool("check " + out, dir, errors), 2);
+    EXPECT_EQ(RunTool("convert --kind tasks " + out, dir, errors), 2);
+}
+
+} // namespace
+} // namespace stmdat
