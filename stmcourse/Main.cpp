@@ -6,6 +6,7 @@
 #include "stmcourse/GlossaryList.h"
 #include "stmcourse/Pictures.h"
 #include "stmcourse/Test.h"
+#include "stmcourse/TopicLabel.h"
 #include "stmcourse/Zadachi.h"
 #include "stmcourse/topics/Razdel1.h"
 #include "stmcourse/topics/Razdel2.h"
@@ -158,12 +159,12 @@ void TFmain::CreateTheoryIndex() {
     Label1 = shell::MakeLabel(TabSheet1, QStringLiteral("Label1"),
                               QStringLiteral("Содержание теоретической части :"), {112, 24},
                               shell::TimesFont(48, shell::fsBold | shell::fsUnderline), Red);
-    struct TTopicLabel {
+    struct TIndexEntry {
         const char* Name;
         const char* Caption;
         int Top;
     };
-    static const std::array<TTopicLabel, 9> topics{{
+    static const std::array<TIndexEntry, 9> topics{{
         {"Label2", "1. Описание сети SDH", 88},
         {"label3", "2. Формирование контейнера C - 12", 144},
         {"Label4", "3. Формирование виртуального контейнера VC - 12", 192},
@@ -175,10 +176,20 @@ void TFmain::CreateTheoryIndex() {
         {"Label10", "9. Формирование синхронного транспортного модуля STM - 1", 528},
     }};
     for (std::size_t i = 0; i < topics.size(); ++i) {
-        QLabel* label = shell::MakeLabel(
-            TabSheet1, QString::fromLatin1(topics[i].Name), QString::fromUtf8(topics[i].Caption),
-            {26, topics[i].Top}, shell::TimesFont(shell::PointsToPixels(TopicPoints)), Lime);
-        label->installEventFilter(this);
+        auto* label = new TTopicLabel(QString::fromUtf8(topics[i].Caption), TabSheet1);
+        label->setObjectName(QString::fromLatin1(topics[i].Name));
+        label->setTextFormat(Qt::PlainText);
+        label->move(26, topics[i].Top);
+        const int topic = static_cast<int>(i) + 1;
+        TopicLabelMouseLeave(label);
+        connect(label, &TTopicLabel::mouseEntered, this, [this, topic] {
+            TopicLabelMouseEnter(TopicLabels[static_cast<std::size_t>(topic - 1)]);
+        });
+        connect(label, &TTopicLabel::mouseLeft, this, [this, topic] {
+            TopicLabelMouseLeave(TopicLabels[static_cast<std::size_t>(topic - 1)]);
+        });
+        connect(label, &TTopicLabel::mousePressed, this,
+                [this, topic] { TopicLabelMouseDown(topic); });
         TopicLabels[i] = label;
     }
 }
@@ -288,14 +299,12 @@ void TFmain::CreateGlossary() {
     connect(ListBox1, &QListWidget::itemSelectionChanged, this, &TFmain::ListBox1Click);
 }
 
-void TFmain::TopicLabelMouseEnter(int topic) {
-    QLabel* label = TopicLabels[topic - 1];
+void TFmain::TopicLabelMouseEnter(QLabel* label) {
     shell::SetLook(label, shell::TimesFont(shell::PointsToPixels(HoverPoints)), Purple);
     label->adjustSize();
 }
 
-void TFmain::TopicLabelMouseLeave(int topic) {
-    QLabel* label = TopicLabels[topic - 1];
+void TFmain::TopicLabelMouseLeave(QLabel* label) {
     shell::SetLook(label, shell::TimesFont(shell::PointsToPixels(TopicPoints)), Lime);
     label->adjustSize();
 }
@@ -364,6 +373,7 @@ void TFmain::FormCloseQuery(QObject* /*sender*/, bool& CanClose) {
     box.setWindowModality(Qt::ApplicationModal);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Cancel);
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
     if (box.exec() == QMessageBox::Ok) {
         Fzastavka->close();
         return;
@@ -386,25 +396,6 @@ void TFmain::showEvent(QShowEvent* event) {
 }
 
 bool TFmain::eventFilter(QObject* watched, QEvent* event) {
-    for (int topic = 1; topic <= 9; ++topic) {
-        if (watched != TopicLabels[topic - 1]) {
-            continue;
-        }
-        switch (event->type()) {
-        case QEvent::Enter:
-            TopicLabelMouseEnter(topic);
-            break;
-        case QEvent::Leave:
-            TopicLabelMouseLeave(topic);
-            break;
-        case QEvent::MouseButtonPress:
-            TopicLabelMouseDown(topic);
-            return true;
-        default:
-            break;
-        }
-        return QMainWindow::eventFilter(watched, event);
-    }
     if (event->type() == QEvent::KeyPress) {
         const std::array<std::pair<QLineEdit*, const stm::TEntryRule*>, 6> fields{{
             {Edit1, &stm::SurnameRule()},
@@ -414,7 +405,10 @@ bool TFmain::eventFilter(QObject* watched, QEvent* event) {
             {Edit5, &stm::GroupRule()},
             {Edit6, &stm::SurnameRule()},
         }};
-        const QString typed = static_cast<QKeyEvent*>(event)->text();
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // Tab moves the focus before any field sees it as a character.
+        const bool navigation = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        const QString typed = navigation ? QString() : key->text();
         for (const auto& [edit, rule] : fields) {
             if (watched == edit && !typed.isEmpty()) {
                 const char32_t ch = typed.toUcs4().value(0);

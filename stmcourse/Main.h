@@ -63,8 +63,9 @@ public:
     QTimer Timer1;
     int Label11Points() const { return Label11Size; }
 
-    void TopicLabelMouseEnter(int topic);
-    void TopicLabelMouseLeave(int topic);
+    // The handlers shared by the nine topic labels (Label2MouseEnter ... Label10MouseDown).
+    void TopicLabelMouseEnter(QLabel* label);
+    void TopicLabelMouseLeave(QLabel* label);
     void TopicLabelMouseDown(int topic);
     void BitBtn1Click();
     void BitBtn2Click();
