@@ -31,6 +31,10 @@ enum class TWord {
     Underline,
     UnderlineNone,
     Strike,
+    Superscript,
+    Subscript,
+    NoSuperSub,
+    Hidden,
     FontSize,
     ForeColor,
     Highlight,
@@ -52,6 +56,7 @@ enum class TWord {
     SpaceAfter,
     // tables
     RowDefault,
+    RowLeft,
     CellRightEdge,
     InTable,
     Cell,

@@ -28,6 +28,8 @@ struct TCharKey {
     bool Italic = false;
     bool Underline = false;
     bool Strike = false;
+    bool Hidden = false;
+    TVerticalPosition Position = TVerticalPosition::Normal;
     int HalfPoints = 24;
     int Font = -1; // -1: the default font (\deff)
     int Color = -1;
@@ -418,7 +420,7 @@ private:
     }
 
     void AppendChar(char32_t ch) {
-        if (State.Destination != TDestination::Text) {
+        if (State.Destination != TDestination::Text || State.Char.Hidden) {
             return;
         }
         if (HighSurrogate && !IsLowSurrogate(ch)) {
@@ -453,6 +455,7 @@ private:
         format.Italic = key.Italic;
         format.Underline = key.Underline;
         format.Strike = key.Strike;
+        format.Position = key.Position;
         format.HalfPoints = key.HalfPoints;
         const auto font = Fonts.find(key.Font >= 0 ? key.Font : DefaultFont);
         if (font != Fonts.end()) {
@@ -512,6 +515,18 @@ private:
             break;
         case TWord::Strike:
             ch.Strike = on;
+            break;
+        case TWord::Superscript:
+            ch.Position = on ? TVerticalPosition::Superscript : TVerticalPosition::Normal;
+            break;
+        case TWord::Subscript:
+            ch.Position = on ? TVerticalPosition::Subscript : TVerticalPosition::Normal;
+            break;
+        case TWord::NoSuperSub:
+            ch.Position = TVerticalPosition::Normal;
+            break;
+        case TWord::Hidden:
+            ch.Hidden = on;
             break;
         case TWord::FontSize:
             ch.HalfPoints = control.HasParameter ? Clamp(control.Parameter, 2, kMaxHalfPoints) : 24;
@@ -574,6 +589,10 @@ private:
             break;
         case TWord::RowDefault:
             RowEdges.clear();
+            RowLeft = 0;
+            break;
+        case TWord::RowLeft:
+            RowLeft = twips;
             break;
         case TWord::CellRightEdge:
             if (CountItem()) {
@@ -673,6 +692,7 @@ private:
         if (Row.Cells.empty() || Stopped || !CountItem()) {
             return;
         }
+        Row.Left = RowLeft;
         Row.CellRightEdges = RowEdges;
         Table.Rows.push_back(std::move(Row));
         Row = {};
@@ -733,6 +753,7 @@ private:
     TTableRow Row;
     TTable Table;
     std::vector<int> RowEdges;
+    int RowLeft = 0;
     std::size_t Items = 0;
     std::size_t TextBytes = 0;
 };

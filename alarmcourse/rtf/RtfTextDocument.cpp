@@ -22,6 +22,16 @@ QTextCharFormat CharFormat(const rtf::TCharFormat& source) {
     format.setFontItalic(source.Italic);
     format.setFontUnderline(source.Underline);
     format.setFontStrikeOut(source.Strike);
+    switch (source.Position) {
+    case rtf::TVerticalPosition::Superscript:
+        format.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+        break;
+    case rtf::TVerticalPosition::Subscript:
+        format.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+        break;
+    case rtf::TVerticalPosition::Normal:
+        break;
+    }
     format.setFontPointSize(source.HalfPoints / 2.0);
     if (!source.FontName.empty()) {
         format.setFontFamilies(QStringList{QString::fromStdString(source.FontName)});
@@ -68,10 +78,11 @@ QTextTableFormat TableFormat(const rtf::TTable& table, int columns) {
     format.setCellSpacing(0);
     format.setCellPadding(4);
     // Column widths from the first row's \cellx, when they describe every column.
-    const std::vector<int>& edges = table.Rows.front().CellRightEdges;
+    const rtf::TTableRow& first = table.Rows.front();
+    const std::vector<int>& edges = first.CellRightEdges;
     if (static_cast<int>(edges.size()) == columns) {
         QList<QTextLength> widths;
-        int left = 0;
+        int left = first.Left;
         for (int edge : edges) {
             if (edge <= left) {
                 return format;
