@@ -179,17 +179,40 @@ void TFmain::CreateTheoryIndex() {
         label->setObjectName(QString::fromLatin1(topics[i].Name));
         label->setTextFormat(Qt::PlainText);
         label->move(26, topics[i].Top);
-        const int topic = static_cast<int>(i) + 1;
         TopicLabelMouseLeave(label);
-        connect(label, &TTopicLabel::mouseEntered, this, [this, topic] {
-            TopicLabelMouseEnter(TopicLabels[static_cast<std::size_t>(topic - 1)]);
-        });
-        connect(label, &TTopicLabel::mouseLeft, this, [this, topic] {
-            TopicLabelMouseLeave(TopicLabels[static_cast<std::size_t>(topic - 1)]);
-        });
-        connect(label, &TTopicLabel::mousePressed, this,
-                [this, topic] { TopicLabelMouseDown(topic); });
         TopicLabels[i] = label;
+    }
+    Label2 = TopicLabels[0];
+    label3 = TopicLabels[1];
+    Label4 = TopicLabels[2];
+    Label5 = TopicLabels[3];
+    Label6 = TopicLabels[4];
+    Label7 = TopicLabels[5];
+    Label8 = TopicLabels[6];
+    Label9 = TopicLabels[7];
+    Label10 = TopicLabels[8];
+    using THandler = void (TFmain::*)();
+    struct THandlers {
+        THandler Enter;
+        THandler Leave;
+        THandler Down;
+    };
+    static const std::array<THandlers, 9> handlers{{
+        {&TFmain::Label2MouseEnter, &TFmain::Label2MouseLeave, &TFmain::Label2MouseDown},
+        {&TFmain::label3MouseEnter, &TFmain::label3MouseLeave, &TFmain::label3MouseDown},
+        {&TFmain::Label4MouseEnter, &TFmain::Label4MouseLeave, &TFmain::Label4MouseDown},
+        {&TFmain::Label5MouseEnter, &TFmain::Label5MouseLeave, &TFmain::Label5MouseDown},
+        {&TFmain::Label6MouseEnter, &TFmain::Label6MouseLeave, &TFmain::Label6MouseDown},
+        {&TFmain::Label7MouseEnter, &TFmain::Label7MouseLeave, &TFmain::Label7MouseDown},
+        {&TFmain::Label8MouseEnter, &TFmain::Label8MouseLeave, &TFmain::Label8MouseDown},
+        {&TFmain::Label9MouseEnter, &TFmain::Label9MouseLeave, &TFmain::Label9MouseDown},
+        {&TFmain::Label10MouseEnter, &TFmain::Label10MouseLeave, &TFmain::Label10MouseDown},
+    }};
+    for (std::size_t i = 0; i < handlers.size(); ++i) {
+        auto* label = static_cast<TTopicLabel*>(TopicLabels[i]);
+        connect(label, &TTopicLabel::mouseEntered, this, handlers[i].Enter);
+        connect(label, &TTopicLabel::mouseLeft, this, handlers[i].Leave);
+        connect(label, &TTopicLabel::mousePressed, this, handlers[i].Down);
     }
 }
 
@@ -393,24 +416,51 @@ void TFmain::showEvent(QShowEvent* event) {
     }
 }
 
+namespace {
+
+bool AcceptKey(const stm::TEntryRule& rule, const QLineEdit* edit, char32_t key) {
+    return stm::AcceptEntryChar(rule, edit->text().toStdString(), key);
+}
+
+} // namespace
+
+bool TFmain::Edit1KeyPress(char32_t key) {
+    return AcceptKey(stm::SurnameRule(), Edit1, key);
+}
+bool TFmain::Edit2KeyPress(char32_t key) {
+    return AcceptKey(stm::GroupRule(), Edit2, key);
+}
+bool TFmain::Edit3KeyPress(char32_t key) {
+    return AcceptKey(stm::QuestionsVariantRule(), Edit3, key);
+}
+bool TFmain::Edit4KeyPress(char32_t key) {
+    return AcceptKey(stm::TasksVariantRule(), Edit4, key);
+}
+bool TFmain::Edit5KeyPress(char32_t key) {
+    return AcceptKey(stm::GroupRule(), Edit5, key);
+}
+bool TFmain::Edit6KeyPress(char32_t key) {
+    return AcceptKey(stm::SurnameRule(), Edit6, key);
+}
+
 bool TFmain::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
-        const std::array<std::pair<QLineEdit*, const stm::TEntryRule*>, 6> fields{{
-            {Edit1, &stm::SurnameRule()},
-            {Edit2, &stm::GroupRule()},
-            {Edit3, &stm::QuestionsVariantRule()},
-            {Edit4, &stm::TasksVariantRule()},
-            {Edit5, &stm::GroupRule()},
-            {Edit6, &stm::SurnameRule()},
+        using TKeyPress = bool (TFmain::*)(char32_t);
+        const std::array<std::pair<QLineEdit*, TKeyPress>, 6> fields{{
+            {Edit1, &TFmain::Edit1KeyPress},
+            {Edit2, &TFmain::Edit2KeyPress},
+            {Edit3, &TFmain::Edit3KeyPress},
+            {Edit4, &TFmain::Edit4KeyPress},
+            {Edit5, &TFmain::Edit5KeyPress},
+            {Edit6, &TFmain::Edit6KeyPress},
         }};
         const auto* key = static_cast<QKeyEvent*>(event);
         // Tab moves the focus before any field sees it as a character.
         const bool navigation = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
         const QString typed = navigation ? QString() : key->text();
-        for (const auto& [edit, rule] : fields) {
+        for (const auto& [edit, keyPress] : fields) {
             if (watched == edit && !typed.isEmpty()) {
-                const char32_t ch = typed.toUcs4().value(0);
-                return !stm::AcceptEntryChar(*rule, edit->text().toStdString(), ch);
+                return !(this->*keyPress)(typed.toUcs4().value(0));
             }
         }
     }
