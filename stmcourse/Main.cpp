@@ -390,8 +390,10 @@ void TFmain::FormCloseQuery(QObject* /*sender*/, bool& CanClose) {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Внимание!"),
                     QStringLiteral("Вы действительно хотите выйти?!"),
                     QMessageBox::Ok | QMessageBox::Cancel);
+    // exec() makes the box modal over every window of the program. Setting the modality
+    // by hand here would take the stay-on-top flag away again, and the box would open
+    // behind the main window, which stays on top.
     box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    box.setWindowModality(Qt::ApplicationModal);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Cancel);
     box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));

@@ -366,6 +366,7 @@ void ShellTest::questionsRun() {
     QCOMPARE(verdict.Title, shell::ApplicationTitle);
     QCOMPARE(verdict.Icon, QMessageBox::NoIcon);
     QCOMPARE(verdict.Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QVERIFY(verdict.OnTop);
 
     // Item 2: two choices.
     QCOMPARE(FTest->Label2->text(), U("Номер текущего вопроса : 2"));
@@ -618,6 +619,7 @@ void ShellTest::exitConfirmationCancel() {
         QCOMPARE(box.Buttons, QMessageBox::Ok | QMessageBox::Cancel);
         QCOMPARE(box.Default, QMessageBox::Ok);
         QCOMPARE(box.Escape, QMessageBox::Cancel);
+        QVERIFY(box.OnTop);
         QVERIFY(Flow.Steps.isEmpty());
     }
     {
