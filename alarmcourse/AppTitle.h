@@ -1,8 +1,9 @@
 #pragma once
 // The application title: the name of the program file without its folder and
-// without everything from its first full stop on, the first letter capital and
-// every letter after it small ("alarmcourse" gives "Alarmcourse"). It is the
-// caption of every message box and error box of the program.
+// without everything from its first full stop on, the first character as it
+// stands and every letter after it small ("alarmcourse" stays "alarmcourse",
+// "AlarmCourse" gives "Alarmcourse"). It is the caption of every message box
+// and error box of the program.
 
 #include <QString>
 

@@ -52,7 +52,7 @@ class TLabWindowTest : public QObject {
 private slots:
     void initTestCase() {
         PrepareLabApplication();
-        SetApplicationTitle(QStringLiteral("Alarmcourse"));
+        SetApplicationTitle(QStringLiteral("alarmcourse"));
         QVERIFY(Scratch.isValid());
         QVERIFY(QDir(Scratch.path()).mkpath(QStringLiteral("Теория")));
     }
@@ -61,13 +61,15 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("title");
         QTest::newRow("plain") << "/opt/lab/alarmcourse"
-                               << "Alarmcourse";
+                               << "alarmcourse";
         QTest::newRow("mixed case") << "AlarmCourse"
                                     << "Alarmcourse";
         QTest::newRow("first full stop") << "/x/ALARM.course.exe"
                                          << "Alarm";
-        QTest::newRow("Cyrillic") << "/x/лаба.bin"
+        QTest::newRow("Cyrillic") << "/x/ЛАБА.bin"
                                   << "Лаба";
+        QTest::newRow("first character kept small") << "/x/лаБа"
+                                                    << "лаба";
     }
     void applicationTitle() {
         QFETCH(QString, file);
