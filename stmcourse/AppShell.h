@@ -46,6 +46,15 @@ void FitToWorkArea(QWidget* window, bool fixedSize = true);
 // places itself when it is first shown.
 void KeepInWorkArea(QWidget* window, bool fixedSize);
 
+// While another program is active, the windows of the course that stay on top let it
+// come to the front (the manual's viewer, for one); they stay on top again as soon as
+// the course is active. Call once at start-up.
+void FollowApplicationActivation();
+// The two halves of it: windows that stay on top by design come down among the others,
+// and go back on top.
+void NormalizeTopMosts();
+void RestoreTopMosts();
+
 // Maps the Windows font names the course's look is given in to the installed fonts.
 void InstallFontSubstitutes();
 

@@ -54,6 +54,7 @@ void PrepareApplication() {
     }
     QApplication::setWindowIcon(QIcon(shell::ProgramIconPicture));
     shell::InstallFontSubstitutes();
+    shell::FollowApplicationActivation();
 }
 
 std::vector<QObject*> CreateWindowSet(const TStartupOptions& options) {

@@ -30,6 +30,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -584,6 +585,17 @@ void ShellTest::manualAndDialogs() {
     QVERIFY(Fmain->isVisible());
     DataModule1->N6->trigger();
     QCOMPARE(OpenedUrls.size(), 2);
+
+    // The manual's viewer is another program: while it is active the windows of the
+    // course come down among the others, and stay on top again once the course is back.
+    shell::NormalizeTopMosts();
+    QVERIFY(!Fmain->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(!Fzastavka->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(Fmain->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(Fmain->isVisible());
+    shell::RestoreTopMosts();
+    QVERIFY(Fmain->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(Fzastavka->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
 
     const std::vector<std::pair<QAction*, QWidget*>> dialogs{{DataModule1->N5, FAbout},
                                                              {DataModule1->N4, FAvtor}};
