@@ -457,9 +457,11 @@ bool TFmain::eventFilter(QObject* watched, QEvent* event) {
             {Edit6, &TFmain::Edit6KeyPress},
         }};
         const auto* key = static_cast<QKeyEvent*>(event);
-        // Tab moves the focus before any field sees it as a character.
-        const bool navigation = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
-        const QString typed = navigation ? QString() : key->text();
+        // Tab moves the focus before any field sees it as a character; Delete types no
+        // character, although the window system hands it over with the text DEL.
+        const bool noCharacter = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ||
+                                 key->key() == Qt::Key_Delete;
+        const QString typed = noCharacter ? QString() : key->text();
         for (const auto& [edit, keyPress] : fields) {
             if (watched == edit && !typed.isEmpty()) {
                 return !(this->*keyPress)(typed.toUcs4().value(0));

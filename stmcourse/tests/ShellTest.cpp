@@ -94,6 +94,7 @@ private slots:
     void topicLabels();
     void entryFilters_data();
     void entryFilters();
+    void deleteKey();
     void startRule();
     void questionsRun();
     void closingInTheMiddle();
@@ -293,6 +294,18 @@ void ShellTest::entryFilters() {
     QCOMPARE(edit->text(), after);
     QVERIFY(Flow.Steps.isEmpty());
     edit->clear();
+}
+
+void ShellTest::deleteKey() {
+    // Delete is no typed character: it works in a full field too.
+    const QString full18 = U("Абвгдежзийклмнопрс");
+    for (QLineEdit* edit : {Fmain->Edit1, Fmain->Edit3}) {
+        edit->setText(edit == Fmain->Edit1 ? full18 : QStringLiteral("8"));
+        edit->home(false);
+        TypeChar(edit, Qt::Key_Delete, QStringLiteral("\x7f"));
+        QCOMPARE(edit->text(), edit == Fmain->Edit1 ? full18.mid(1) : QString());
+        edit->clear();
+    }
 }
 
 void ShellTest::StartQuestions(const QString& surname, const QString& group,
