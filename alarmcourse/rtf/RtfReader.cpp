@@ -589,6 +589,8 @@ private:
             break;
         case TWord::RowDefault:
             RowEdges.clear();
+            RowBackgrounds.clear();
+            CellBackground.reset();
             RowLeft = 0;
             break;
         case TWord::RowLeft:
@@ -597,7 +599,12 @@ private:
         case TWord::CellRightEdge:
             if (CountItem()) {
                 RowEdges.push_back(Clamp(control.Parameter, 0, 2 * kMaxTwips));
+                RowBackgrounds.push_back(CellBackground);
+                CellBackground.reset();
             }
+            break;
+        case TWord::CellBackground:
+            CellBackground = TableColor(control.Parameter);
             break;
         case TWord::InTable:
             State.InTable = true;
@@ -694,6 +701,7 @@ private:
         }
         Row.Left = RowLeft;
         Row.CellRightEdges = RowEdges;
+        Row.CellBackgrounds = RowBackgrounds;
         Table.Rows.push_back(std::move(Row));
         Row = {};
     }
@@ -753,6 +761,8 @@ private:
     TTableRow Row;
     TTable Table;
     std::vector<int> RowEdges;
+    std::vector<std::optional<TColor>> RowBackgrounds;
+    std::optional<TColor> CellBackground; // for the next \cellx
     int RowLeft = 0;
     std::size_t Items = 0;
     std::size_t TextBytes = 0;
