@@ -221,7 +221,9 @@ private:
         ControlWord({std::string_view(&symbol, 1)});
     }
 
-    // Skips the fallback of a \uN, the data of a \binN or a whole ignored group.
+    // Acts on a control word or symbol in the current destination. The data of
+    // a \binN is skipped everywhere; words inside an ignored group and words
+    // that stand as the fallback of a \uN do nothing.
     void ControlWord(const TControl& control) {
         const TWord word = LookupWord(control.Name);
         if (word == TWord::Binary) {
