@@ -57,7 +57,58 @@ private slots:
         }
     }
 
+    // Topic 3 page 3: the bars (page x 108 ... 501, tops 157 + 95 k, 14 high, over the
+    // picture at 16, 144) cover exactly the empty first row of each frame, with the
+    // bytes of the frame right under it.
+    void Topic3BarsCoverTheEmptyRows() {
+        const QImage image = Render("t3.Image3", QSize(500, 400));
+        for (int f = 0; f < 4; ++f) {
+            const int top = 157 + 95 * f - 144;
+            for (int y = top + 2; y < top + 13; ++y) {
+                for (int x = 108 - 16 + 2; x < 501 - 16 - 2; ++x) {
+                    QCOMPARE(image.pixelColor(x, y), QColor(Qt::white));
+                }
+            }
+            QVERIFY(image.pixelColor(108 - 16 + 3, top + 14 + 3) != QColor(Qt::white));
+        }
+    }
+
+    // Topic 4 page 2: the white boxes (page lefts 234 + 119 k, top 282, 29 x 17, over the
+    // picture at 152, 216) lie on the V1 ... V4 bytes and hide them.
+    void Topic4CoversLieOnTheVBytes() {
+        const QImage image = Render("t4.Image3", QSize(665, 385));
+        const QColor vbyte = image.pixelColor(234 - 152 + 2, 282 - 216 + 2);
+        QVERIFY(vbyte != QColor(Qt::white));
+        for (int f = 0; f < 4; ++f) {
+            const int left = 234 + 119 * f - 152;
+            const int top = 282 - 216;
+            int ink = 0;
+            for (int y = top + 1; y < top + 16; ++y) {
+                for (int x = left + 1; x < left + 28; ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    ink += c != vbyte ? 1 : 0;
+                }
+            }
+            // The cell has the V byte's fill and its caption, and nothing of the next cell.
+            QCOMPARE(image.pixelColor(left + 2, top + 2), vbyte);
+            QCOMPARE(image.pixelColor(left + 27, top + 15), vbyte);
+            QVERIFY(ink > 10);
+            QVERIFY(image.pixelColor(left + 31, top + 8) != vbyte);
+        }
+    }
+
 private:
+    static QImage Render(const char* id, QSize size) {
+        const TPictureAsset* asset = FindPicture(id);
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::magenta);
+        if (asset != nullptr) {
+            QPainter painter(&image);
+            asset->Draw(painter, size);
+        }
+        return image;
+    }
+
     // The block size the picture is shown at, where it matters for the look.
     static QSize SizeHint(const char* id) {
         const QString name = QString::fromLatin1(id);

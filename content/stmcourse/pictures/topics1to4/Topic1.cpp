@@ -26,7 +26,7 @@ void SdhLevels(QPainter& painter, QSize size) {
         [&](int c, int r) {
             return TCell{cells[r][c], r == 0 ? colour::Highlight : colour::Paper};
         },
-        TGridStyle{.Font = Sans(15), .Border = colour::Line, .Width = ThinLine});
+        TGridStyle{.Font = Sans(17), .Border = colour::Line, .Width = ThinLine});
 }
 
 namespace {
@@ -149,7 +149,7 @@ void MultiplexingScheme(QPainter& painter, QSize size) {
     LegendKey(painter, QRectF(14, y + 8, 34, 22), colour::Highlight,
               QStringLiteral("обработка указателя"), legend);
     auto arrowKey = [&](int i, const TLineStyle& style, const QString& caption) {
-        const double x = 10 + i * quarter;
+        const double x = 10 + i * quarter + (i - 1) * 30;
         Arrow(painter, QPointF(x + 50, y + 19), QPointF(x + 4, y + 19), style);
         Text(painter, QRectF(x + 58, y + 8, quarter - 60, 22), caption, legend,
              Qt::AlignLeft | Qt::AlignVCenter);

@@ -3,6 +3,7 @@
 #include "content/stmcourse/pictures/topics1to4/Topics.h"
 
 #include "content/stmcourse/pictures/topics1to4/Frames.h"
+#include "content/stmcourse/pictures/topics1to4/TextLines.h"
 
 #include <QFontMetricsF>
 
@@ -262,8 +263,8 @@ void Serial(QPainter& painter, QSize size) {
     SerialForm(painter, QRectF(8, 0, size.width() - 16, size.height()), false);
 }
 
-// Line k of the text beside this picture starts at y = 22 k (both start at
-// the same top); each key stands level with its legend entry.
+// The text beside this picture starts at its top; each key stands level with
+// its legend entry.
 void SerialColoured(QPainter& painter, QSize size) {
     Clear(painter, size);
     const double keysX = size.width() - 34;
@@ -274,7 +275,9 @@ void SerialColoured(QPainter& painter, QSize size) {
     const char* captions[8] = {"R", "R", "I", "W", "O", "C", "S1", "S2"};
     for (int i = 0; i < 8; ++i) {
         const double line = 2 + 2 * i;
-        Box(painter, QRectF(keysX, line * 22 + 1, 28, 20), QString::fromLatin1(captions[i]),
+        // Text lines are 21 px high.
+        Box(painter, QRectF(keysX, TextLineTop(line) + 1, 28, TextLinePitch() - 2),
+            QString::fromLatin1(captions[i]),
             TBoxStyle{.Fill = keys[i], .Width = ThinLine, .Font = Sans(12)});
     }
 }
@@ -396,7 +399,7 @@ void ByteSynchronous(QPainter& painter, QSize size) {
     } keys[6] = {{10, fas, "P1/P2"}, {12, StuffByte, "R"}, {13, multiframe, "M"},
                  {15, low, "1–15"},  {16, high, "16–30"},  {17, colour::Highlight, "V5"}};
     for (const auto& key : keys) {
-        Box(painter, QRectF(size.width() - 70, key.Line * 22 + 1, 62, 20),
+        Box(painter, QRectF(size.width() - 70, TextLineTop(key.Line) + 1, 62, TextLinePitch() - 2),
             QString::fromUtf8(key.Caption),
             TBoxStyle{.Fill = key.Fill, .Width = ThinLine, .Font = Sans(13)});
     }

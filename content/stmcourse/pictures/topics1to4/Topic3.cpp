@@ -3,6 +3,7 @@
 #include "content/stmcourse/pictures/topics1to4/Topics.h"
 
 #include "content/stmcourse/pictures/topics1to4/Frames.h"
+#include "content/stmcourse/pictures/topics1to4/TextLines.h"
 
 #include <algorithm>
 #include <vector>
@@ -140,7 +141,7 @@ void StationsRei(QPainter& painter, QSize size) {
     Stations(painter, size, true);
 }
 
-// Keys level with the lines 0, 2, 4 and 13 of the text beside (22 px a line).
+// Keys level with the lines 0, 2, 4 and 13 of the text beside.
 void V5Keys(QPainter& painter, QSize size) {
     Clear(painter, size, QColor(166, 202, 240));
     const struct {
@@ -149,16 +150,18 @@ void V5Keys(QPainter& painter, QSize size) {
         const char* Caption;
     } keys[4] = {{0, 2, "REI"}, {2, 7, "RDI"}, {4, 4, "L1 – L3"}, {13, 3, "RFI"}};
     for (const auto& key : keys) {
-        Box(painter, QRectF(4, key.Line * 22 + 1, size.width() - 8, 20),
+        Box(painter, QRectF(4, TextLineTop(key.Line) + 1, size.width() - 8, TextLinePitch() - 2),
             QString::fromUtf8(key.Caption),
             TBoxStyle{.Fill = V5BitColour(key.Bit), .Width = ThinLine, .Font = Sans(14)});
     }
     // The signal-label values hang under their key.
-    Line(painter, QPointF(size.width() / 2, 4 * 22 + 21), QPointF(size.width() / 2, 12 * 22 + 11),
+    Line(painter, QPointF(size.width() / 2, TextLineTop(5) - 1),
+         QPointF(size.width() / 2, TextLineTop(12) + TextLinePitch() / 2),
          TLineStyle{colour::Muted, ThinLine});
     for (int line = 5; line <= 12; ++line) {
-        Line(painter, QPointF(size.width() / 2, line * 22 + 11),
-             QPointF(size.width() - 4, line * 22 + 11), TLineStyle{colour::Muted, ThinLine});
+        Line(painter, QPointF(size.width() / 2, TextLineTop(line) + TextLinePitch() / 2),
+             QPointF(size.width() - 4, TextLineTop(line) + TextLinePitch() / 2),
+             TLineStyle{colour::Muted, ThinLine});
     }
 }
 

@@ -142,15 +142,7 @@ void ThreeRows(QPainter& painter, QSize size, TInvert invert) {
              QString::fromUtf8(labels[r]), Sans(13), Qt::AlignRight | Qt::AlignVCenter);
         const std::vector<TBit> bits =
             r == 0 ? PointerLayout() : PointerBits("0110", 33, r == 2 ? invert : TInvert::None);
-        const TGrid grid = BitRow(painter, rect.adjusted(0, rowH * 0.3, 0, 0), bits, Sans(14));
-        if (r == 0) {
-            Text(painter, QRectF(rect.left(), rect.top(), grid.CellWidth() * 8, rowH * 0.3),
-                 QStringLiteral("V1"), Sans(12));
-            Text(painter,
-                 QRectF(rect.left() + grid.CellWidth() * 8, rect.top(), grid.CellWidth() * 8,
-                        rowH * 0.3),
-                 QStringLiteral("V2"), Sans(12));
-        }
+        const TGrid grid = BitRow(painter, rect.adjusted(0, 2, 0, -2), bits, Sans(15));
         const double x = grid.Cell(8, 0).left();
         Line(painter, QPointF(x, grid.Area().top()), QPointF(x, grid.Area().bottom()),
              TLineStyle{colour::Accent, BoldLine});
@@ -160,7 +152,7 @@ void ThreeRows(QPainter& painter, QSize size, TInvert invert) {
 // The TU-12 multiframe: four frames opened by V1 ... V4, the cells numbered by
 // pointer offset; `cell` may restyle any cell.
 void TuFrames(QPainter& painter, const frames::TFrameRow& row,
-              const std::function<TCell(int f, int cell, int offset)>& cell, int fontSize = 11) {
+              const std::function<TCell(int f, int cell, int offset)>& cell, int fontSize = 13) {
     row.Draw(
         painter,
         [&](int f, int c) {
@@ -326,7 +318,7 @@ void PayloadAt11(QPainter& painter, QSize size) {
         if (offset == 11) {
             return TCell{QStringLiteral("V5"), colour::Alarm};
         }
-        return TCell{QString::number(offset), offset > 11 ? Payload : Other};
+        return TCell{QString::number(offset), Payload};
     });
     for (int f = 0; f < 4; ++f) {
         Text(painter, QRectF(row.Frame(f).Area().left(), 4, row.Frame(f).Area().width(), 22),
@@ -338,8 +330,10 @@ void PayloadAt11(QPainter& painter, QSize size) {
     }
     row.Frame(1).Outline(painter, 0, 3, 0, 3, TLineStyle{colour::Accent, BoldLine});
     row.Frame(1).Outline(painter, 0, 0, 0, 0, TLineStyle{colour::Accent, BoldLine});
-    Text(painter, QRectF(row.Left(), row.Bottom() + 4, row.Right() - row.Left(), 22),
-         QStringLiteral("Указатель V1 V2 = 11 (0000001011): VC-12 начинается с байта 11"), Sans(14),
+    const QRectF line(row.Left(), row.Bottom() + 4, row.Right() - row.Left(), 22);
+    const QString caption = QStringLiteral(
+        "Указатель = 11 (0000001011): байт V5, первый байт VC-12, стоит на позиции 11");
+    Text(painter, line, caption, FitFont(Sans(14), caption, line, Qt::AlignLeft | Qt::AlignVCenter),
          Qt::AlignLeft | Qt::AlignVCenter);
 }
 
