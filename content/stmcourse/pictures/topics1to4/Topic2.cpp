@@ -343,11 +343,14 @@ void LastFrame(QPainter& painter, QSize size, int c1, int c2) {
     const QString s2 = c2 == 1 ? QStringLiteral("S2 — балласт") : QStringLiteral("S2 — информация");
     const QRectF line(left, 74, w - 2 * left, 26);
     const QString caption =
-        QStringLiteral("C1 = %1, C2 = %2:  %3,  %4  →  %5 информационных битов за 500 мкс")
+        QStringLiteral("C1 = %1, C2 = %2:  %3,  %4  →  %5 информационных %6 за 500 мкс")
             .arg(c1)
             .arg(c2)
             .arg(s1, s2)
-            .arg(bits);
+            .arg(bits)
+            .arg(bits % 10 >= 2 && bits % 10 <= 4 && bits % 100 / 10 != 1
+                     ? QStringLiteral("бита")
+                     : QStringLiteral("битов"));
     Text(painter, line, caption, FitFont(Sans(14), caption, line, Qt::AlignLeft | Qt::AlignVCenter),
          Qt::AlignLeft | Qt::AlignVCenter);
 }
