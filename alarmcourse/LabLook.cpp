@@ -1,6 +1,7 @@
 #include "alarmcourse/LabLook.h"
 
 #include <QFrame>
+#include <QLocale>
 #include <QPalette>
 #include <QWidget>
 
@@ -34,7 +35,12 @@ void SetBevel(QFrame* frame, TBevel bevel) {
     }
 }
 
-void InstallLabFontSubstitutes() {
+QString CaptionLines(QString text) {
+    return text.replace(u'\r', u'\n');
+}
+
+void PrepareLabApplication() {
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Times New Roman"),
                               QStringLiteral("Liberation Serif"));

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QString>
 
 class QWidget;
 class QFrame;
@@ -20,5 +21,10 @@ void SetLabBackground(QWidget* widget);
 enum class TBevel { None, Raised, Double };
 void SetBevel(QFrame* frame, TBevel bevel);
 
-// Maps the fonts of the lab to the fonts installed here; call once at start-up.
-void InstallLabFontSubstitutes();
+// A caption for a label or button: a carriage return in the text starts a new line.
+QString CaptionLines(QString text);
+
+// Call once at start-up, after the application object: maps the fonts of the
+// lab to the fonts installed here, and makes Russian the default language (the
+// browser's own pages, such as the one for a missing document, follow it).
+void PrepareLabApplication();

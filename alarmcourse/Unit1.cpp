@@ -7,6 +7,7 @@
 #include "alarmcourse/rtf/RtfTextDocument.h"
 #include "content/alarmcourse/pictures/LabPictures.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QLabel>
@@ -37,11 +38,6 @@ const QString GoalText = QStringLiteral("Целью данного лабора�
                                         "занятия является изучение концепции\r"
                                         "мониторинга, эксплуатации и управления в SDH.");
 
-// A carriage return in a caption starts a new line.
-QString Lines(QString text) {
-    return text.replace(u'\r', u'\n');
-}
-
 QFrame* AddPage(QStackedWidget* pages, const QString& name) {
     auto* page = new QFrame;
     page->setObjectName(name);
@@ -70,7 +66,7 @@ Label* AddLabel(QWidget* parent, const QString& name, QPoint at, const QFont& fo
 }
 
 void SetCaption(QLabel* label, const QString& caption) {
-    label->setText(Lines(caption));
+    label->setText(CaptionLines(caption));
     label->adjustSize();
 }
 
@@ -372,7 +368,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm1::OpenDocument(const QString& relativePath, bool bringToFront) {
     GuardAction(this, [&] {
-        const QString path = Environment.CurrentDirectory() + relativePath;
+        // cleanPath folds the doubled separator of a current directory "/".
+        const QString path = QDir::cleanPath(Environment.CurrentDirectory() + relativePath);
         if (const auto error = Browser->Navigate(QUrl::fromLocalFile(path)))
             throw TActionError(*error);
         if (bringToFront)
@@ -446,6 +443,7 @@ void TForm1::N9Click() {
         FillTextDocumentFromRtf(
             *document,
             std::string_view(file.Bytes.constData(), static_cast<std::size_t>(file.Bytes.size())));
+        RichEdit1->moveCursor(QTextCursor::Start);
         BringToFront(RichEdit1);
     });
 }

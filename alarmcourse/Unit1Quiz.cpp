@@ -4,6 +4,7 @@
 
 #include "alarmcourse/AppTitle.h"
 #include "alarmcourse/ErrorBox.h"
+#include "alarmcourse/LabLook.h"
 #include "alarmcourse/Unit1.h"
 #include "alarmcourse/Unit2.h"
 
@@ -24,16 +25,23 @@ QString AnswerName(int option) {
     return QStringLiteral("Ans%1").arg(option);
 }
 
-// A carriage return in a text starts a new line.
 QString Lines(const std::string& text) {
-    return QString::fromStdString(text).replace(u'\r', u'\n');
+    return CaptionLines(QString::fromStdString(text));
 }
 
+// Option k sits at top 70 + 30 k; an option whose text has a line break is as
+// high as its lines, and the options below it move down by the extra height.
 template <typename Control>
-Control* AddChoice(QWidget* panel, int option, const std::string& caption) {
+Control* AddChoice(QWidget* panel, int option, const std::string& caption, int& extra) {
     auto* control = new Control(Lines(caption), panel);
     control->setObjectName(AnswerName(option));
-    control->setGeometry(8, 70 + 30 * option, 500, control->sizeHint().height());
+    const int height = control->sizeHint().height();
+    control->setGeometry(8, 70 + 30 * option + extra, 500, height);
+    if (control->text().contains(u'\n')) {
+        Control oneLine(QStringLiteral("X"));
+        oneLine.setFont(control->font());
+        extra += height - oneLine.sizeHint().height();
+    }
     control->show();
     return control;
 }
@@ -80,8 +88,9 @@ void TForm1::ShowQuestion() {
 // recorded answer has been restored, so restoring fires nothing.
 void TForm1::AddRadioAnswers() {
     const quiz::TQuestion& question = Quiz.Current();
+    int extra = 0;
     for (int option = 1; option <= question.AnswerCount; ++option) {
-        auto* radio = AddChoice<QRadioButton>(Panel8, option, question.Answers[option - 1]);
+        auto* radio = AddChoice<QRadioButton>(Panel8, option, question.Answers[option - 1], extra);
         if (question.GivenAnswers[0] == option) {
             radio->setChecked(true);
             Button3->setText(Next);
@@ -103,8 +112,9 @@ void TForm1::AddNumberAnswer() {
 
 void TForm1::AddCheckAnswers() {
     const quiz::TQuestion& question = Quiz.Current();
+    int extra = 0;
     for (int option = 1; option <= question.AnswerCount; ++option) {
-        auto* box = AddChoice<QCheckBox>(Panel8, option, question.Answers[option - 1]);
+        auto* box = AddChoice<QCheckBox>(Panel8, option, question.Answers[option - 1], extra);
         if (question.GivenAnswers[option - 1] == 1) {
             box->setChecked(true);
             Button3->setText(Next);

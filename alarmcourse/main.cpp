@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     PrepareWebEngineEnvironment();
     TLabApplication app(argc, argv);
     SetApplicationTitle(ApplicationTitleFromPath(QCoreApplication::applicationFilePath()));
-    InstallLabFontSubstitutes();
+    PrepareLabApplication();
 
     auto form1 = std::make_unique<TForm1>(CreateWebEngineBrowser());
     Form1 = form1.get();

@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <exception>
@@ -63,11 +64,15 @@ void ShowVerdict(const QString& text) {
     ShowBox(QMessageBox::NoIcon, text);
 }
 
-void KeepOnTop(QWidget* window) {
-    window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+void ShowWindow(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
-void FitToWorkArea(QWidget* window) {
+namespace {
+
+void FitFrameToWorkArea(QWidget* window) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) {
         return;
@@ -76,6 +81,15 @@ void FitToWorkArea(QWidget* window) {
     const QSize frame = window->frameGeometry().size() - window->geometry().size();
     window->setFixedSize(area.size() - frame);
     window->move(area.topLeft());
+}
+
+} // namespace
+
+void FitToWorkArea(QWidget* window) {
+    FitFrameToWorkArea(window);
+    // The window manager may report the frame only once the window is mapped: fit again
+    // then, so that the title bar does not push the window past the work area.
+    QTimer::singleShot(0, window, [window] { FitFrameToWorkArea(window); });
 }
 
 void InstallFontSubstitutes() {

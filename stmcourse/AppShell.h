@@ -35,8 +35,8 @@ void RunAction(const std::function<void()>& action);
 // centred on the screen and above the always-on-top windows.
 void ShowVerdict(const QString& text);
 
-// Windows of the course stay above other windows.
-void KeepOnTop(QWidget* window);
+// Shows a window of the course and brings it to the front, active.
+void ShowWindow(QWidget* window);
 
 // Fixes a window to the desktop's work area (the screen less the task bar), frame
 // included. Call it once the window is shown, when its frame is known.

@@ -107,6 +107,7 @@ void TAssessmentWindow::CreateQuestionScreen(const TAssessmentLayout& layout) {
 
     BitBtn1 = MakeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("Следующая задача"),
                          layout.BitBtn1, 32, Red);
+    NextButtonPlace = layout.BitBtn1;
     connect(BitBtn1, &QPushButton::clicked, this, &TAssessmentWindow::BitBtn1Click);
 
     QWidget* previous = nullptr;
@@ -157,8 +158,20 @@ void TAssessmentWindow::FormShow() {
     ShowStart();
 }
 
-void TAssessmentWindow::ShowStart() {
+void TAssessmentWindow::SetNextCaption() {
     BitBtn1->setText(Text(AssessmentRun.NextCaption()));
+    // A caption wider than the button's design width widens it to the left, so that the
+    // whole caption shows; the right edge stays where it was designed.
+    const int needed = BitBtn1->fontMetrics().horizontalAdvance(BitBtn1->text()) + 12;
+    QRect place = NextButtonPlace;
+    if (needed > place.width()) {
+        place.setLeft(place.right() + 1 - needed);
+    }
+    BitBtn1->setGeometry(place);
+}
+
+void TAssessmentWindow::ShowStart() {
+    SetNextCaption();
     Label5->setText(Text(AssessmentRun.CandidateLine()));
     Label5->adjustSize();
     Label1->setText(Text(AssessmentRun.VariantLine()));
@@ -235,7 +248,7 @@ void TAssessmentWindow::BitBtn1Click() {
     if (const auto view = AssessmentRun.CurrentItemView()) {
         PresentItem(*view);
     }
-    BitBtn1->setText(Text(AssessmentRun.NextCaption()));
+    SetNextCaption();
 }
 
 void TAssessmentWindow::ShowResults() {
@@ -271,14 +284,13 @@ void TAssessmentWindow::BitBtn2Click() {
 
 void TAssessmentWindow::BitBtn3Click() {
     AssessmentRun.FinishRun();
-    Fmain->show();
+    shell::ShowWindow(Fmain);
     Panel1->hide();
     close();
 }
 
 void TAssessmentWindow::FormClose() {
-    Fmain->show();
-    Fmain->raise();
+    shell::ShowWindow(Fmain);
 }
 
 void TAssessmentWindow::showEvent(QShowEvent* event) {

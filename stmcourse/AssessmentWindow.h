@@ -85,7 +85,9 @@ private:
     void PresentItem(const stm::TItemView& view);
     void ShowResults();
     void UnmarkChoices();
+    void SetNextCaption();
 
     stm::TAssessmentRun AssessmentRun;
     bool Placed = false;
+    QRect NextButtonPlace;
 };

@@ -28,8 +28,8 @@ TFAvtor::TFAvtor(QWidget* parent)
     AddLabel(QStringLiteral("Label11"), QStringLiteral("C++ / Qt 6"), {234, 186}, value, yellow);
     AddLabel(QStringLiteral("Label4"), QStringLiteral("1.0"), {234, 90}, value, yellow);
     AddLabel(QStringLiteral("Label7"),
-             QStringLiteral("студент факультета телекоммуникаций, группа курса ТЭКМ"), {234, 114},
-             value, yellow);
+             QStringLiteral("студент ф-та телекоммуникаций, группа ТК-41"), {234, 114}, value,
+             yellow);
     AddLabel(QStringLiteral("Label6"), QStringLiteral("автор лабораторной работы курса ТЭКМ"),
              {234, 138}, value, yellow);
     AddLabel(QStringLiteral("Label9"), QStringLiteral("преподаватель кафедры, ведущий курс ТЭКМ"),

@@ -7,6 +7,7 @@
 #include "stmcourse/Pictures.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QMenu>
@@ -26,6 +27,8 @@ TDataModule1::TDataModule1(QObject* parent) : QObject(parent) {
 
     MainMenu1 = new QMenuBar;
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    // The menu bar keeps the desktop's menu font, not the main window's small form font.
+    MainMenu1->setFont(QApplication::font("QMenuBar"));
     N1 = MainMenu1->addMenu(QStringLiteral("Файл"));
     N1->setObjectName(QStringLiteral("N1"));
     N2 = N1->addAction(ImageList1[0], QStringLiteral("Выход"));
@@ -58,15 +61,13 @@ void TDataModule1::N2Click() {
 void TDataModule1::N4Click() {
     shell::PlaySystemSound();
     Fmain->hide();
-    FAvtor->show();
-    FAvtor->raise();
+    shell::ShowWindow(FAvtor);
 }
 
 void TDataModule1::N5Click() {
     shell::PlaySystemSound();
     Fmain->hide();
-    FAbout->show();
-    FAbout->raise();
+    shell::ShowWindow(FAbout);
 }
 
 void TDataModule1::N6Click() {

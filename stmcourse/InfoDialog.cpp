@@ -22,8 +22,7 @@ TInfoDialog::TInfoDialog(const QString& objectName, const QString& caption, QSiz
 }
 
 void TInfoDialog::FormClose() {
-    Fmain->show();
-    Fmain->raise();
+    shell::ShowWindow(Fmain);
 }
 
 void TInfoDialog::closeEvent(QCloseEvent* event) {

@@ -6,6 +6,7 @@
 #include "stmcourse/GlossaryList.h"
 #include "stmcourse/Pictures.h"
 #include "stmcourse/Test.h"
+#include "stmcourse/TopicLabel.h"
 #include "stmcourse/Zadachi.h"
 #include "stmcourse/topics/Razdel1.h"
 #include "stmcourse/topics/Razdel2.h"
@@ -79,8 +80,7 @@ void StartAssessment(QLineEdit* surname, QLineEdit* group, QLineEdit* variant, Q
         return;
     }
     shell::PlaySystemSound();
-    window->show();
-    window->raise();
+    shell::ShowWindow(window);
     Fmain->hide();
 }
 
@@ -158,12 +158,12 @@ void TFmain::CreateTheoryIndex() {
     Label1 = shell::MakeLabel(TabSheet1, QStringLiteral("Label1"),
                               QStringLiteral("Содержание теоретической части :"), {112, 24},
                               shell::TimesFont(48, shell::fsBold | shell::fsUnderline), Red);
-    struct TTopicLabel {
+    struct TIndexEntry {
         const char* Name;
         const char* Caption;
         int Top;
     };
-    static const std::array<TTopicLabel, 9> topics{{
+    static const std::array<TIndexEntry, 9> topics{{
         {"Label2", "1. Описание сети SDH", 88},
         {"label3", "2. Формирование контейнера C - 12", 144},
         {"Label4", "3. Формирование виртуального контейнера VC - 12", 192},
@@ -175,11 +175,44 @@ void TFmain::CreateTheoryIndex() {
         {"Label10", "9. Формирование синхронного транспортного модуля STM - 1", 528},
     }};
     for (std::size_t i = 0; i < topics.size(); ++i) {
-        QLabel* label = shell::MakeLabel(
-            TabSheet1, QString::fromLatin1(topics[i].Name), QString::fromUtf8(topics[i].Caption),
-            {26, topics[i].Top}, shell::TimesFont(shell::PointsToPixels(TopicPoints)), Lime);
-        label->installEventFilter(this);
+        auto* label = new TTopicLabel(QString::fromUtf8(topics[i].Caption), TabSheet1);
+        label->setObjectName(QString::fromLatin1(topics[i].Name));
+        label->setTextFormat(Qt::PlainText);
+        label->move(26, topics[i].Top);
+        TopicLabelMouseLeave(label);
         TopicLabels[i] = label;
+    }
+    Label2 = TopicLabels[0];
+    label3 = TopicLabels[1];
+    Label4 = TopicLabels[2];
+    Label5 = TopicLabels[3];
+    Label6 = TopicLabels[4];
+    Label7 = TopicLabels[5];
+    Label8 = TopicLabels[6];
+    Label9 = TopicLabels[7];
+    Label10 = TopicLabels[8];
+    using THandler = void (TFmain::*)();
+    struct THandlers {
+        THandler Enter;
+        THandler Leave;
+        THandler Down;
+    };
+    static const std::array<THandlers, 9> handlers{{
+        {&TFmain::Label2MouseEnter, &TFmain::Label2MouseLeave, &TFmain::Label2MouseDown},
+        {&TFmain::label3MouseEnter, &TFmain::label3MouseLeave, &TFmain::label3MouseDown},
+        {&TFmain::Label4MouseEnter, &TFmain::Label4MouseLeave, &TFmain::Label4MouseDown},
+        {&TFmain::Label5MouseEnter, &TFmain::Label5MouseLeave, &TFmain::Label5MouseDown},
+        {&TFmain::Label6MouseEnter, &TFmain::Label6MouseLeave, &TFmain::Label6MouseDown},
+        {&TFmain::Label7MouseEnter, &TFmain::Label7MouseLeave, &TFmain::Label7MouseDown},
+        {&TFmain::Label8MouseEnter, &TFmain::Label8MouseLeave, &TFmain::Label8MouseDown},
+        {&TFmain::Label9MouseEnter, &TFmain::Label9MouseLeave, &TFmain::Label9MouseDown},
+        {&TFmain::Label10MouseEnter, &TFmain::Label10MouseLeave, &TFmain::Label10MouseDown},
+    }};
+    for (std::size_t i = 0; i < handlers.size(); ++i) {
+        auto* label = static_cast<TTopicLabel*>(TopicLabels[i]);
+        connect(label, &TTopicLabel::mouseEntered, this, handlers[i].Enter);
+        connect(label, &TTopicLabel::mouseLeft, this, handlers[i].Leave);
+        connect(label, &TTopicLabel::mousePressed, this, handlers[i].Down);
     }
 }
 
@@ -288,14 +321,12 @@ void TFmain::CreateGlossary() {
     connect(ListBox1, &QListWidget::itemSelectionChanged, this, &TFmain::ListBox1Click);
 }
 
-void TFmain::TopicLabelMouseEnter(int topic) {
-    QLabel* label = TopicLabels[topic - 1];
+void TFmain::TopicLabelMouseEnter(QLabel* label) {
     shell::SetLook(label, shell::TimesFont(shell::PointsToPixels(HoverPoints)), Purple);
     label->adjustSize();
 }
 
-void TFmain::TopicLabelMouseLeave(int topic) {
-    QLabel* label = TopicLabels[topic - 1];
+void TFmain::TopicLabelMouseLeave(QLabel* label) {
     shell::SetLook(label, shell::TimesFont(shell::PointsToPixels(TopicPoints)), Lime);
     label->adjustSize();
 }
@@ -303,8 +334,7 @@ void TFmain::TopicLabelMouseLeave(int topic) {
 void TFmain::TopicLabelMouseDown(int topic) {
     shell::PlaySystemSound();
     if (TTopicWindow* window = TopicWindow(topic)) {
-        window->show();
-        window->raise();
+        shell::ShowWindow(window);
     }
     hide();
 }
@@ -364,6 +394,7 @@ void TFmain::FormCloseQuery(QObject* /*sender*/, bool& CanClose) {
     box.setWindowModality(Qt::ApplicationModal);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Cancel);
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
     if (box.exec() == QMessageBox::Ok) {
         Fzastavka->close();
         return;
@@ -385,40 +416,51 @@ void TFmain::showEvent(QShowEvent* event) {
     }
 }
 
+namespace {
+
+bool AcceptKey(const stm::TEntryRule& rule, const QLineEdit* edit, char32_t key) {
+    return stm::AcceptEntryChar(rule, edit->text().toStdString(), key);
+}
+
+} // namespace
+
+bool TFmain::Edit1KeyPress(char32_t key) {
+    return AcceptKey(stm::SurnameRule(), Edit1, key);
+}
+bool TFmain::Edit2KeyPress(char32_t key) {
+    return AcceptKey(stm::GroupRule(), Edit2, key);
+}
+bool TFmain::Edit3KeyPress(char32_t key) {
+    return AcceptKey(stm::QuestionsVariantRule(), Edit3, key);
+}
+bool TFmain::Edit4KeyPress(char32_t key) {
+    return AcceptKey(stm::TasksVariantRule(), Edit4, key);
+}
+bool TFmain::Edit5KeyPress(char32_t key) {
+    return AcceptKey(stm::GroupRule(), Edit5, key);
+}
+bool TFmain::Edit6KeyPress(char32_t key) {
+    return AcceptKey(stm::SurnameRule(), Edit6, key);
+}
+
 bool TFmain::eventFilter(QObject* watched, QEvent* event) {
-    for (int topic = 1; topic <= 9; ++topic) {
-        if (watched != TopicLabels[topic - 1]) {
-            continue;
-        }
-        switch (event->type()) {
-        case QEvent::Enter:
-            TopicLabelMouseEnter(topic);
-            break;
-        case QEvent::Leave:
-            TopicLabelMouseLeave(topic);
-            break;
-        case QEvent::MouseButtonPress:
-            TopicLabelMouseDown(topic);
-            return true;
-        default:
-            break;
-        }
-        return QMainWindow::eventFilter(watched, event);
-    }
     if (event->type() == QEvent::KeyPress) {
-        const std::array<std::pair<QLineEdit*, const stm::TEntryRule*>, 6> fields{{
-            {Edit1, &stm::SurnameRule()},
-            {Edit2, &stm::GroupRule()},
-            {Edit3, &stm::QuestionsVariantRule()},
-            {Edit4, &stm::TasksVariantRule()},
-            {Edit5, &stm::GroupRule()},
-            {Edit6, &stm::SurnameRule()},
+        using TKeyPress = bool (TFmain::*)(char32_t);
+        const std::array<std::pair<QLineEdit*, TKeyPress>, 6> fields{{
+            {Edit1, &TFmain::Edit1KeyPress},
+            {Edit2, &TFmain::Edit2KeyPress},
+            {Edit3, &TFmain::Edit3KeyPress},
+            {Edit4, &TFmain::Edit4KeyPress},
+            {Edit5, &TFmain::Edit5KeyPress},
+            {Edit6, &TFmain::Edit6KeyPress},
         }};
-        const QString typed = static_cast<QKeyEvent*>(event)->text();
-        for (const auto& [edit, rule] : fields) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // Tab moves the focus before any field sees it as a character.
+        const bool navigation = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        const QString typed = navigation ? QString() : key->text();
+        for (const auto& [edit, keyPress] : fields) {
             if (watched == edit && !typed.isEmpty()) {
-                const char32_t ch = typed.toUcs4().value(0);
-                return !stm::AcceptEntryChar(*rule, edit->text().toStdString(), ch);
+                return !(this->*keyPress)(typed.toUcs4().value(0));
             }
         }
     }

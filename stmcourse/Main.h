@@ -63,9 +63,56 @@ public:
     QTimer Timer1;
     int Label11Points() const { return Label11Size; }
 
-    void TopicLabelMouseEnter(int topic);
-    void TopicLabelMouseLeave(int topic);
+    // The topic labels: Label2 opens topic 1, label3 topic 2, Label4 ... Label10 topics 3 to 9.
+    QLabel* Label2 = nullptr;
+    QLabel* label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Label9 = nullptr;
+    QLabel* Label10 = nullptr;
+
+    // The nine topic labels behave alike: each handler passes its label or topic on.
+    void TopicLabelMouseEnter(QLabel* label);
+    void TopicLabelMouseLeave(QLabel* label);
     void TopicLabelMouseDown(int topic);
+    void Label2MouseEnter() { TopicLabelMouseEnter(Label2); }
+    void label3MouseEnter() { TopicLabelMouseEnter(label3); }
+    void Label4MouseEnter() { TopicLabelMouseEnter(Label4); }
+    void Label5MouseEnter() { TopicLabelMouseEnter(Label5); }
+    void Label6MouseEnter() { TopicLabelMouseEnter(Label6); }
+    void Label7MouseEnter() { TopicLabelMouseEnter(Label7); }
+    void Label8MouseEnter() { TopicLabelMouseEnter(Label8); }
+    void Label9MouseEnter() { TopicLabelMouseEnter(Label9); }
+    void Label10MouseEnter() { TopicLabelMouseEnter(Label10); }
+    void Label2MouseLeave() { TopicLabelMouseLeave(Label2); }
+    void label3MouseLeave() { TopicLabelMouseLeave(label3); }
+    void Label4MouseLeave() { TopicLabelMouseLeave(Label4); }
+    void Label5MouseLeave() { TopicLabelMouseLeave(Label5); }
+    void Label6MouseLeave() { TopicLabelMouseLeave(Label6); }
+    void Label7MouseLeave() { TopicLabelMouseLeave(Label7); }
+    void Label8MouseLeave() { TopicLabelMouseLeave(Label8); }
+    void Label9MouseLeave() { TopicLabelMouseLeave(Label9); }
+    void Label10MouseLeave() { TopicLabelMouseLeave(Label10); }
+    void Label2MouseDown() { TopicLabelMouseDown(1); }
+    void label3MouseDown() { TopicLabelMouseDown(2); }
+    void Label4MouseDown() { TopicLabelMouseDown(3); }
+    void Label5MouseDown() { TopicLabelMouseDown(4); }
+    void Label6MouseDown() { TopicLabelMouseDown(5); }
+    void Label7MouseDown() { TopicLabelMouseDown(6); }
+    void Label8MouseDown() { TopicLabelMouseDown(7); }
+    void Label9MouseDown() { TopicLabelMouseDown(8); }
+    void Label10MouseDown() { TopicLabelMouseDown(9); }
+
+    // Key filters of the entry fields: whether the typed character goes into the field.
+    bool Edit1KeyPress(char32_t key);
+    bool Edit2KeyPress(char32_t key);
+    bool Edit3KeyPress(char32_t key);
+    bool Edit4KeyPress(char32_t key);
+    bool Edit5KeyPress(char32_t key);
+    bool Edit6KeyPress(char32_t key);
     void BitBtn1Click();
     void BitBtn2Click();
     void BitBtn3Click();

@@ -19,16 +19,21 @@
 #include "stmcourse/topics/Razdel9.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMenuBar>
+#include <QTimer>
+#include <QTranslator>
 
 namespace {
 
 template <typename TWindow> TWindow* CreateTopic(TWindow*& instance, std::vector<QObject*>& set) {
     instance = new TWindow;
-    QObject::connect(instance, &TTopicWindow::mainWindowWanted, Fmain, [] {
-        Fmain->show();
-        Fmain->raise();
-    });
+    if (instance->objectName().isEmpty()) {
+        instance->setObjectName(QStringLiteral("Tema%1").arg(instance->TopicNumber()));
+    }
+    QObject::connect(instance, &TTopicWindow::mainWindowWanted, Fmain,
+                     [] { shell::ShowWindow(Fmain); });
     set.push_back(instance);
     return instance;
 }
@@ -36,7 +41,14 @@ template <typename TWindow> TWindow* CreateTopic(TWindow*& instance, std::vector
 } // namespace
 
 void PrepareApplication() {
+    QApplication::setApplicationName(QStringLiteral("stmcourse"));
     QApplication::setQuitOnLastWindowClosed(false);
+    // The standard texts of Qt (field context menus, dialog buttons) in Russian.
+    static QTranslator translator;
+    if (translator.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&translator);
+    }
     QApplication::setWindowIcon(QIcon(shell::ProgramIconPicture));
     shell::InstallFontSubstitutes();
 }
@@ -72,5 +84,9 @@ std::vector<QObject*> CreateWindowSet(const TStartupOptions& options) {
     set.push_back(FTest);
     FZadachi = new TFZadachi;
     set.push_back(FZadachi);
+    if (const QString error = Fzastavka->PictureError(); !error.isEmpty()) {
+        // The error box comes up in the event loop, over the splash.
+        QTimer::singleShot(0, Fzastavka, [error] { shell::ShowApplicationError(error); });
+    }
     return set;
 }

@@ -66,9 +66,7 @@ TFzastavka::TFzastavka(int handOverMs, QWidget* parent) : QWidget(parent) {
 void TFzastavka::FormCreate() {
     TSplashPicture picture = LoadSplashPicture();
     if (!picture.Error.isEmpty()) {
-        // The box waits for the event loop, so that start-up goes on meanwhile.
-        QTimer::singleShot(0, qApp,
-                           [error = picture.Error] { shell::ShowApplicationError(error); });
+        LoadError = picture.Error;
         return;
     }
     QImage pixels = picture.Image.convertToFormat(QImage::Format_RGB32);
@@ -83,14 +81,18 @@ void TFzastavka::FormCreate() {
 }
 
 void TFzastavka::Timer1Timer() {
+    if (Fmain == nullptr) {
+        return; // the window set is still being created
+    }
     hide();
-    Fmain->show();
+    shell::ShowWindow(Fmain);
     Timer1.stop();
 }
 
 void TFzastavka::closeEvent(QCloseEvent* event) {
     event->accept();
-    QApplication::quit();
+    // Ends the event loop directly: quit() would first ask every window to close.
+    QCoreApplication::exit(0);
 }
 
 void ApplySplashShape(QWidget* window, const std::vector<splash::TRunRect>& runs) {

@@ -25,11 +25,17 @@ public:
 
     void Timer1Timer();
 
+    // Why "zastavka.bmp" could not be shown; empty when it was. Start-up reports it once
+    // the whole window set exists.
+    const QString& PictureError() const { return LoadError; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void FormCreate();
+
+    QString LoadError;
 };
 
 // Gives the window the union of the runs as its shape; with no runs the window keeps

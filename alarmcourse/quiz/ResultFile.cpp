@@ -1,6 +1,7 @@
 #include "alarmcourse/quiz/ResultFile.h"
 
 #include "common/cp1251/Cp1251.h"
+#include "common/syserr/SystemReason.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -22,10 +23,7 @@ std::string FailureText(const std::string& shownName, const std::string& reason)
 }
 
 std::string SystemReason(int error) {
-    if (error == 0) {
-        error = EIO;
-    }
-    return std::generic_category().message(error);
+    return course::SystemReasonText(error);
 }
 
 // The lines as Windows-1251 bytes, each ending in CR LF; an error text on failure.

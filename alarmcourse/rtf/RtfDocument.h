@@ -19,12 +19,15 @@ struct TColor {
     bool operator==(const TColor&) const = default;
 };
 
+enum class TVerticalPosition { Normal, Superscript, Subscript };
+
 struct TCharFormat {
     bool Bold = false;
     bool Italic = false;
     bool Underline = false;
     bool Strike = false;
-    int HalfPoints = 24;             // \fs: the font size in half-points
+    TVerticalPosition Position = TVerticalPosition::Normal; // \super, \sub, \nosupersub
+    int HalfPoints = 24;                                    // \fs: the font size in half-points
     std::string FontName;            // from the font table; empty: the reader's default font
     std::optional<TColor> Color;     // \cf; none: automatic (the view's text colour)
     std::optional<TColor> Highlight; // \highlight or \cb; none: no background
@@ -61,7 +64,10 @@ struct TTableCell {
 
 struct TTableRow {
     std::vector<TTableCell> Cells;
-    std::vector<int> CellRightEdges; // \cellx of the row definition, twips from the row's left
+    int Left = 0;                    // \trleft: where the row starts, twips
+    std::vector<int> CellRightEdges; // \cellx of the row definition, twips
+    // \clcbpat of each cell of the definition, in the order of CellRightEdges
+    std::vector<std::optional<TColor>> CellBackgrounds;
 };
 
 struct TTable {

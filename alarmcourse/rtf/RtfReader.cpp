@@ -28,6 +28,8 @@ struct TCharKey {
     bool Italic = false;
     bool Underline = false;
     bool Strike = false;
+    bool Hidden = false;
+    TVerticalPosition Position = TVerticalPosition::Normal;
     int HalfPoints = 24;
     int Font = -1; // -1: the default font (\deff)
     int Color = -1;
@@ -219,7 +221,9 @@ private:
         ControlWord({std::string_view(&symbol, 1)});
     }
 
-    // Skips the fallback of a \uN, the data of a \binN or a whole ignored group.
+    // Acts on a control word or symbol in the current destination. The data of
+    // a \binN is skipped everywhere; words inside an ignored group and words
+    // that stand as the fallback of a \uN do nothing.
     void ControlWord(const TControl& control) {
         const TWord word = LookupWord(control.Name);
         if (word == TWord::Binary) {
@@ -418,7 +422,7 @@ private:
     }
 
     void AppendChar(char32_t ch) {
-        if (State.Destination != TDestination::Text) {
+        if (State.Destination != TDestination::Text || State.Char.Hidden) {
             return;
         }
         if (HighSurrogate && !IsLowSurrogate(ch)) {
@@ -453,6 +457,7 @@ private:
         format.Italic = key.Italic;
         format.Underline = key.Underline;
         format.Strike = key.Strike;
+        format.Position = key.Position;
         format.HalfPoints = key.HalfPoints;
         const auto font = Fonts.find(key.Font >= 0 ? key.Font : DefaultFont);
         if (font != Fonts.end()) {
@@ -512,6 +517,18 @@ private:
             break;
         case TWord::Strike:
             ch.Strike = on;
+            break;
+        case TWord::Superscript:
+            ch.Position = on ? TVerticalPosition::Superscript : TVerticalPosition::Normal;
+            break;
+        case TWord::Subscript:
+            ch.Position = on ? TVerticalPosition::Subscript : TVerticalPosition::Normal;
+            break;
+        case TWord::NoSuperSub:
+            ch.Position = TVerticalPosition::Normal;
+            break;
+        case TWord::Hidden:
+            ch.Hidden = on;
             break;
         case TWord::FontSize:
             ch.HalfPoints = control.HasParameter ? Clamp(control.Parameter, 2, kMaxHalfPoints) : 24;
@@ -574,11 +591,22 @@ private:
             break;
         case TWord::RowDefault:
             RowEdges.clear();
+            RowBackgrounds.clear();
+            CellBackground.reset();
+            RowLeft = 0;
+            break;
+        case TWord::RowLeft:
+            RowLeft = twips;
             break;
         case TWord::CellRightEdge:
             if (CountItem()) {
                 RowEdges.push_back(Clamp(control.Parameter, 0, 2 * kMaxTwips));
+                RowBackgrounds.push_back(CellBackground);
+                CellBackground.reset();
             }
+            break;
+        case TWord::CellBackground:
+            CellBackground = TableColor(control.Parameter);
             break;
         case TWord::InTable:
             State.InTable = true;
@@ -673,7 +701,9 @@ private:
         if (Row.Cells.empty() || Stopped || !CountItem()) {
             return;
         }
+        Row.Left = RowLeft;
         Row.CellRightEdges = RowEdges;
+        Row.CellBackgrounds = RowBackgrounds;
         Table.Rows.push_back(std::move(Row));
         Row = {};
     }
@@ -733,6 +763,9 @@ private:
     TTableRow Row;
     TTable Table;
     std::vector<int> RowEdges;
+    std::vector<std::optional<TColor>> RowBackgrounds;
+    std::optional<TColor> CellBackground; // for the next \cellx
+    int RowLeft = 0;
     std::size_t Items = 0;
     std::size_t TextBytes = 0;
 };

@@ -22,6 +22,16 @@ QTextCharFormat CharFormat(const rtf::TCharFormat& source) {
     format.setFontItalic(source.Italic);
     format.setFontUnderline(source.Underline);
     format.setFontStrikeOut(source.Strike);
+    switch (source.Position) {
+    case rtf::TVerticalPosition::Superscript:
+        format.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+        break;
+    case rtf::TVerticalPosition::Subscript:
+        format.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+        break;
+    case rtf::TVerticalPosition::Normal:
+        break;
+    }
     format.setFontPointSize(source.HalfPoints / 2.0);
     if (!source.FontName.empty()) {
         format.setFontFamilies(QStringList{QString::fromStdString(source.FontName)});
@@ -68,10 +78,11 @@ QTextTableFormat TableFormat(const rtf::TTable& table, int columns) {
     format.setCellSpacing(0);
     format.setCellPadding(4);
     // Column widths from the first row's \cellx, when they describe every column.
-    const std::vector<int>& edges = table.Rows.front().CellRightEdges;
+    const rtf::TTableRow& first = table.Rows.front();
+    const std::vector<int>& edges = first.CellRightEdges;
     if (static_cast<int>(edges.size()) == columns) {
         QList<QTextLength> widths;
-        int left = 0;
+        int left = first.Left;
         for (int edge : edges) {
             if (edge <= left) {
                 return format;
@@ -134,8 +145,16 @@ private:
         QTextTable* qtable = Cursor.insertTable(rows, columns, TableFormat(table, columns));
         for (int r = 0; r < rows; ++r) {
             const auto& cells = table.Rows[r].Cells;
+            const auto& backgrounds = table.Rows[r].CellBackgrounds;
             for (int c = 0; c < static_cast<int>(cells.size()); ++c) {
-                TBlockWriter(qtable->cellAt(r, c).firstCursorPosition()).Write(cells[c].Paragraphs);
+                QTextTableCell cell = qtable->cellAt(r, c);
+                TBlockWriter(cell.firstCursorPosition()).Write(cells[c].Paragraphs);
+                // After the text: the cell's format is also its first block's char format.
+                if (c < static_cast<int>(backgrounds.size()) && backgrounds[c]) {
+                    QTextCharFormat format = cell.format();
+                    format.setBackground(ToQColor(*backgrounds[c]));
+                    cell.setFormat(format);
+                }
             }
         }
         Cursor = qtable->lastCursorPosition();

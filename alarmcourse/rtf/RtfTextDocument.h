@@ -6,4 +6,7 @@
 
 #include <string_view>
 
+// Replaces the whole content of the document. Cursors on the document (a view's
+// own cursor among them) end up after the inserted text; a view that should show
+// the start moves its cursor there (QTextEdit::moveCursor(QTextCursor::Start)).
 void FillTextDocumentFromRtf(QTextDocument& document, std::string_view rtf);

@@ -51,7 +51,7 @@ class TLabWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        InstallLabFontSubstitutes();
+        PrepareLabApplication();
         SetApplicationTitle(QStringLiteral("Alarmcourse"));
         QVERIFY(Scratch.isValid());
         QVERIFY(QDir(Scratch.path()).mkpath(QStringLiteral("Теория")));
@@ -206,6 +206,12 @@ private slots:
         directory = QStringLiteral("/elsewhere/lab");
         form.N23Click();
         QCOMPARE(urls->back(), QUrl::fromLocalFile(QStringLiteral("/elsewhere/lab/Теория/3.html")));
+        // The root folder as the current directory: no doubled separator (which
+        // a file URL would read as a host name).
+        directory = QStringLiteral("/");
+        form.N26Click();
+        QCOMPARE(urls->back(), QUrl(QStringLiteral("file:///Теория/6.html")));
+        QCOMPARE(urls->back().host(), QString());
     }
 
     // A navigate call that fails shows its reason; the page in front stays.
@@ -310,6 +316,7 @@ private slots:
         QCOMPARE(form.FrontPage(), form.RichEdit1);
         QVERIFY(form.RichEdit1->toPlainText().contains(QStringLiteral("Second text")));
         QVERIFY(!form.RichEdit1->toPlainText().contains(QStringLiteral("First text")));
+        QCOMPARE(form.RichEdit1->textCursor().position(), 0);
     }
 
     // A file that cannot be opened: the box names it and gives the reason; the

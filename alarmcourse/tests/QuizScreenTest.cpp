@@ -32,20 +32,31 @@ bool HasSixOptions(const quiz::TQuestion& question) {
     return question.AnswerCount == 6;
 }
 
-// A seed whose first ten questions hold every kind and the question with six options.
+bool HasTwoLineOption(const quiz::TQuestion& question) {
+    for (const std::string& answer : question.Answers) {
+        if (answer.find('\r') != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+// A seed whose first ten questions hold every kind, the question with six
+// options and the one with a two-line option.
 std::uint32_t SeedWithEveryKind() {
     for (std::uint32_t seed = 1;; ++seed) {
         quiz::TQuizRun run;
         quiz::TLcgRandom random(seed);
         run.StartTest(random);
-        bool number = false, multiple = false, six = false;
+        bool number = false, multiple = false, six = false, twoLines = false;
         for (int p = 1; p <= 10; ++p) {
             const quiz::TQuestion& q = run.Question(p);
             number |= q.Kind == TQuestionKind::qkNumber;
             multiple |= q.Kind == TQuestionKind::qkMultipleChoice;
             six |= HasSixOptions(q);
+            twoLines |= HasTwoLineOption(q);
         }
-        if (number && multiple && six && run.Question(1).Kind == TQuestionKind::qkSingleChoice)
+        if (number && multiple && six && twoLines &&
+            run.Question(1).Kind == TQuestionKind::qkSingleChoice)
             return seed;
     }
 }
@@ -68,7 +79,7 @@ class TQuizScreenTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        InstallLabFontSubstitutes();
+        PrepareLabApplication();
         SetApplicationTitle(QStringLiteral("Alarmcourse"));
         Seed = SeedWithEveryKind();
     }
@@ -137,6 +148,7 @@ private slots:
     void firstVisits() {
         Identify();
         bool sawSix = false;
+        bool sawTwoLines = false;
         for (int p = 1; p <= 10; ++p) {
             const quiz::TQuestion& question = Form->QuizRun().Current();
             QCOMPARE(Form->Label8->text(), QStringLiteral("Вопрос %1").arg(p));
@@ -152,6 +164,9 @@ private slots:
                 QCOMPARE(field->parentWidget(), Form->Panel8);
                 QVERIFY(Form->findChild<QWidget*>(QStringLiteral("Ans2")) == nullptr);
             } else {
+                int below = 0; // the bottom of the option above
+                const bool twoLines = HasTwoLineOption(question);
+                sawTwoLines |= twoLines;
                 for (int k = 1; k <= question.AnswerCount; ++k) {
                     auto* control =
                         Form->findChild<QAbstractButton*>(QStringLiteral("Ans%1").arg(k));
@@ -159,7 +174,10 @@ private slots:
                     QCOMPARE(question.Kind == TQuestionKind::qkSingleChoice,
                              qobject_cast<QRadioButton*>(control) != nullptr);
                     QVERIFY(!control->isChecked());
-                    QCOMPARE(control->geometry().topLeft(), QPoint(8, 70 + 30 * k));
+                    QVERIFY(control->y() > below);
+                    below = control->geometry().bottom();
+                    if (!twoLines)
+                        QCOMPARE(control->geometry().topLeft(), QPoint(8, 70 + 30 * k));
                     QCOMPARE(control->width(), 500);
                     QCOMPARE(control->parentWidget(), Form->Panel8);
                     QCOMPARE(control->text(),
@@ -176,6 +194,7 @@ private slots:
                 Form->Button3->click();
         }
         QVERIFY(sawSix);
+        QVERIFY(sawTwoLines);
     }
 
     // Typing turns the caption to "Далее", clearing back to "Пропустить"; two

@@ -1,5 +1,6 @@
 #include "stmcourse/engine/AssessmentRun.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace stm {
@@ -24,12 +25,14 @@ TResult<int> ParseInteger(std::string_view text) {
         negative = digits.front() == '-';
         digits.remove_prefix(1);
     }
+    // Leading zeros count for nothing; the value stops growing once it is out of range.
+    constexpr long long kPastRange = static_cast<long long>(INT_MAX) + 2;
     long long value = 0;
-    bool ok = !digits.empty() && digits.size() <= 11;
+    bool ok = !digits.empty();
     for (const char c : digits) {
         ok = ok && c >= '0' && c <= '9';
         if (ok) {
-            value = value * 10 + (c - '0');
+            value = std::min(value * 10 + (c - '0'), kPastRange);
         }
     }
     if (negative) {

@@ -90,10 +90,11 @@ QWidget* CreateBlockControl(const TPageBlock& block, QWidget* page) {
     }
     control->setObjectName(QString::fromStdString(block.Name));
     int width = block.Box.Width;
-    if (block.Kind == TBlockKind::bkLabel && !block.Look.Background && !block.Look.WordWrap &&
+    if (block.Kind == TBlockKind::bkLabel && !block.Look.WordWrap &&
         block.Look.HAlign == THAlign::haLeft) {
-        // A one-line caption on no background is never cut: where the stand-in font
-        // runs a pixel or two wider than the box, the label grows to the right.
+        // A left-aligned one-line caption (a heading, a label, a key of topics 4 and 6,
+        // which is as large as its caption) is never cut: where the stand-in font runs
+        // a pixel or two wider than the box, the label grows to the right.
         const int advance = QFontMetrics(LookFont(block.Look))
                                 .horizontalAdvance(QString::fromStdString(block.Caption));
         width = std::max(width, advance + 1);

@@ -2,6 +2,7 @@
 #include "alarmcourse/quiz/QuizRun.h"
 #include "alarmcourse/quiz/tests/QuizRunSupport.h"
 #include "alarmcourse/quiz/tests/QuizTestSupport.h"
+#include "common/syserr/SystemReason.h"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +95,7 @@ TEST(ResultFile, FailedWriteThenRetryLeavesOneResultLine) {
     const TSaveResult failed = run.SaveReport(kFinish, dir.Path());
     ASSERT_FALSE(failed.Ok());
     EXPECT_NE(failed.Error.find("\"" + kFileName + "\""), std::string::npos) << failed.Error;
-    EXPECT_NE(failed.Error.find(std::strerror(ENOENT)), std::string::npos) << failed.Error;
+    EXPECT_NE(failed.Error.find(course::SystemReasonText(ENOENT)), std::string::npos) << failed.Error;
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / TTempDir::Utf8("Тест")))
         << "the folder is never created";
     EXPECT_EQ(run.CurrentQuestion(), 10);
@@ -140,7 +141,7 @@ TEST(ResultFile, FailedWriteLeavesNothingBehind) {
     }
     ASSERT_FALSE(failed.Ok());
     EXPECT_NE(failed.Error.find(kFileName), std::string::npos) << failed.Error;
-    EXPECT_NE(failed.Error.find(std::strerror(EFBIG)), std::string::npos) << failed.Error;
+    EXPECT_NE(failed.Error.find(course::SystemReasonText(EFBIG)), std::string::npos) << failed.Error;
     EXPECT_TRUE(dir.ResultFolderEntries().empty()) << "no partial or temporary file";
 
     const TSaveResult saved = run.SaveReport(kFinish, dir.Path());
@@ -183,7 +184,7 @@ TEST(ResultFile, UnwritableFolderLeavesNothingBehind) {
     }
     ASSERT_FALSE(failed.Ok());
     EXPECT_NE(failed.Error.find(kFileName), std::string::npos) << failed.Error;
-    EXPECT_NE(failed.Error.find(std::strerror(EACCES)), std::string::npos) << failed.Error;
+    EXPECT_NE(failed.Error.find(course::SystemReasonText(EACCES)), std::string::npos) << failed.Error;
     EXPECT_TRUE(dir.ResultFolderEntries().empty());
     EXPECT_EQ(run.CurrentQuestion(), 10);
 }

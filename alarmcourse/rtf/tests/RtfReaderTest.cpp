@@ -18,6 +18,10 @@ struct TTextCase {
     std::string Text; // TRtfDocument::PlainText()
 };
 
+void PrintTo(const TTextCase& row, std::ostream* out) {
+    *out << row.Name;
+}
+
 class RtfText : public testing::TestWithParam<TTextCase> {};
 
 TEST_P(RtfText, GivesText) {
@@ -76,6 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         TTextCase{"LoneSurrogate", R"({\rtf1 \u-10179?x})", "\uFFFDx\n"},
         TTextCase{"FallbackStopsAtGroup", R"({\rtf1 \uc3\u1040{x}y})", "Аxy\n"},
         TTextCase{"PlainTextInput", "Just text", "Just text\n"},
+        TTextCase{"HiddenTextDropped", R"({\rtf1 a{\v hidden}b\v c\v0 d})", "abd\n"},
         TTextCase{"SimpleTable",
                   R"({\rtf1 \trowd\cellx1000\cellx2000\pard\intbl A\cell B\cell\row)"
                   R"(\trowd\cellx1000\cellx2000\pard\intbl C\cell D\cell\row\pard After\par})",
@@ -118,6 +123,18 @@ TEST(RtfFormat, CharacterFormatsFromTables) {
         EXPECT_EQ(paragraph.Runs[i].Text, expected[i].Text) << i;
         EXPECT_TRUE(paragraph.Runs[i].Format == expected[i].Format) << expected[i].Text;
     }
+}
+
+TEST(RtfFormat, SuperscriptAndSubscript) {
+    const TRtfDocument document = ReadRtf(R"({\rtf1 10{\super -3} H\sub 2\nosupersub O})");
+    const auto& runs = ParagraphAt(document, 0).Runs;
+    ASSERT_EQ(runs.size(), 5u);
+    EXPECT_EQ(runs[1].Text, "-3");
+    EXPECT_EQ(runs[1].Format.Position, TVerticalPosition::Superscript);
+    EXPECT_EQ(runs[2].Format.Position, TVerticalPosition::Normal);
+    EXPECT_EQ(runs[3].Text, "2");
+    EXPECT_EQ(runs[3].Format.Position, TVerticalPosition::Subscript);
+    EXPECT_EQ(runs[4].Format.Position, TVerticalPosition::Normal);
 }
 
 TEST(RtfFormat, GroupsPlainAndDefaultFont) {
@@ -170,7 +187,8 @@ TEST(RtfFormat, LastParagraphWithoutParKeepsItsFormat) {
 
 TEST(RtfFormat, TableModel) {
     const TRtfDocument document =
-        ReadRtf(R"({\rtf1 Before\par\trowd\trgaph108\cellx1500\cellx4000\cellx6000)"
+        ReadRtf(R"({\rtf1{\colortbl;\red0\green0\blue255;}Before\par\trowd\trgaph108\trleft-108)"
+                R"(\clcbpat1\cellx1500\cellx4000\cellx6000)"
                 R"(\pard\intbl\b Name\b0\cell\pard\intbl\qc Layer\cell\pard\intbl Action\cell\row)"
                 R"(\trowd\cellx1500\cellx4000\cellx6000\pard\intbl TIM\cell RS\cell AIS\cell\row)"
                 R"(\pard After})");
@@ -179,6 +197,11 @@ TEST(RtfFormat, TableModel) {
     ASSERT_EQ(table.Rows.size(), 2u);
     EXPECT_EQ(table.ColumnCount(), 3u);
     EXPECT_EQ(table.Rows[0].CellRightEdges, (std::vector<int>{1500, 4000, 6000}));
+    EXPECT_EQ(table.Rows[0].Left, -108);
+    EXPECT_EQ(table.Rows[1].Left, 0) << "\\trowd starts a new row definition";
+    EXPECT_EQ(table.Rows[0].CellBackgrounds,
+              (std::vector<std::optional<TColor>>{TColor{0, 0, 255}, std::nullopt, std::nullopt}));
+    EXPECT_EQ(table.Rows[1].CellBackgrounds, (std::vector<std::optional<TColor>>(3)));
     EXPECT_EQ(table.Rows[0].Cells[0].PlainText(), "Name");
     EXPECT_TRUE(table.Rows[0].Cells[0].Paragraphs[0].Runs[0].Format.Bold);
     EXPECT_EQ(table.Rows[0].Cells[1].Paragraphs[0].Format.Alignment, TAlignment::Center);
@@ -199,6 +222,10 @@ struct TBrokenCase {
     std::string Text;
     bool Truncated = false;
 };
+
+void PrintTo(const TBrokenCase& row, std::ostream* out) {
+    *out << row.Name;
+}
 
 class RtfBroken : public testing::TestWithParam<TBrokenCase> {};
 

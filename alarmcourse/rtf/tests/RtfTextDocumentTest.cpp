@@ -59,8 +59,9 @@ private slots:
         FillTextDocumentFromRtf(
             document,
             R"({\rtf1{\fonttbl{\f0 Arial;}{\f1 Times New Roman;}}{\colortbl;\red200\green0\blue0;})"
-            R"(\f1\fs28 a\b b\b0\i c\i0\ul d\ulnone\strike e\strike0\cf1 f\cf0\highlight1 g})");
-        QCOMPARE(document.toPlainText(), QString("abcdefg"));
+            R"(\f1\fs28 a\b b\b0\i c\i0\ul d\ulnone\strike e\strike0\cf1 f\cf0\highlight1 g)"
+            R"(\highlight0\super h\nosupersub})");
+        QCOMPARE(document.toPlainText(), QString("abcdefgh"));
         const QTextCharFormat plain = FormatAt(document, 0);
         QCOMPARE(plain.fontPointSize(), 14.0);
         QCOMPARE(plain.fontFamilies().toStringList(), QStringList{"Times New Roman"});
@@ -73,6 +74,8 @@ private slots:
         QCOMPARE(FormatAt(document, 5).foreground().color(), QColor(200, 0, 0));
         QVERIFY(!FormatAt(document, 6).hasProperty(QTextFormat::ForegroundBrush));
         QCOMPARE(FormatAt(document, 6).background().color(), QColor(200, 0, 0));
+        QCOMPARE(FormatAt(document, 7).verticalAlignment(), QTextCharFormat::AlignSuperScript);
+        QCOMPARE(plain.verticalAlignment(), QTextCharFormat::AlignNormal);
     }
 
     void BlockFormats() {
@@ -94,7 +97,8 @@ private slots:
     void Table() {
         QTextDocument document;
         FillTextDocumentFromRtf(
-            document, R"({\rtf1 Before\par\trowd\cellx1500\cellx4500\pard\intbl\b TIM\b0\cell)"
+            document, R"({\rtf1{\colortbl;\red223\green233\blue243;}Before\par\trowd\trleft-150)"
+                      R"(\clcbpat1\cellx1500\cellx4500\pard\intbl\b TIM\b0\cell)"
                       R"(\pard\intbl J0, J1, J2\cell\row\trowd\cellx1500\cellx4500\pard\intbl)"
                       R"( PLM\cell C2\par V5\cell\row\pard After\par})");
         QTextTable* table = FirstTable(document);
@@ -113,8 +117,10 @@ private slots:
         QVERIFY(table->cellAt(0, 0).firstCursorPosition().charFormat().fontWeight() == QFont::Bold);
         const auto widths = table->format().columnWidthConstraints();
         QCOMPARE(widths.size(), 2);
-        QCOMPARE(widths[0].rawValue(), 100.0);
+        QCOMPARE(widths[0].rawValue(), 110.0);
         QCOMPARE(widths[1].rawValue(), 200.0);
+        QCOMPARE(table->cellAt(0, 0).format().background().color(), QColor(223, 233, 243));
+        QVERIFY(!table->cellAt(0, 1).format().hasProperty(QTextFormat::BackgroundBrush));
         QCOMPARE(document.firstBlock().text(), QString("Before"));
         QCOMPARE(document.lastBlock().text(), QString("After"));
     }

@@ -4,6 +4,7 @@
 // relations between the alarm signals of an SDH path (scheme page).
 
 #include <QImage>
+#include <QPainter>
 #include <QSize>
 
 namespace labpictures {
@@ -15,5 +16,7 @@ QImage WrenchOutline(QSize size);
 inline constexpr QSize SchemeSize{1160, 1044};
 // The scheme at its natural size, SchemeSize.
 QImage Scheme();
+// Paints the scheme onto a canvas of SchemeSize with a white background.
+void PaintScheme(QPainter& painter);
 
 } // namespace labpictures

@@ -14,12 +14,12 @@ namespace {
 // of transmission: each layer's overhead is formed on the left (source) and
 // examined on the right (sink).
 constexpr int ColumnCount = 7;
-constexpr qreal ColumnLeft = 30;
-constexpr qreal ColumnWidth = 160;
+constexpr qreal ColumnLeft = 20;
+constexpr qreal ColumnWidth = 152;
 constexpr qreal BoxWidth = 112;
-constexpr qreal BoxHeight = 36;
-constexpr qreal ItemStep = 16;
-constexpr qreal ArrowStep = 22;
+constexpr qreal BoxHeight = 32;
+constexpr qreal ItemStep = 14;
+constexpr qreal ArrowStep = 19;
 
 const QColor Ink{20, 30, 50};
 const QColor SourceFill{255, 244, 214};
@@ -107,7 +107,7 @@ struct TLayer {
 
 qreal LayerHeight(const TLayer& layer) {
     const qreal arrows = std::max<qreal>(layer.Returned.size(), layer.SentOn.isEmpty() ? 0 : 1);
-    return 12 + BoxHeight + 8 + ItemStep * layer.Detected.size() + ArrowStep * arrows + 14;
+    return 8 + BoxHeight + 6 + ItemStep * layer.Detected.size() + ArrowStep * arrows + 14;
 }
 
 void DrawLayer(QPainter& p, const TLayer& layer, qreal top, qreal height,
@@ -121,7 +121,7 @@ void DrawLayer(QPainter& p, const TLayer& layer, qreal top, qreal height,
     p.drawText(QRectF(-height / 2, -9, height, 18), Qt::AlignCenter, layer.Title);
     p.restore();
 
-    const qreal boxTop = top + 12;
+    const qreal boxTop = top + 8;
     for (int column : layer.Sinks) {
         // The path from the previous layer's sink into this one.
         if (stemStart[column] >= 0)
@@ -140,9 +140,9 @@ void DrawLayer(QPainter& p, const TLayer& layer, qreal top, qreal height,
     }
 
     // What every sink detects: short arrows off a stem below its box.
-    const qreal itemsTop = boxTop + BoxHeight + 8;
+    const qreal itemsTop = boxTop + BoxHeight + 6;
     const qreal itemsEnd = itemsTop + ItemStep * layer.Detected.size();
-    const qreal arrowsTop = itemsEnd + ArrowStep / 2 + 2;
+    const qreal arrowsTop = itemsEnd + ArrowStep / 2 + 6;
     const qreal stemEnd = arrowsTop + ArrowStep * (std::max<size_t>(layer.Returned.size(), 1) - 1);
     for (int column : layer.Sinks) {
         const qreal x = ColumnX(column);
@@ -263,9 +263,9 @@ void Legend(QPainter& p, qreal top) {
     p.setBrush(SinkFill);
     p.drawRect(source.translated(26, 0));
     p.setBrush(Qt::NoBrush);
-    p.drawText(
-        QPointF(x + 60, y + 12),
-        QStringLiteral("байты заголовка: формируются на передаче, контролируются на приёме"));
+    p.drawText(QPointF(x + 60, y + 12),
+               QStringLiteral("байты заголовка: формируются на передаче (жёлтые) и контролируются "
+                              "на приёме (голубые)"));
 }
 
 } // namespace
@@ -273,7 +273,12 @@ void Legend(QPainter& p, qreal top) {
 QImage Scheme() {
     QImage image(SchemeSize, QImage::Format_RGB32);
     image.fill(Qt::white);
-    QPainter p(&image);
+    QPainter painter(&image);
+    PaintScheme(painter);
+    return image;
+}
+
+void PaintScheme(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 
@@ -301,11 +306,11 @@ QImage Scheme() {
         Header(p, column, QString::fromUtf8(columns[column].Name),
                QString::fromUtf8(columns[column].Role));
 
-    Span(p, 0, 6, 134, QStringLiteral("LOP"));
-    Span(p, 1, 5, 158, QStringLiteral("HOP"));
-    Span(p, 2, 4, 182, QStringLiteral("MSOH"));
-    Span(p, 2, 3, 206, QStringLiteral("RSOH"));
-    Span(p, 3, 4, 206, QStringLiteral("RSOH"));
+    Span(p, 0, 6, 128, QStringLiteral("LOP"));
+    Span(p, 1, 5, 148, QStringLiteral("HOP"));
+    Span(p, 2, 4, 168, QStringLiteral("MSOH"));
+    Span(p, 2, 3, 188, QStringLiteral("RSOH"));
+    Span(p, 3, 4, 188, QStringLiteral("RSOH"));
 
     const std::vector<TLayer> layers = {
         {QStringLiteral("RS"),
@@ -330,8 +335,8 @@ QImage Scheme() {
          {},
          -1},
         {QStringLiteral("AU"),
-         QStringLiteral("AU-4"),
-         QStringLiteral("указатель H1 H2"),
+         QStringLiteral("Указатель AU-4"),
+         QStringLiteral("H1 H2 H3"),
          {2},
          {4},
          {QStringLiteral("AU-AIS (H1, H2)"), QStringLiteral("AU-LOP (H1, H2)")},
@@ -365,7 +370,7 @@ QImage Scheme() {
     };
 
     // Every other layer shaded, and guide lines down every column.
-    qreal top = 226;
+    qreal top = 202;
     qreal bottom = top;
     bool shaded = true;
     for (const TLayer& layer : layers) {
@@ -385,8 +390,7 @@ QImage Scheme() {
         DrawLayer(p, layer, top, height, stemStart);
         top += height;
     }
-    Legend(p, std::max<qreal>(top + 6, 900));
-    return image;
+    Legend(p, top + 10);
 }
 
 } // namespace labpictures

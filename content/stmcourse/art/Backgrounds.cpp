@@ -53,7 +53,7 @@ QImage TabBackground() {
 }
 
 QImage DialogBackground() {
-    QImage image = WovenTexture({640, 480}, QColor(128, 58, 38), 26, 11);
+    QImage image = WovenTexture({640, 480}, QColor(184, 112, 84), 24, 11);
     QPainter painter(&image);
     const std::array<QColor, 5> stripes{QColor(230, 40, 40), QColor(250, 160, 20),
                                         QColor(250, 240, 60), QColor(40, 190, 70),

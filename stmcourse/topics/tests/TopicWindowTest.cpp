@@ -13,6 +13,7 @@
 #include "stmcourse/topics/TabButtonRow.h"
 #include "stmcourse/topics/TickPeriod.h"
 
+#include <QFontMetrics>
 #include <QHash>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -105,6 +106,7 @@ class TopicWindowTest : public QObject {
 private slots:
     void frameAndPages_data();
     void frameAndPages();
+    void oneLineCaptionsFitTheirLabels();
     void notifiesOnlyOnAChangeOfPage();
     void closingShowsMainWindowAndReturnsToPageOne();
     void topic3BarsRunWhilePageIsSelected();
@@ -169,6 +171,35 @@ void TopicWindowTest::frameAndPages() {
     QCOMPARE(stretched, topic != 1);
     QVERIFY(first->font().bold());
     QCOMPARE(first->font().pixelSize(), 16);
+}
+
+// A heading, label or key (topics 4 and 6) is as large as its one-line caption,
+// also where the stand-in font runs wider than the original; only the bars and
+// topic 7's fixed keys, whose captions are centred, cut them.
+void TopicWindowTest::oneLineCaptionsFitTheirLabels() {
+    for (int topic = 1; topic <= 9; ++topic) {
+        std::unique_ptr<TTopicWindow> window = CreateTopic(topic);
+        for (const TTopicPage& page : window->Content().Pages) {
+            for (const TPageBlock& block : page.Blocks) {
+                if (block.Kind != TBlockKind::bkLabel || block.Look.WordWrap ||
+                    block.Look.HAlign != THAlign::haLeft || block.Caption.empty()) {
+                    continue;
+                }
+                QFont font(QString::fromStdString(block.Look.FontFamily));
+                font.setPixelSize(block.Look.FontPx);
+                font.setBold(block.Look.Bold);
+                const int advance =
+                    QFontMetrics(font).horizontalAdvance(QString::fromStdString(block.Caption));
+                const QWidget* label = window->Block(QString::fromStdString(block.Name));
+                QVERIFY2(label->width() >= advance,
+                         qPrintable(QStringLiteral("topic %1 %2: %3 px for a %4 px caption")
+                                        .arg(topic)
+                                        .arg(QString::fromStdString(block.Name))
+                                        .arg(label->width())
+                                        .arg(advance)));
+            }
+        }
+    }
 }
 
 void TopicWindowTest::notifiesOnlyOnAChangeOfPage() {

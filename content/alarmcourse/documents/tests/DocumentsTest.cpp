@@ -1,0 +1,199 @@
+// Content check of the alarmcourse documents as they stand in the run
+// directory: every page is there, its links and pictures resolve, the RTF
+// document reads cleanly with its table, and the facts the final test asks
+// about are taught where the test expects them.
+
+#include "alarmcourse/rtf/RtfReader.h"
+#include "common/cp1251/Utf8.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kRunDir = ALARM_RUN_DIR;
+
+// A page as a test parameter, printed by its ASCII test name.
+struct TPage {
+    const char* Path;
+};
+
+const TPage kPages[] = {
+    {"Теория/1.html"},  {"Теория/2.html"},  {"Теория/3.html"}, {"Теория/4.html"},
+    {"Теория/5.html"},  {"Теория/6.html"},  {"Теория/7.html"}, {"Примеры/1.html"},
+    {"Примеры/3.html"}, {"Примеры/4.html"},
+};
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+// The text of a page without its tags and with the entities it uses resolved,
+// so that phrases can be looked up as a student reads them.
+std::string VisibleText(std::string html) {
+    html = std::regex_replace(html, std::regex("<[^>]*>"), "");
+    const std::pair<const char*, const char*> kEntities[] = {
+        {"&nbsp;", " "},   {"&mdash;", "—"}, {"&ndash;", "–"}, {"&times;", "×"},
+        {"&hellip;", "…"}, {"&rarr;", "→"},  {"&larr;", "←"},  {"&oplus;", "⊕"},
+    };
+    for (const auto& [entity, text] : kEntities) {
+        html = std::regex_replace(html, std::regex(entity), text);
+    }
+    return std::regex_replace(html, std::regex("\\s+"), " ");
+}
+
+std::string PageName(const TPage& page) {
+    const std::string path = page.Path;
+    return (path.starts_with("Теория") ? "Theory" : "Example") + path.substr(path.find('/') + 1, 1);
+}
+
+void PrintTo(const TPage& page, std::ostream* out) {
+    *out << PageName(page);
+}
+
+class DocumentPage : public testing::TestWithParam<TPage> {};
+
+TEST_P(DocumentPage, IsUtf8WithResolvingLinksAndPictures) {
+    const fs::path page = kRunDir / fs::path(GetParam().Path);
+    ASSERT_TRUE(fs::exists(page)) << page;
+    const std::string html = ReadFile(page);
+    EXPECT_EQ(course::Utf32ToUtf8(course::Utf8ToUtf32(html)), html) << "not valid UTF-8";
+    EXPECT_NE(html.find("<meta charset=\"utf-8\">"), std::string::npos);
+    EXPECT_NE(html.find("<title>"), std::string::npos);
+
+    const std::regex reference("(href|src)=\"([^\"#]+)\"");
+    int pictures = 0;
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), reference);
+         it != std::sregex_iterator(); ++it) {
+        const std::string target = (*it)[2];
+        EXPECT_TRUE(fs::exists(page.parent_path() / fs::path(target)))
+            << GetParam().Path << " refers to a missing " << target;
+        pictures += (*it)[1] == "src";
+    }
+    EXPECT_GT(pictures, 0) << "every document has at least one picture";
+}
+
+INSTANTIATE_TEST_SUITE_P(RunDirectory, DocumentPage, testing::ValuesIn(kPages),
+                         [](const testing::TestParamInfo<TPage>& info) {
+                             return PageName(info.param);
+                         });
+
+TEST(DocumentPictures, EveryPictureIsAPngThatAPageShows) {
+    std::set<std::string> shown;
+    const std::regex picture("src=\"[^\"]*img/([a-z0-9]+\\.png)\"");
+    for (const TPage& page : kPages) {
+        const std::string html = ReadFile(kRunDir / fs::path(page.Path));
+        for (auto it = std::sregex_iterator(html.begin(), html.end(), picture);
+             it != std::sregex_iterator(); ++it) {
+            shown.insert((*it)[1]);
+        }
+    }
+    std::set<std::string> drawn;
+    for (const auto& entry : fs::directory_iterator(kRunDir / fs::path("Теория/img"))) {
+        const std::string name = entry.path().filename().string();
+        drawn.insert(name);
+        const std::string bytes = ReadFile(entry.path());
+        EXPECT_GT(bytes.size(), 4000u) << name << " looks empty";
+        EXPECT_EQ(bytes.substr(0, 8), "\x89PNG\r\n\x1a\n") << name;
+    }
+    EXPECT_EQ(shown, drawn);
+}
+
+// The facts behind the questions of the final test, each on the page that
+// teaches it.
+struct TFact {
+    const char* Name;
+    const char* Page;
+    const char* Phrase;
+};
+
+void PrintTo(const TFact& fact, std::ostream* out) {
+    *out << fact.Name;
+}
+
+class TaughtFact : public testing::TestWithParam<TFact> {};
+
+TEST_P(TaughtFact, IsOnItsPage) {
+    const std::string text = VisibleText(ReadFile(kRunDir / fs::path(GetParam().Page)));
+    EXPECT_NE(text.find(GetParam().Phrase), std::string::npos)
+        << GetParam().Page << " does not say \"" << GetParam().Phrase << "\"";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FinalTest, TaughtFact,
+    testing::Values(
+        TFact{"Bip8HasEightBits", "Теория/1.html", "Кодовое слово BIP-8 содержит 8 бит"},
+        TFact{"B1AfterScrambling", "Теория/1.html", "предыдущего цикла после скремблирования"},
+        TFact{"B1InsertedBeforeScrambling", "Теория/1.html", "перед скремблированием"},
+        TFact{"B1InEveryRegenerator", "Теория/1.html",
+              "подсчитывается и регенерируется в каждом мультиплексоре и регенераторе"},
+        TFact{"Bip24OnEveryMultiplexSection", "Теория/1.html", "на каждой мультиплексорной секции"},
+        TFact{"B2NotChangedByRegenerators", "Теория/1.html", "Регенераторы байты B2 не изменяют"},
+        TFact{"B3OverVc", "Теория/1.html", "виртуальном контейнере VC-N (N = 3, 4) кодом BIP-8"},
+        TFact{"ReiReturnedToSender", "Теория/2.html", "обратно (возвращает) на передающий узел"},
+        TFact{"ReiMeaning", "Теория/2.html", "означает обнаружение ошибки на дальнем конце"},
+        TFact{"ReiTypes", "Теория/2.html", "REI секции (MS-REI в M1) и REI тракта"},
+        TFact{"AisForward", "Теория/3.html", "в прямом направлении"},
+        TFact{"AisPurpose", "Теория/3.html",
+              "для предотвращения возникновения аварийной сигнализации в последующем оборудовании"},
+        TFact{"AisTypes", "Теория/3.html", "AIS секции и AIS тракта"},
+        TFact{"MsAisInK2", "Теория/3.html", "K2 (биты 6–8 = 111)"},
+        TFact{"RdiReturned", "Теория/4.html", "возвращает сигнал RDI на передающее оборудование"},
+        TFact{"RdiTypes", "Теория/4.html", "RDI секции (MS-RDI, K2 = 110) и RDI тракта"},
+        TFact{"HpRdi", "Теория/4.html", "в тракте высокого порядка — HP-RDI"},
+        TFact{"LpRdi", "Теория/4.html", "в тракте низкого порядка — LP-RDI"},
+        TFact{"OofByA1A2", "Теория/5.html", "Искажение структуры байтов A1 и A2"},
+        TFact{"OofTime", "Теория/5.html", "625 мкс"},
+        TFact{"LofTime", "Теория/5.html",
+              "LOF снимается, когда синхронизм (IF) непрерывно сохраняется 3 мс"},
+        TFact{"LofBytes", "Теория/5.html", "и OOF, и LOF, — A1 и A2"},
+        TFact{"LosTime", "Теория/6.html", "100 мкс"},
+        TFact{"LopPointers", "Теория/7.html", "8 недействительных указателей"},
+        TFact{"HpReiExample", "Примеры/1.html", "при аномалии в тракте высокого порядка — HP-REI"},
+        TFact{"MsAisForward", "Примеры/3.html", "вперёд идёт AIS мультиплексорной секции (MS-AIS"},
+        TFact{"Bip8Example", "Примеры/4.html", "Кодовое слово BIP-8 содержит 8 бит"}),
+    [](const testing::TestParamInfo<TFact>& info) { return std::string(info.param.Name); });
+
+TEST(RtfDocument, FurtherAlarmSignalsReadWithTheirTable) {
+    const fs::path path = kRunDir / fs::path("Теория/8.rtf");
+    ASSERT_TRUE(fs::exists(path));
+    const rtf::TRtfDocument document = rtf::ReadRtf(ReadFile(path));
+    EXPECT_FALSE(document.Truncated);
+    const std::string text = document.PlainText();
+    EXPECT_NE(text.find("Дополнительные сигналы аварий"), std::string::npos);
+    EXPECT_EQ(text.find('\\'), std::string::npos) << "RTF syntax leaked into the text";
+
+    const rtf::TTable* table = nullptr;
+    int boldHeadings = 0;
+    for (const rtf::TBlock& block : document.Blocks) {
+        if (const auto* found = std::get_if<rtf::TTable>(&block)) {
+            table = found;
+        } else {
+            const auto& runs = std::get<rtf::TParagraph>(block).Runs;
+            boldHeadings += !runs.empty() && runs.front().Format.Bold &&
+                            runs.front().Format.FontName == "Arial";
+        }
+    }
+    EXPECT_GE(boldHeadings, 7); // the title and one heading per signal
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->ColumnCount(), 5u);
+    std::string firstColumn;
+    for (const rtf::TTableRow& row : table->Rows) {
+        ASSERT_EQ(row.Cells.size(), 5u);
+        firstColumn += row.Cells[0].PlainText() + " ";
+    }
+    for (const char* signal : {"TIM", "PLM", "UNEQ", "LOM", "EXC", "DEG"}) {
+        EXPECT_NE(firstColumn.find(signal), std::string::npos) << signal;
+    }
+}
+
+} // namespace
