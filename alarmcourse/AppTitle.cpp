@@ -16,7 +16,7 @@ QString ApplicationTitleFromPath(const QString& programFile) {
         name.truncate(dot);
     if (name.isEmpty())
         return name;
-    return name.left(1).toUpper() + name.mid(1).toLower();
+    return name.left(1) + name.mid(1).toLower();
 }
 
 const QString& ApplicationTitle() {

@@ -60,14 +60,17 @@ private slots:
     void applicationTitle_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("title");
+        // The first character stays as it is; only the others are made small.
         QTest::newRow("plain") << "/opt/lab/alarmcourse"
-                               << "Alarmcourse";
+                               << "alarmcourse";
         QTest::newRow("mixed case") << "AlarmCourse"
                                     << "Alarmcourse";
         QTest::newRow("first full stop") << "/x/ALARM.course.exe"
                                          << "Alarm";
         QTest::newRow("Cyrillic") << "/x/лаба.bin"
-                                  << "Лаба";
+                                  << "лаба";
+        QTest::newRow("Cyrillic capitals") << "/x/ЛАБА"
+                                           << "Лаба";
     }
     void applicationTitle() {
         QFETCH(QString, file);
