@@ -41,8 +41,12 @@ using Clock = std::chrono::steady_clock;
 // Taken as the process starts, before main().
 const Clock::time_point ProcessStart = Clock::now();
 
+double MsBetween(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
 double MsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    return MsBetween(start, Clock::now());
 }
 
 // VmHWM of one process in kB (0 when it is gone).
@@ -93,10 +97,6 @@ void Report(double ms, const std::vector<double>& phases = {}) {
         std::printf(" %.1f", phase);
     std::printf("\n");
     std::fflush(stdout);
-}
-
-double MsBetween(Clock::time_point from, Clock::time_point to) {
-    return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
 // Calls done once, on the next turn of the loop after the first event of the
