@@ -1,9 +1,8 @@
 #pragma once
 // The application title: the name of the program file without its folder and
 // without everything from its first full stop on, the first character as it
-// stands and every letter after it small ("alarmcourse" stays "alarmcourse",
-// "AlarmCourse" gives "Alarmcourse"). It is the caption of every message box
-// and error box of the program.
+// stands and every one after it small ("AlarmCourse" gives "Alarmcourse",
+// "alarmcourse" stays). It is the caption of every message box and error box.
 
 #include <QString>
 

@@ -32,9 +32,9 @@ QLineEdit* AddEdit(QWidget* parent, const QString& name, QPoint at) {
 QPushButton* AddButton(QWidget* parent, const QString& caption, QPoint at) {
     auto* button = new QPushButton(caption, parent);
     button->setGeometry(at.x(), at.y(), 75, 25);
-    // A focused button takes Enter itself; the dialog has no default button.
-    button->setAutoDefault(true);
-    button->setDefault(false);
+    // Not auto-default: the dialog would otherwise make the first such button
+    // its default when shown. Enter on a focused button is handled by the dialog.
+    button->setAutoDefault(false);
     return button;
 }
 
@@ -74,13 +74,17 @@ void TForm2::Edit1Change() {
                         !Edit3->text().isEmpty());
 }
 
-// Neither button is the default or the cancel button: Enter and Esc do nothing
-// unless a button has the focus (a focused button takes Enter itself).
+// Neither button is the default or the cancel button: Esc does nothing, and
+// Enter acts only on a button that has the focus.
 void TForm2::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
-    case Qt::Key_Escape:
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button->isEnabled())
+            button->click();
+        event->accept();
+        return;
+    case Qt::Key_Escape:
         event->accept();
         return;
     default:

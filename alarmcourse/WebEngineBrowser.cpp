@@ -75,12 +75,20 @@ std::unique_ptr<TDocumentBrowser> CreateWebEngineBrowser() {
     return std::make_unique<TWebEngineBrowser>();
 }
 
-void PrepareWebEngineEnvironment() {
+void PrepareWebEngineEnvironment(TWebEngineStart start) {
+    QByteArrayList flags;
     if (!HasRenderNode()) {
-        if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
-            qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+        flags << "--disable-gpu";
         QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
     }
-    if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+    const bool asRoot = geteuid() == 0;
+    if (asRoot && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // Without the sandbox the zygote (the forking server of the page
+    // processes) is not needed; the engine then neither starts it nor waits for
+    // it before the first page loads, which halves its start.
+    if (asRoot && start == TWebEngineStart::Quick)
+        flags << "--no-zygote";
+    if (!flags.isEmpty() && qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.join(' '));
 }

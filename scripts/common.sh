@@ -46,11 +46,16 @@ install_packages() {
     $sudo apt-get install -y -q --no-install-recommends $missing || return 1
 }
 
+# COURSE_WERROR is passed on only when it is set: run.sh leaves the value the
+# build directory already has, so starting a program after ./test.sh does not
+# reconfigure and rebuild everything.
 build_project() {
     local jobs
     jobs="$(nproc 2>/dev/null || echo 2)"
-    cmake -S "$ROOT_DIR" -B "$BUILD_DIR" -G Ninja \
-        -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" \
-        -DCOURSE_WERROR="${COURSE_WERROR:-OFF}" || return 1
+    local options=(-DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}")
+    if [ -n "${COURSE_WERROR:-}" ]; then
+        options+=(-DCOURSE_WERROR="$COURSE_WERROR")
+    fi
+    cmake -S "$ROOT_DIR" -B "$BUILD_DIR" -G Ninja "${options[@]}" || return 1
     cmake --build "$BUILD_DIR" --parallel "$jobs" || return 1
 }

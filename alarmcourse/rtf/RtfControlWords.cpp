@@ -32,6 +32,7 @@ constexpr auto kWords = std::to_array<TEntry>({
     {"cellx", TWord::CellRightEdge},
     {"cf", TWord::ForeColor},
     {"chcbpat", TWord::Highlight},
+    {"clcbpat", TWord::CellBackground},
     {"colorschememapping", TWord::SkippedDestination},
     {"colortbl", TWord::ColorTable},
     {"column", TWord::Paragraph},

@@ -58,6 +58,7 @@ enum class TWord {
     RowDefault,
     RowLeft,
     CellRightEdge,
+    CellBackground,
     InTable,
     Cell,
     Row,

@@ -66,6 +66,8 @@ struct TTableRow {
     std::vector<TTableCell> Cells;
     int Left = 0;                    // \trleft: where the row starts, twips
     std::vector<int> CellRightEdges; // \cellx of the row definition, twips
+    // \clcbpat of each cell of the definition, in the order of CellRightEdges
+    std::vector<std::optional<TColor>> CellBackgrounds;
 };
 
 struct TTable {

@@ -221,7 +221,9 @@ private:
         ControlWord({std::string_view(&symbol, 1)});
     }
 
-    // Skips the fallback of a \uN, the data of a \binN or a whole ignored group.
+    // Acts on a control word or symbol in the current destination. The data of
+    // a \binN is skipped everywhere; words inside an ignored group and words
+    // that stand as the fallback of a \uN do nothing.
     void ControlWord(const TControl& control) {
         const TWord word = LookupWord(control.Name);
         if (word == TWord::Binary) {
@@ -589,6 +591,8 @@ private:
             break;
         case TWord::RowDefault:
             RowEdges.clear();
+            RowBackgrounds.clear();
+            CellBackground.reset();
             RowLeft = 0;
             break;
         case TWord::RowLeft:
@@ -597,7 +601,12 @@ private:
         case TWord::CellRightEdge:
             if (CountItem()) {
                 RowEdges.push_back(Clamp(control.Parameter, 0, 2 * kMaxTwips));
+                RowBackgrounds.push_back(CellBackground);
+                CellBackground.reset();
             }
+            break;
+        case TWord::CellBackground:
+            CellBackground = TableColor(control.Parameter);
             break;
         case TWord::InTable:
             State.InTable = true;
@@ -694,6 +703,7 @@ private:
         }
         Row.Left = RowLeft;
         Row.CellRightEdges = RowEdges;
+        Row.CellBackgrounds = RowBackgrounds;
         Table.Rows.push_back(std::move(Row));
         Row = {};
     }
@@ -753,6 +763,8 @@ private:
     TTableRow Row;
     TTable Table;
     std::vector<int> RowEdges;
+    std::vector<std::optional<TColor>> RowBackgrounds;
+    std::optional<TColor> CellBackground; // for the next \cellx
     int RowLeft = 0;
     std::size_t Items = 0;
     std::size_t TextBytes = 0;

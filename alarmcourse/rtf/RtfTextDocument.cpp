@@ -145,8 +145,16 @@ private:
         QTextTable* qtable = Cursor.insertTable(rows, columns, TableFormat(table, columns));
         for (int r = 0; r < rows; ++r) {
             const auto& cells = table.Rows[r].Cells;
+            const auto& backgrounds = table.Rows[r].CellBackgrounds;
             for (int c = 0; c < static_cast<int>(cells.size()); ++c) {
-                TBlockWriter(qtable->cellAt(r, c).firstCursorPosition()).Write(cells[c].Paragraphs);
+                QTextTableCell cell = qtable->cellAt(r, c);
+                TBlockWriter(cell.firstCursorPosition()).Write(cells[c].Paragraphs);
+                // After the text: the cell's format is also its first block's char format.
+                if (c < static_cast<int>(backgrounds.size()) && backgrounds[c]) {
+                    QTextCharFormat format = cell.format();
+                    format.setBackground(ToQColor(*backgrounds[c]));
+                    cell.setFormat(format);
+                }
             }
         }
         Cursor = qtable->lastCursorPosition();

@@ -52,7 +52,7 @@ class TLabWindowTest : public QObject {
 private slots:
     void initTestCase() {
         PrepareLabApplication();
-        SetApplicationTitle(QStringLiteral("alarmcourse"));
+        SetApplicationTitle(QStringLiteral("Alarmcourse"));
         QVERIFY(Scratch.isValid());
         QVERIFY(QDir(Scratch.path()).mkpath(QStringLiteral("Теория")));
     }
@@ -60,16 +60,17 @@ private slots:
     void applicationTitle_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("title");
+        // The first character stays as it is; only the others are made small.
         QTest::newRow("plain") << "/opt/lab/alarmcourse"
                                << "alarmcourse";
         QTest::newRow("mixed case") << "AlarmCourse"
                                     << "Alarmcourse";
         QTest::newRow("first full stop") << "/x/ALARM.course.exe"
                                          << "Alarm";
-        QTest::newRow("Cyrillic") << "/x/ЛАБА.bin"
-                                  << "Лаба";
-        QTest::newRow("first character kept small") << "/x/лаБа"
-                                                    << "лаба";
+        QTest::newRow("Cyrillic") << "/x/лаба.bin"
+                                  << "лаба";
+        QTest::newRow("Cyrillic capitals") << "/x/ЛАБА"
+                                           << "Лаба";
     }
     void applicationTitle() {
         QFETCH(QString, file);

@@ -318,6 +318,32 @@ private slots:
         QCOMPARE(Form->Memo1->toPlainText(), QStringLiteral("Фамилия: Ёлкин\nИмя:  \nГруппа: №"));
     }
 
+    // Neither button is the default, not even once the dialog is on screen;
+    // Enter acts on the button that has the focus.
+    void enterOnFocusedButton() {
+        Script->Then([&](QWidget*) {
+            QVERIFY(!Form2->Button1->isDefault());
+            QVERIFY(!Form2->Button2->isDefault());
+            Form2->Button2->setFocus();
+            QTest::keyClick(Form2->Button2, Qt::Key_Return);
+        });
+        Form->N4->trigger();
+        QCOMPARE(Form->FrontPage(), Form->Panel2);
+
+        Script->Then([&](QWidget*) {
+            Form2->Edit1->setText(QStringLiteral("Орлов"));
+            Form2->Edit2->setText(QStringLiteral("Юрий"));
+            Form2->Edit3->setText(QStringLiteral("РС-21"));
+            Form2->Button1->setFocus();
+            QVERIFY(!Form2->Button2->isDefault());
+            QTest::keyClick(Form2->Button1, Qt::Key_Enter);
+        });
+        Form->N4->trigger();
+        QCOMPARE(Form->FrontPage(), Form->Panel7);
+        QCOMPARE(Form->Memo1->toPlainText(),
+                 QStringLiteral("Фамилия: Орлов\nИмя: Юрий\nГруппа: РС-21"));
+    }
+
     // A whole test: every answer right, the result shown, the file written (clock
     // read after the message was closed), a new test asked with the old entries.
     void wholeTest() {

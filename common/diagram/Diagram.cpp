@@ -193,7 +193,8 @@ void Brace(QPainter& painter, QPointF from, QPointF to, const QString& text, Sid
     const bool horizontal = side == Side::Above || side == Side::Below;
     const double sign = (side == Side::Below || side == Side::Right) ? 1.0 : -1.0;
     const double span = horizontal ? std::abs(to.x() - from.x()) : std::abs(to.y() - from.y());
-    const double depth = std::clamp(span / 8, 5.0, 12.0);
+    constexpr double MaxDepth = 12;
+    const double depth = std::clamp(span / 8, 5.0, MaxDepth);
     auto at = [&](double along, double out) {
         return horizontal ? QPointF(from.x() + (to.x() - from.x()) * along, from.y() + sign * out)
                           : QPointF(from.x() + sign * out, from.y() + (to.y() - from.y()) * along);
@@ -209,7 +210,9 @@ void Brace(QPainter& painter, QPointF from, QPointF to, const QString& text, Sid
     painter.drawPath(path);
     painter.restore();
     if (!text.isEmpty()) {
-        Text(painter, TextRectBeside(at(0.5, depth), text, font, side, 2), text, font);
+        // The text keeps one distance from the line whatever the depth, so that
+        // the texts of braces side by side stand level.
+        Text(painter, TextRectBeside(at(0.5, MaxDepth), text, font, side, 2), text, font);
     }
 }
 

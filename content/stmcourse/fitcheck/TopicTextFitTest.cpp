@@ -44,9 +44,7 @@ private slots:
         QVERIFY2(result.Content.has_value(), result.Error.c_str());
         const TPageBlock* found = result.Content->FindBlock(block.toStdString());
         QVERIFY(found != nullptr);
-        if (found->Lines.empty()) {
-            QSKIP("no text for this block in the texts file yet");
-        }
+        QVERIFY2(!found->Lines.empty(), "no text for this block in the texts file");
         QCOMPARE(static_cast<int>(found->Lines.size()), found->LineCount);
         // Measured as the text block lays its paragraphs out when it paints them.
         const int height = LaidOutTextHeight(*found, found->Lines);

@@ -20,6 +20,12 @@ const QColor StuffBit{215, 215, 215};
 const QColor StuffByte = frames::KindColour(TByteKind::FixedStuff);
 const QColor InfoByte = frames::KindColour(TByteKind::Information);
 
+// The key of the hatched positions: a swatch hatched as those cells are.
+void HatchKey(QPainter& painter, const QRectF& swatch, const QString& caption, const QFont& font) {
+    LegendKey(painter, swatch, colour::Empty, caption, font);
+    frames::Hatch(painter, swatch.adjusted(1, 1, -1, -1));
+}
+
 // One bit of a justification or control byte, with its colour.
 TBit BitOf(const QString& name) {
     if (name.startsWith(QLatin1Char('C'))) {
@@ -138,19 +144,20 @@ void Placement(QPainter& painter, QSize size, bool bitSynchronous) {
     const double y = size.height() - legendH + 4;
     const QFont font = Sans(12);
     const double quarter = (w - 20) / 3;
+    auto swatch = [&](int i, int line) { return QRectF(10 + i * quarter, y + line * 24, 20, 16); };
     auto key = [&](int i, int line, const QColor& fill, const QString& caption) {
-        LegendKey(painter, QRectF(10 + i * quarter, y + line * 24, 20, 16), fill, caption, font);
+        LegendKey(painter, swatch(i, line), fill, caption, font);
     };
     key(0, 0, InfoByte, QStringLiteral("W — информация"));
     key(1, 0, StuffByte, QStringLiteral("R — балласт"));
     if (bitSynchronous) {
-        key(2, 0, colour::Empty, QStringLiteral("место заголовков"));
+        HatchKey(painter, swatch(2, 0), QStringLiteral("место заголовков"), font);
         return;
     }
     key(2, 0, colour::Control, QStringLiteral("C1 C2 O O O O R R"));
     key(0, 1, colour::Negative, QStringLiteral("C1 C2 R R R R R S1"));
     key(1, 1, colour::Positive, QStringLiteral("S2 I I I I I I I"));
-    key(2, 1, colour::Empty, QStringLiteral("место заголовков"));
+    HatchKey(painter, swatch(2, 1), QStringLiteral("место заголовков"), font);
 }
 
 } // namespace
@@ -254,8 +261,8 @@ void NumberedFrames(QPainter& painter, QSize size) {
     Dimension(painter, QPointF(row.Left() - 10, row.Top()), QPointF(row.Left() - 10, row.Bottom()),
               QStringLiteral("9"), Side::Left, Sans(13), 4,
               TLineStyle{colour::Line, ThinLine, Qt::SolidLine, 7});
-    LegendKey(painter, QRectF(row.Left(), size.height() - 28, 22, 16), colour::Empty,
-              QStringLiteral("позиции, которые займут заголовки VC-12 и TU-12"), Sans(13));
+    HatchKey(painter, QRectF(row.Left(), size.height() - 28, 22, 16),
+             QStringLiteral("позиции, которые займут заголовки VC-12 и TU-12"), Sans(13));
 }
 
 void Serial(QPainter& painter, QSize size) {
@@ -336,11 +343,14 @@ void LastFrame(QPainter& painter, QSize size, int c1, int c2) {
     const QString s2 = c2 == 1 ? QStringLiteral("S2 — балласт") : QStringLiteral("S2 — информация");
     const QRectF line(left, 74, w - 2 * left, 26);
     const QString caption =
-        QStringLiteral("C1 = %1, C2 = %2:  %3,  %4  →  %5 информационных битов за 500 мкс")
+        QStringLiteral("C1 = %1, C2 = %2:  %3,  %4  →  %5 информационных %6 за 500 мкс")
             .arg(c1)
             .arg(c2)
             .arg(s1, s2)
-            .arg(bits);
+            .arg(bits)
+            .arg(bits % 10 >= 2 && bits % 10 <= 4 && bits % 100 / 10 != 1
+                     ? QStringLiteral("бита")
+                     : QStringLiteral("битов"));
     Text(painter, line, caption, FitFont(Sans(14), caption, line, Qt::AlignLeft | Qt::AlignVCenter),
          Qt::AlignLeft | Qt::AlignVCenter);
 }

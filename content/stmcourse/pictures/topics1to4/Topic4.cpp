@@ -138,11 +138,12 @@ void ThreeRows(QPainter& painter, QSize size, TInvert invert) {
                              invert == TInvert::I ? "Инверсия битов I:" : "Инверсия битов D:"};
     for (int r = 0; r < 3; ++r) {
         const QRectF rect(labelW, 2 + r * rowH, size.width() - labelW - 4, rowH - 4);
-        Text(painter, QRectF(0, rect.top() + rowH * 0.3, labelW - 8, rowH * 0.7),
+        const QRectF bitsRect = rect.adjusted(0, 2, 0, -2);
+        Text(painter, QRectF(0, bitsRect.top(), labelW - 8, bitsRect.height()),
              QString::fromUtf8(labels[r]), Sans(13), Qt::AlignRight | Qt::AlignVCenter);
         const std::vector<TBit> bits =
             r == 0 ? PointerLayout() : PointerBits("0110", 33, r == 2 ? invert : TInvert::None);
-        const TGrid grid = BitRow(painter, rect.adjusted(0, 2, 0, -2), bits, Sans(15));
+        const TGrid grid = BitRow(painter, bitsRect, bits, Sans(15));
         const double x = grid.Cell(8, 0).left();
         Line(painter, QPointF(x, grid.Area().top()), QPointF(x, grid.Area().bottom()),
              TLineStyle{colour::Accent, BoldLine});
@@ -222,14 +223,24 @@ void Vc12InTu(QPainter& painter, QSize size) {
         }
         const int first = frames::TuOffset(vbyte[r], 1);
         const QRectF bytes(left + 44, y + 3, right - left - 44, rowH - 6);
-        TGrid(bytes, 35, 1)
+        // The first byte after the V byte is wider, so that the name of the
+        // path-overhead byte it carries stays readable.
+        const double firstW = 26;
+        const QRectF opening(bytes.left(), bytes.top(), firstW, bytes.height());
+        TGrid(opening, 1, 1)
             .Draw(
                 painter,
-                [&](int c, int) {
-                    const int n = first + c;
-                    if (inVc && n % 35 == 0) {
-                        return TCell{frames::PathOverheadName(n), colour::Highlight};
+                [&](int, int) {
+                    if (inVc) {
+                        return TCell{frames::PathOverheadName(first), colour::Highlight};
                     }
+                    return TCell{QString(), Other};
+                },
+                TGridStyle{.Font = Sans(12)});
+        TGrid(bytes.adjusted(firstW, 0, 0, 0), 34, 1)
+            .Draw(
+                painter,
+                [&](int, int) {
                     return TCell{QString(), inVc ? Payload : Other};
                 },
                 TGridStyle{.Font = Sans(10)});
@@ -361,9 +372,9 @@ void V3And35(QPainter& painter, QSize size, TJustification state) {
     });
     const QRectF v3 = row.Cell(2, 0);
     painter.fillRect(v3.adjusted(1, 1, -1, -1), negative);
-    Text(painter, v3,
-         state == TJustification::Negative ? QStringLiteral("V3 = W") : QStringLiteral("V3"),
-         FitFont(Sans(13), QStringLiteral("V3 = W"), v3));
+    const QString v3Caption =
+        state == TJustification::Negative ? QStringLiteral("V3 = W") : QStringLiteral("V3");
+    Text(painter, v3, v3Caption, FitFont(Sans(13), v3Caption, v3.adjusted(2, 0, -2, 0)));
     row.Frame(2).Outline(painter, 0, 0, 1, 0, TLineStyle{colour::Accent, BoldLine});
     for (int f = 0; f < 4; ++f) {
         Text(painter, QRectF(row.Frame(f).Area().left(), 4, row.Frame(f).Area().width(), 20),

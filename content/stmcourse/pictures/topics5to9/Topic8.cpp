@@ -177,6 +177,7 @@ void Cycles(QPainter& painter, QSize size, const std::array<TCycle, 4>& cycles) 
     LegendKey(painter, QRectF(762, 58, 20, 14), EarlierVc4, QStringLiteral("прежний VC-4"),
               Sans(11));
     LegendKey(painter, QRectF(762, 76, 20, 14), CurrentVc4, QStringLiteral("новый VC-4"), Sans(11));
+    LegendKey(painter, QRectF(762, 94, 20, 14), Stuff, QStringLiteral("стаффинг"), Sans(11));
 }
 
 } // namespace
