@@ -103,6 +103,9 @@ TFmain::TFmain(QWidget* parent) : QMainWindow(parent) {
 
     ScrollBox = new QScrollArea(this);
     ScrollBox->setFrameShape(QFrame::NoFrame);
+    // The scroll box only scrolls: Tab goes from the page control to the controls of the
+    // tab and back, with no stop on the box itself.
+    ScrollBox->setFocusPolicy(Qt::NoFocus);
     ScrollBox->setWidgetResizable(false);
     Content = new QWidget;
     Content->setObjectName(QStringLiteral("Content"));
@@ -309,7 +312,7 @@ void TFmain::CreateGlossary() {
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setGeometry(32, 152, 377, 297);
-    Memo1->setFont(shell::TimesFont(11, shell::fsPlain));
+    shell::SetLook(Memo1, shell::TimesFont(11, shell::fsPlain), Blue);
     Memo1->hide();
     QStringList explanations;
     for (const TGlossaryEntry& entry : Glossary()) {

@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -548,6 +549,17 @@ void ShellTest::glossaryGrowth() {
     Fmain->PageControl1->setCurrentIndex(3);
     QListWidget* list = Fmain->ListBox1;
     QCOMPARE(list->count(), 25);
+    // The hidden memo holds explanation i on its line i, in blue 11 px regular print.
+    QPlainTextEdit* memo = Fmain->Memo1;
+    QVERIFY(!memo->isVisibleTo(Fmain));
+    const QStringList lines = memo->toPlainText().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 25);
+    for (int i = 0; i < 25; ++i) {
+        QCOMPARE(lines[i], QString::fromUtf8(Glossary()[static_cast<std::size_t>(i)].Explanation));
+    }
+    QCOMPARE(memo->font().pixelSize(), 11);
+    QVERIFY(!memo->font().bold());
+    QCOMPARE(memo->palette().color(QPalette::Text), QColor(0, 0, 255));
     QCOMPARE(list->visualItemRect(list->item(3)).height(), 16);
     list->setCurrentRow(5);
     QCOMPARE(Fmain->Label11->text(), QString::fromUtf8(Glossary()[5].Explanation));
@@ -588,6 +600,13 @@ void ShellTest::manualAndDialogs() {
     Fmain->Edit1->setFocus();
     QTest::keyClick(Fmain->Edit1, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), Fmain->Edit2);
+    // After the last field of the tab, Tab reaches the page control's tabs and then the
+    // first control of the tab again; the scroll box is no stop of its own.
+    Fmain->Edit3->setFocus();
+    QTest::keyClick(Fmain->Edit3, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Fmain->PageControl1->tabBar());
+    QTest::keyClick(Fmain->PageControl1->tabBar(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Fmain->BitBtn1);
     Fmain->PageControl1->setCurrentIndex(0);
     OpenedUrls.clear();
     ResetFlow();
