@@ -226,6 +226,8 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& tex
                         const QRect& place, const QFont& font, const QColor& color) {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(name);
+    // Enter presses the button that has the focus, as Space does.
+    button->setAutoDefault(true);
     SetLook(button, font, color);
     button->setGeometry(place);
     return button;

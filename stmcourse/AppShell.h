@@ -71,7 +71,7 @@ void SetLook(QWidget* widget, const QFont& font, const QColor& color);
 // A transparent plain-text label at `at`, sized to its text.
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QPoint at,
                   const QFont& font, const QColor& color);
-// A plain push button without picture.
+// A plain push button without picture; Enter or Space presses it while it has the focus.
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& text,
                         const QRect& place, const QFont& font, const QColor& color);
 

@@ -391,7 +391,11 @@ void ShellTest::questionsRun() {
     QCOMPARE(FTest->RadioButton1->text(), U("Нет"));
     QCOMPARE(FTest->RadioButton2->text(), U("Да"));
     QVERIFY(FTest->RadioButton2->isVisible() && !FTest->RadioButton3->isVisible());
-    Answer(FTest, 2);
+    // Answered from the keyboard too: the choice, then Enter on the focused next button.
+    FTest->RadioButton2->setChecked(true);
+    FTest->BitBtn1->setFocus();
+    QTest::keyClick(FTest->BitBtn1, Qt::Key_Return);
+    QCOMPARE(boxes.Seen.size(), 2);
     // Item 3: three choices, none marked.
     QVERIFY(FTest->RadioButton3->isVisible());
     QCOMPARE(FTest->RadioButton3->text(), QStringLiteral("9"));
