@@ -85,6 +85,15 @@ QFont Serif(int pixels, bool bold) {
     return MakeFont("Liberation Serif", pixels, bold);
 }
 
+QColor Tint(const QColor& ink, double share) {
+    const double k = std::clamp(share, 0.0, 1.0);
+    auto mix = [k](int c, int paper) {
+        return static_cast<int>(std::lround(paper + (c - paper) * k));
+    };
+    return QColor(mix(ink.red(), colour::Paper.red()), mix(ink.green(), colour::Paper.green()),
+                  mix(ink.blue(), colour::Paper.blue()));
+}
+
 void Clear(QPainter& painter, QSize size, const QColor& fill) {
     painter.fillRect(QRect(QPoint(0, 0), size), fill);
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -181,15 +190,19 @@ void Box(QPainter& painter, const QRectF& rect, const QString& caption, const TB
 void HeadedBox(QPainter& painter, const QRectF& rect, const QString& heading, const QString& note,
                const TBoxStyle& style, const QFont& noteFont) {
     Box(painter, rect, QString(), style);
-    // The heading takes one line of its font at the top, so that the headings of
-    // boxes in a row stand level; the note is centred in what is left.
+    // The heading takes one line of its font above room for two lines of the
+    // note, the whole centred in the box: the headings of boxes of one size
+    // stand level however long their notes are.
     const QRectF inner = rect.adjusted(3, 2, -3, -2);
     const int alignment = Qt::AlignCenter | Qt::TextWordWrap;
     const QRectF headingRoom(inner.left(), inner.top(), inner.width(), inner.height() / 2);
     const QFont headingFont = FitFont(style.Font, heading, headingRoom, alignment);
     const double headingHeight = QFontMetricsF(headingFont).height();
-    const QRectF head(inner.left(), inner.top(), inner.width(), headingHeight);
-    const QRectF rest(inner.left(), head.bottom(), inner.width(), inner.height() - headingHeight);
+    const double noteLines = 2 * QFontMetricsF(noteFont).lineSpacing() + 2;
+    const double pad = std::max(0.0, (inner.height() - headingHeight - noteLines) / 2);
+    const QRectF head(inner.left(), inner.top() + pad, inner.width(), headingHeight);
+    const QRectF rest(inner.left(), head.bottom(), inner.width(),
+                      inner.bottom() - pad - head.bottom());
     Text(painter, head, heading, headingFont, alignment, style.Ink);
     Text(painter, rest, note, FitFont(noteFont, note, rest, alignment), alignment, style.Ink);
 }

@@ -44,6 +44,9 @@ inline const QColor Backward{30, 60, 170};
 inline const QColor Frame[4] = {{255, 245, 160}, {190, 235, 190}, {190, 215, 255}, {255, 205, 215}};
 } // namespace colour
 
+// A pale tint of a colour for fills: `share` of the colour (0 ... 1), the rest paper.
+QColor Tint(const QColor& ink, double share = 0.25);
+
 // Line widths in pixels.
 inline constexpr double ThinLine = 1.0;
 inline constexpr double NormalLine = 1.5;
@@ -97,8 +100,8 @@ struct TBoxStyle {
 void Box(QPainter& painter, const QRectF& rect, const QString& caption,
          const TBoxStyle& style = {});
 
-// A box with a heading in style.Font over a note in `note` font, each in its own
-// half of the box and each shrunk to fit it.
+// A box with a one-line heading in style.Font over a note of up to two lines in
+// noteFont, each shrunk to fit; boxes of one size in a row get level headings.
 void HeadedBox(QPainter& painter, const QRectF& rect, const QString& heading, const QString& note,
                const TBoxStyle& style = {}, const QFont& noteFont = Sans(12, false));
 

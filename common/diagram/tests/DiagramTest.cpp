@@ -27,6 +27,12 @@ private slots:
         QCOMPARE(FitFont(Sans(10), text, QRectF(0, 0, 200, 50)).pixelSize(), 10);
     }
 
+    void TintMixesWithPaper() {
+        QCOMPARE(Tint(colour::Backward, 0), colour::Paper);
+        QCOMPARE(Tint(colour::Backward, 1), colour::Backward);
+        QCOMPARE(Tint(QColor(0, 100, 200), 0.5), QColor(128, 178, 228));
+    }
+
     void FontsAreTheLiberationFamilies() {
         QCOMPARE(QFontInfo(Sans(12)).family(), QStringLiteral("Liberation Sans"));
         QCOMPARE(QFontInfo(Serif(12)).family(), QStringLiteral("Liberation Serif"));
