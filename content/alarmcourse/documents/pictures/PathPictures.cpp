@@ -50,7 +50,7 @@ struct TChain {
 constexpr qreal kBoxWidth = 74;
 constexpr qreal kBoxHeight = 40;
 constexpr qreal kBoxTop = 140;
-constexpr qreal kSignalTop = kBoxTop + kBoxHeight + 58;
+constexpr qreal kSignalTop = kBoxTop + kBoxHeight + 64;
 constexpr qreal kSignalRow = 34;
 constexpr qreal kSpanRow = 32;
 
@@ -129,9 +129,9 @@ void DrawChain(QPainter& painter, QSize size, const TChain& chain) {
     const qreal legendY = size.height() - 22;
     const QFont font = Sans(12, false);
     LegendArrow(painter, QPointF(20, legendY), QPointF(60, legendY),
-                "AIS — вперёд, к последующему оборудованию", SignalStyle(true), font);
+                "вперёд, к последующему оборудованию", SignalStyle(true), font);
     LegendArrow(painter, QPointF(440, legendY), QPointF(400, legendY),
-                "RDI, REI — назад, на передающее оборудование", SignalStyle(false), font);
+                "назад, на передающее оборудование", SignalStyle(false), font);
 }
 
 // A 2 Mbit/s connection: LOVC, HOVC, line terminal, regenerator, line terminal,
@@ -190,10 +190,10 @@ void DrawRei(QPainter& painter, QSize size) {
 }
 
 constexpr TDocumentPicture kPictures[] = {
-    {"ais", QSize(800, 410), DrawAis},
-    {"rdi", QSize(800, 380), DrawRdi},
-    {"transfer", QSize(800, 510), DrawTransfer},
-    {"rei", QSize(800, 410), DrawRei},
+    {"ais", QSize(800, 416), DrawAis},
+    {"rdi", QSize(800, 386), DrawRdi},
+    {"transfer", QSize(800, 516), DrawTransfer},
+    {"rei", QSize(800, 416), DrawRei},
 };
 
 } // namespace
