@@ -38,9 +38,22 @@ void ShowVerdict(const QString& text);
 // Shows a window of the course and brings it to the front, active.
 void ShowWindow(QWidget* window);
 
-// Fixes a window to the desktop's work area (the screen less the task bar), frame
-// included. Call it once the window is shown, when its frame is known.
-void FitToWorkArea(QWidget* window);
+// Fits a window, frame included, to the desktop's work area (the screen less the task
+// bar) and keeps it fitted when the window manager frames it later; a fixed-size window
+// keeps the size of the work area. Call it once the window is shown.
+void FitToWorkArea(QWidget* window, bool fixedSize = true);
+// Only keeps a window fitted from the moment the window manager frames it; the window
+// places itself when it is first shown.
+void KeepInWorkArea(QWidget* window, bool fixedSize);
+
+// While another program is active, the windows of the course that stay on top let it
+// come to the front (the manual's viewer, for one); they stay on top again as soon as
+// the course is active. Call once at start-up.
+void FollowApplicationActivation();
+// The two halves of it: windows that stay on top by design come down among the others,
+// and go back on top.
+void NormalizeTopMosts();
+void RestoreTopMosts();
 
 // Maps the Windows font names the course's look is given in to the installed fonts.
 void InstallFontSubstitutes();

@@ -390,8 +390,10 @@ void TFmain::FormCloseQuery(QObject* /*sender*/, bool& CanClose) {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Внимание!"),
                     QStringLiteral("Вы действительно хотите выйти?!"),
                     QMessageBox::Ok | QMessageBox::Cancel);
+    // exec() makes the box modal over every window of the program. Setting the modality
+    // by hand here would take the stay-on-top flag away again, and the box would open
+    // behind the main window, which stays on top.
     box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    box.setWindowModality(Qt::ApplicationModal);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Cancel);
     box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
@@ -455,9 +457,11 @@ bool TFmain::eventFilter(QObject* watched, QEvent* event) {
             {Edit6, &TFmain::Edit6KeyPress},
         }};
         const auto* key = static_cast<QKeyEvent*>(event);
-        // Tab moves the focus before any field sees it as a character.
-        const bool navigation = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
-        const QString typed = navigation ? QString() : key->text();
+        // Tab moves the focus before any field sees it as a character; Delete types no
+        // character, although the window system hands it over with the text DEL.
+        const bool noCharacter = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ||
+                                 key->key() == Qt::Key_Delete;
+        const QString typed = noCharacter ? QString() : key->text();
         for (const auto& [edit, keyPress] : fields) {
             if (watched == edit && !typed.isEmpty()) {
                 return !(this->*keyPress)(typed.toUcs4().value(0));

@@ -34,6 +34,9 @@ template <typename TWindow> TWindow* CreateTopic(TWindow*& instance, std::vector
     }
     QObject::connect(instance, &TTopicWindow::mainWindowWanted, Fmain,
                      [] { shell::ShowWindow(Fmain); });
+    // A topic window places itself on the work area when first shown, before the window
+    // manager has framed it; the frame is taken into account once it is known.
+    shell::KeepInWorkArea(instance, instance->minimumSize() == instance->maximumSize());
     set.push_back(instance);
     return instance;
 }
@@ -51,6 +54,7 @@ void PrepareApplication() {
     }
     QApplication::setWindowIcon(QIcon(shell::ProgramIconPicture));
     shell::InstallFontSubstitutes();
+    shell::FollowApplicationActivation();
 }
 
 std::vector<QObject*> CreateWindowSet(const TStartupOptions& options) {

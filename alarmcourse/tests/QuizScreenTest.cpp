@@ -80,7 +80,7 @@ class TQuizScreenTest : public QObject {
 private slots:
     void initTestCase() {
         PrepareLabApplication();
-        SetApplicationTitle(QStringLiteral("Alarmcourse"));
+        SetApplicationTitle(QStringLiteral("alarmcourse"));
         Seed = SeedWithEveryKind();
     }
 

@@ -48,7 +48,7 @@ void GoToQuestion(const std::function<bool(const quiz::TQuestion&)>& wanted) {
 int main(int argc, char** argv) {
     PrepareWebEngineEnvironment();
     QApplication app(argc, argv);
-    SetApplicationTitle(QStringLiteral("Alarmcourse"));
+    SetApplicationTitle(QStringLiteral("alarmcourse"));
     PrepareLabApplication();
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
 

@@ -17,6 +17,8 @@ struct TSeenBox {
     QMessageBox::StandardButtons Buttons;
     QMessageBox::StandardButton Default = QMessageBox::NoButton;
     QMessageBox::StandardButton Escape = QMessageBox::NoButton;
+    // Whether the box stays on top: the windows it comes over stay on top themselves.
+    bool OnTop = false;
 };
 
 class TBoxDriver : public QObject {
@@ -50,7 +52,8 @@ private:
                       box->icon(),
                       box->standardButtons(),
                       box->standardButton(box->defaultButton()),
-                      box->standardButton(box->escapeButton())};
+                      box->standardButton(box->escapeButton()),
+                      box->windowFlags().testFlag(Qt::WindowStaysOnTopHint)};
         Seen << seen;
         if (OnBox) {
             OnBox();

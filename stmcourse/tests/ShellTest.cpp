@@ -30,6 +30,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -93,6 +94,7 @@ private slots:
     void topicLabels();
     void entryFilters_data();
     void entryFilters();
+    void deleteKey();
     void startRule();
     void questionsRun();
     void closingInTheMiddle();
@@ -294,6 +296,18 @@ void ShellTest::entryFilters() {
     edit->clear();
 }
 
+void ShellTest::deleteKey() {
+    // Delete is no typed character: it works in a full field too.
+    const QString full18 = U("Абвгдежзийклмнопрс");
+    for (QLineEdit* edit : {Fmain->Edit1, Fmain->Edit3}) {
+        edit->setText(edit == Fmain->Edit1 ? full18 : QStringLiteral("8"));
+        edit->home(false);
+        TypeChar(edit, Qt::Key_Delete, QStringLiteral("\x7f"));
+        QCOMPARE(edit->text(), edit == Fmain->Edit1 ? full18.mid(1) : QString());
+        edit->clear();
+    }
+}
+
 void ShellTest::StartQuestions(const QString& surname, const QString& group,
                                const QString& variant) {
     Fmain->Edit1->setText(surname);
@@ -366,6 +380,7 @@ void ShellTest::questionsRun() {
     QCOMPARE(verdict.Title, shell::ApplicationTitle);
     QCOMPARE(verdict.Icon, QMessageBox::NoIcon);
     QCOMPARE(verdict.Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QVERIFY(verdict.OnTop);
 
     // Item 2: two choices.
     QCOMPARE(FTest->Label2->text(), U("Номер текущего вопроса : 2"));
@@ -584,6 +599,17 @@ void ShellTest::manualAndDialogs() {
     DataModule1->N6->trigger();
     QCOMPARE(OpenedUrls.size(), 2);
 
+    // The manual's viewer is another program: while it is active the windows of the
+    // course come down among the others, and stay on top again once the course is back.
+    shell::NormalizeTopMosts();
+    QVERIFY(!Fmain->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(!Fzastavka->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(Fmain->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(Fmain->isVisible());
+    shell::RestoreTopMosts();
+    QVERIFY(Fmain->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(Fzastavka->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+
     const std::vector<std::pair<QAction*, QWidget*>> dialogs{{DataModule1->N5, FAbout},
                                                              {DataModule1->N4, FAvtor}};
     for (const auto& [item, dialog] : dialogs) {
@@ -618,6 +644,7 @@ void ShellTest::exitConfirmationCancel() {
         QCOMPARE(box.Buttons, QMessageBox::Ok | QMessageBox::Cancel);
         QCOMPARE(box.Default, QMessageBox::Ok);
         QCOMPARE(box.Escape, QMessageBox::Cancel);
+        QVERIFY(box.OnTop);
         QVERIFY(Flow.Steps.isEmpty());
     }
     {
