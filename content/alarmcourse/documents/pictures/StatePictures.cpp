@@ -5,6 +5,7 @@
 
 #include "common/diagram/Diagram.h"
 
+#include <QFontMetricsF>
 #include <QLineF>
 
 namespace docpictures {
@@ -100,8 +101,13 @@ void DrawTransition(QPainter& painter, const QRectF& from, const QRectF& to, qre
     const QPointF a = Edge(from, to.center() + normal) + normal;
     const QPointF b = Edge(to, from.center() + normal) + normal;
     Arrow(painter, a, b, TLineStyle{colour::Line, 2, Qt::SolidLine, 11});
-    const QPointF mid = (a + b) / 2 + normal * 3.6;
-    Text(painter, QRectF(mid.x() - 95, mid.y() - 18, 190, 36), text, Sans(12, false));
+    // The label's rectangle stands clear of the arrow by a few pixels.
+    const QFont font = Sans(12, false);
+    const QSizeF need =
+        QFontMetricsF(font).boundingRect(QRectF(0, 0, 400, 100), Qt::AlignCenter, text).size();
+    const qreal reach = qAbs(unit.x()) * need.width() / 2 + qAbs(unit.y()) * need.height() / 2;
+    const QPointF mid = (a + b) / 2 + unit * (reach + 5);
+    Text(painter, QRectF(mid - QPointF(need.width() / 2, need.height() / 2), need), text, font);
 }
 
 void DrawPointer(QPainter& painter, QSize size) {
