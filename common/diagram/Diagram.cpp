@@ -85,6 +85,15 @@ QFont Serif(int pixels, bool bold) {
     return MakeFont("Liberation Serif", pixels, bold);
 }
 
+QColor Tint(const QColor& ink, double share) {
+    const double k = std::clamp(share, 0.0, 1.0);
+    auto mix = [k](int c, int paper) {
+        return static_cast<int>(std::lround(paper + (c - paper) * k));
+    };
+    return QColor(mix(ink.red(), colour::Paper.red()), mix(ink.green(), colour::Paper.green()),
+                  mix(ink.blue(), colour::Paper.blue()));
+}
+
 void Clear(QPainter& painter, QSize size, const QColor& fill) {
     painter.fillRect(QRect(QPoint(0, 0), size), fill);
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -110,6 +119,16 @@ void VerticalText(QPainter& painter, const QRectF& rect, const QString& text, co
     painter.drawText(QRectF(-rect.height() / 2, -rect.width() / 2, rect.height(), rect.width()),
                      Qt::AlignCenter, text);
     painter.restore();
+}
+
+QRectF Label(QPainter& painter, QPointF centre, const QString& text, const QFont& font,
+             const QColor& ink, const QColor& fill) {
+    const QFontMetricsF metrics(font);
+    QRectF patch(0, 0, metrics.horizontalAdvance(text) + 8, metrics.height());
+    patch.moveCenter(centre);
+    painter.fillRect(patch, fill);
+    Text(painter, patch, text, font, Qt::AlignCenter, ink);
+    return patch;
 }
 
 QFont FitFont(QFont font, const QString& text, const QRectF& rect, int alignment) {
@@ -166,6 +185,26 @@ void Box(QPainter& painter, const QRectF& rect, const QString& caption, const TB
         Text(painter, inner, caption, FitFont(style.Font, caption, inner, style.Alignment),
              style.Alignment, style.Ink);
     }
+}
+
+void HeadedBox(QPainter& painter, const QRectF& rect, const QString& heading, const QString& note,
+               const TBoxStyle& style, const QFont& noteFont) {
+    Box(painter, rect, QString(), style);
+    // The heading takes one line of its font above room for two lines of the
+    // note, the whole centred in the box: the headings of boxes of one size
+    // stand level however long their notes are.
+    const QRectF inner = rect.adjusted(3, 2, -3, -2);
+    const int alignment = Qt::AlignCenter | Qt::TextWordWrap;
+    const QRectF headingRoom(inner.left(), inner.top(), inner.width(), inner.height() / 2);
+    const QFont headingFont = FitFont(style.Font, heading, headingRoom, alignment);
+    const double headingHeight = QFontMetricsF(headingFont).height();
+    const double noteLines = 2 * QFontMetricsF(noteFont).lineSpacing() + 2;
+    const double pad = std::max(0.0, (inner.height() - headingHeight - noteLines) / 2);
+    const QRectF head(inner.left(), inner.top() + pad, inner.width(), headingHeight);
+    const QRectF rest(inner.left(), head.bottom(), inner.width(),
+                      inner.bottom() - pad - head.bottom());
+    Text(painter, head, heading, headingFont, alignment, style.Ink);
+    Text(painter, rest, note, FitFont(noteFont, note, rest, alignment), alignment, style.Ink);
 }
 
 void Dimension(QPainter& painter, QPointF from, QPointF to, const QString& text, Side side,
@@ -227,6 +266,17 @@ void LegendKey(QPainter& painter, const QRectF& swatch, const QColor& fill, cons
     }
 }
 
+QRectF LegendArrow(QPainter& painter, QPointF from, QPointF to, const QString& caption,
+                   const TLineStyle& style, const QFont& font) {
+    Arrow(painter, from, to, style);
+    const QFontMetricsF metrics(font);
+    const QRectF rect(std::max(from.x(), to.x()) + 8,
+                      (from.y() + to.y()) / 2 - metrics.height() / 2,
+                      metrics.horizontalAdvance(caption) + 4, metrics.height());
+    Text(painter, rect, caption, font, Qt::AlignLeft | Qt::AlignVCenter);
+    return rect;
+}
+
 TGrid::TGrid(const QRectF& area, int columns, int rows)
     : area_(area), columns_(std::max(1, columns)), rows_(std::max(1, rows)) {}
 
@@ -280,21 +330,32 @@ void TGrid::Outline(QPainter& painter, int c0, int r0, int c1, int r1,
     painter.restore();
 }
 
+namespace {
+
+// Numbers 1, 2, 3 ... over `count` cells in the top third of `rect` (at most 18 px);
+// returns what is left of the rectangle below them.
+QRectF NumberCells(QPainter& painter, const QRectF& rect, int count, const QFont& font) {
+    const double numbers = std::min(rect.height() / 3, 18.0);
+    const TGrid top(QRectF(rect.left(), rect.top(), rect.width(), numbers), count, 1);
+    QFont small = font;
+    small.setPixelSize(std::max(8, static_cast<int>(numbers * 0.75)));
+    small.setBold(false);
+    for (int i = 0; i < count; ++i) {
+        Text(painter, top.Cell(i, 0), QString::number(i + 1), small);
+    }
+    return rect.adjusted(0, numbers, 0, 0);
+}
+
+bool IsDark(const QColor& fill) {
+    return fill.red() * 299 + fill.green() * 587 + fill.blue() * 114 < 110000;
+}
+
+} // namespace
+
 TGrid BitRow(QPainter& painter, const QRectF& rect, std::span<const TBit> bits, const QFont& font,
              bool numbered) {
     const int count = std::max<int>(1, static_cast<int>(bits.size()));
-    QRectF cells = rect;
-    if (numbered) {
-        const double numbers = std::min(rect.height() / 3, 18.0);
-        cells.setTop(rect.top() + numbers);
-        const TGrid top(QRectF(rect.left(), rect.top(), rect.width(), numbers), count, 1);
-        QFont small = font;
-        small.setPixelSize(std::max(8, static_cast<int>(numbers * 0.75)));
-        small.setBold(false);
-        for (int i = 0; i < count; ++i) {
-            Text(painter, top.Cell(i, 0), QString::number(i + 1), small);
-        }
-    }
+    const QRectF cells = numbered ? NumberCells(painter, rect, count, font) : rect;
     const TGrid grid(cells, count, 1);
     grid.Draw(
         painter,
@@ -303,10 +364,35 @@ TGrid BitRow(QPainter& painter, const QRectF& rect, std::span<const TBit> bits, 
                 return TCell{};
             }
             const QColor& fill = bits[c].Fill;
-            const bool dark = fill.red() * 299 + fill.green() * 587 + fill.blue() * 114 < 110000;
-            return TCell{bits[c].Name, fill, dark ? colour::Paper : colour::Ink};
+            return TCell{bits[c].Name, fill, IsDark(fill) ? colour::Paper : colour::Ink};
         },
         TGridStyle{.Font = font, .Border = colour::Line, .Width = NormalLine});
+    return grid;
+}
+
+TGrid FieldRow(QPainter& painter, const QRectF& rect, int bits, std::span<const TBitField> fields,
+               const QFont& font, bool numbered) {
+    const int count = std::max(1, bits);
+    const QRectF cells = numbered ? NumberCells(painter, rect, count, font) : rect;
+    const TGrid grid(cells, count, 1);
+    grid.Draw(
+        painter, [](int, int) { return TCell{}; },
+        TGridStyle{.Font = font, .Border = colour::Line, .Width = NormalLine});
+    const double tick = std::min(8.0, grid.CellHeight() / 4);
+    for (const TBitField& field : fields) {
+        const int first = std::clamp(std::min(field.First, field.Last), 0, count - 1);
+        const int last = std::clamp(std::max(field.First, field.Last), 0, count - 1);
+        Box(painter, grid.Cells(first, 0, last, 0), field.Name,
+            TBoxStyle{.Fill = field.Fill,
+                      .Font = font,
+                      .Ink = IsDark(field.Fill) ? colour::Paper : colour::Ink});
+        for (int c = first + 1; c <= last; ++c) {
+            const QRectF cell = grid.Cell(c, 0);
+            const TLineStyle thin{colour::Line, ThinLine};
+            Line(painter, cell.topLeft(), cell.topLeft() + QPointF(0, tick), thin);
+            Line(painter, cell.bottomLeft(), cell.bottomLeft() - QPointF(0, tick), thin);
+        }
+    }
     return grid;
 }
 

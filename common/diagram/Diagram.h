@@ -37,9 +37,15 @@ inline const QColor SizeBits{0, 255, 0};        // size bits (S): lime
 inline const QColor Empty{245, 245, 245};       // a position not yet filled
 inline const QColor Alarm{255, 90, 90};         // alarm and error indications
 inline const QColor Accent{200, 0, 0};          // marks, arrows that need attention
+// Alarm signals along a path: sent on downstream (AIS), returned upstream (RDI, REI).
+inline const QColor Forward{0, 120, 50};
+inline const QColor Backward{30, 60, 170};
 // Four distinct fills for the four 125 us frames of a multiframe.
 inline const QColor Frame[4] = {{255, 245, 160}, {190, 235, 190}, {190, 215, 255}, {255, 205, 215}};
 } // namespace colour
+
+// A pale tint of a colour for fills: `share` of the colour (0 ... 1), the rest paper.
+QColor Tint(const QColor& ink, double share = 0.25);
 
 // Line widths in pixels.
 inline constexpr double ThinLine = 1.0;
@@ -59,6 +65,10 @@ void Text(QPainter& painter, const QRectF& rect, const QString& text, const QFon
 // Text rotated by 90 degrees counter-clockwise, centred in the rectangle.
 void VerticalText(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font,
                   const QColor& ink = colour::Ink);
+// Text centred on a point over a patch of `fill`, so that a line under it does not
+// cross it (a caption on an arrow or a span). Returns the patch.
+QRectF Label(QPainter& painter, QPointF centre, const QString& text, const QFont& font,
+             const QColor& ink = colour::Ink, const QColor& fill = colour::Paper);
 // The font made smaller (never below 6 px) until the text fits the rectangle.
 QFont FitFont(QFont font, const QString& text, const QRectF& rect, int alignment = Qt::AlignCenter);
 
@@ -90,6 +100,11 @@ struct TBoxStyle {
 void Box(QPainter& painter, const QRectF& rect, const QString& caption,
          const TBoxStyle& style = {});
 
+// A box with a one-line heading in style.Font over a note of up to two lines in
+// noteFont, each shrunk to fit; boxes of one size in a row get level headings.
+void HeadedBox(QPainter& painter, const QRectF& rect, const QString& heading, const QString& note,
+               const TBoxStyle& style = {}, const QFont& noteFont = Sans(12, false));
+
 // Where the text of a dimension line or brace stands.
 enum class Side { Above, Below, Left, Right };
 
@@ -106,6 +121,11 @@ void Brace(QPainter& painter, QPointF from, QPointF to, const QString& text, Sid
 // the swatch's height.
 void LegendKey(QPainter& painter, const QRectF& swatch, const QColor& fill, const QString& caption,
                const QFont& font = Sans(13));
+
+// A line key: a sample arrow from `from` to `to` and its caption to the right of
+// the sample, centred on its height. Returns the rectangle of the caption.
+QRectF LegendArrow(QPainter& painter, QPointF from, QPointF to, const QString& caption,
+                   const TLineStyle& style = {}, const QFont& font = Sans(13));
 
 // One cell of a grid.
 struct TCell {
@@ -159,5 +179,19 @@ struct TBit {
 // row (inside the rectangle's top third). Returns the grid of the bit cells.
 TGrid BitRow(QPainter& painter, const QRectF& rect, std::span<const TBit> bits,
              const QFont& font = Sans(14), bool numbered = false);
+
+// A field of a byte: the bits First..Last (0 is the leftmost cell), named.
+struct TBitField {
+    int First = 0;
+    int Last = 0;
+    QString Name;
+    QColor Fill = colour::Paper;
+};
+
+// A row of `bits` equal cells covered by fields, each a box over its bits with
+// short ticks at the bit boundaries inside it; numbered as BitRow. Bits that no
+// field covers stay empty cells. Returns the grid of the bit cells.
+TGrid FieldRow(QPainter& painter, const QRectF& rect, int bits, std::span<const TBitField> fields,
+               const QFont& font = Sans(14), bool numbered = false);
 
 } // namespace diagram

@@ -27,6 +27,12 @@ private slots:
         QCOMPARE(FitFont(Sans(10), text, QRectF(0, 0, 200, 50)).pixelSize(), 10);
     }
 
+    void TintMixesWithPaper() {
+        QCOMPARE(Tint(colour::Backward, 0), colour::Paper);
+        QCOMPARE(Tint(colour::Backward, 1), colour::Backward);
+        QCOMPARE(Tint(QColor(0, 100, 200), 0.5), QColor(128, 178, 228));
+    }
+
     void FontsAreTheLiberationFamilies() {
         QCOMPARE(QFontInfo(Sans(12)).family(), QStringLiteral("Liberation Sans"));
         QCOMPARE(QFontInfo(Serif(12)).family(), QStringLiteral("Liberation Serif"));
@@ -45,6 +51,70 @@ private slots:
         const QPoint inFirst = grid.Cell(0, 0).center().toPoint() + QPoint(0, 8);
         QCOMPARE(image.pixelColor(inFirst), colour::Control);
         QCOMPARE(image.pixelColor(100, 55), colour::Paper);
+    }
+
+    // A field covers its bits with its fill; a bit that no field covers stays paper.
+    void FieldRowFillsItsFields() {
+        QImage image(320, 60, QImage::Format_RGB32);
+        QPainter painter(&image);
+        Clear(painter, image.size());
+        const TBitField fields[] = {{0, 3, "REI", colour::Control}, {5, 5, "RDI", colour::Alarm}};
+        const TGrid grid = FieldRow(painter, QRectF(0, 0, 320, 60), 8, fields, Sans(12), true);
+        painter.end();
+        QCOMPARE(grid.Columns(), 8);
+        const int y = static_cast<int>(grid.Area().bottom()) - 3;
+        QCOMPARE(image.pixelColor(grid.Cell(2, 0).center().toPoint().x(), y), colour::Control);
+        QCOMPARE(image.pixelColor(grid.Cell(5, 0).center().toPoint().x(), y), colour::Alarm);
+        QCOMPARE(image.pixelColor(grid.Cell(4, 0).center().toPoint().x(), y), colour::Paper);
+    }
+
+    // A label hides the line under it around its text and stands centred on its point.
+    void LabelClearsTheLineUnderIt() {
+        QImage image(200, 40, QImage::Format_RGB32);
+        QPainter painter(&image);
+        Clear(painter, image.size());
+        Line(painter, QPointF(0, 20), QPointF(200, 20), TLineStyle{colour::Ink, 3});
+        const QRectF patch = Label(painter, QPointF(100, 20), QStringLiteral("MS"), Sans(13));
+        painter.end();
+        QCOMPARE(patch.center(), QPointF(100, 20));
+        QVERIFY(patch.contains(QPointF(patch.left() + 2, 20)));
+        QCOMPARE(image.pixelColor(QPoint(static_cast<int>(patch.left()) + 2, 20)), colour::Paper);
+        QCOMPARE(image.pixelColor(QPoint(static_cast<int>(patch.left()) - 3, 20)), colour::Ink);
+    }
+
+    // The caption of a line key stands right of the sample, whichever way it points.
+    void LegendArrowCaptionBesideTheSample() {
+        QImage image(300, 30, QImage::Format_RGB32);
+        QPainter painter(&image);
+        Clear(painter, image.size());
+        const QRectF caption = LegendArrow(painter, QPointF(60, 15), QPointF(10, 15),
+                                           QStringLiteral("назад"), {}, Sans(12));
+        painter.end();
+        QVERIFY(caption.left() > 60);
+        QCOMPARE(caption.center().y(), 15.0);
+        QVERIFY(caption.width() >= QFontMetricsF(Sans(12)).horizontalAdvance("назад"));
+    }
+
+    // Headings of boxes in a row stand level however many lines their notes take.
+    void HeadedBoxHeadingsStandLevel() {
+        auto firstInkRow = [](const QString& note) {
+            QImage image(140, 60, QImage::Format_RGB32);
+            QPainter painter(&image);
+            Clear(painter, image.size());
+            HeadedBox(painter, QRectF(0, 0, 140, 60), QStringLiteral("LT"), note,
+                      TBoxStyle{.Width = 0});
+            painter.end();
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (image.pixelColor(x, y).lightness() < 128)
+                        return y;
+                }
+            }
+            return -1;
+        };
+        const int oneLine = firstInkRow(QStringLiteral("линейный терминал"));
+        QVERIFY(oneLine >= 0);
+        QCOMPARE(firstInkRow(QStringLiteral("оборудование трактов высокого порядка")), oneLine);
     }
 };
 

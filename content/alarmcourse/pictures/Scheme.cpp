@@ -1,9 +1,10 @@
 #include "content/alarmcourse/pictures/LabPictures.h"
 
-#include <QFontMetricsF>
-#include <QPainter>
-#include <QPainterPath>
+#include "common/diagram/Diagram.h"
 
+#include <QPainter>
+
+#include <algorithm>
 #include <vector>
 
 namespace labpictures {
@@ -21,73 +22,26 @@ constexpr qreal BoxHeight = 32;
 constexpr qreal ItemStep = 14;
 constexpr qreal ArrowStep = 19;
 
-const QColor Ink{20, 30, 50};
-const QColor SourceFill{255, 244, 214};
-const QColor SinkFill{222, 236, 255};
-const QColor Defect{170, 20, 20};
-const QColor Forward{0, 110, 40};
-const QColor Backward{30, 60, 170};
-const QColor Guide{150, 160, 175};
+using namespace diagram;
+
+// Overhead bytes are formed at the source (yellow) and examined at the sink (blue).
+const QColor SourceFill = colour::Information;
+const QColor SinkFill = colour::Highlight;
+const QColor Band{242, 246, 252}; // every other layer
+const TLineStyle Path{colour::Line, 1.4};
+const TLineStyle DefectArrow{colour::Accent, 1.4, Qt::SolidLine, 8};
+const TLineStyle ForwardArrow{colour::Forward, 2.4};
+const TLineStyle BackwardArrow{colour::Backward, 2.0, Qt::DashLine};
 
 qreal ColumnX(int column) {
     return ColumnLeft + ColumnWidth * (column + 0.5);
 }
 
-QFont Font(int pixels, bool bold = false, bool italic = false) {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
-
-void ArrowHead(QPainter& p, QPointF tip, QPointF from, const QColor& color) {
-    const QLineF back(tip, from);
-    QLineF side1 = back;
-    side1.setLength(9);
-    side1.setAngle(back.angle() + 22);
-    QLineF side2 = back;
-    side2.setLength(9);
-    side2.setAngle(back.angle() - 22);
-    QPolygonF head;
-    head << tip << side1.p2() << side2.p2();
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(color);
-    p.drawPolygon(head);
-    p.restore();
-}
-
-void Arrow(QPainter& p, QPointF from, QPointF to, const QColor& color, Qt::PenStyle style,
-           qreal width = 2.0) {
-    p.setPen(QPen(color, width, style, Qt::FlatCap));
-    QLineF line(from, to);
-    line.setLength(line.length() - 6);
-    p.drawLine(line);
-    ArrowHead(p, to, from, color);
-}
-
-// Text centred above a point, on a clear background so that lines do not cross it.
-void Caption(QPainter& p, QPointF at, const QString& text, const QFont& font, const QColor& color) {
-    p.setFont(font);
-    const QFontMetricsF metrics(font);
-    QRectF box(0, 0, metrics.horizontalAdvance(text) + 8, metrics.height());
-    box.moveCenter(at);
-    p.fillRect(box, QColor(255, 255, 255));
-    p.setPen(color);
-    p.drawText(box, Qt::AlignCenter, text);
-}
-
 void OverheadBox(QPainter& p, int column, qreal top, const QString& name, const QString& bytes,
                  const QColor& fill) {
-    const QRectF box(ColumnX(column) - BoxWidth / 2, top, BoxWidth, BoxHeight);
-    p.setPen(QPen(Ink, 1.2));
-    p.setBrush(fill);
-    p.drawRoundedRect(box, 4, 4);
-    p.setFont(Font(12, true));
-    p.drawText(box.adjusted(0, 2, 0, -BoxHeight / 2), Qt::AlignCenter, name);
-    p.setFont(Font(12));
-    p.drawText(box.adjusted(0, BoxHeight / 2 - 2, 0, -1), Qt::AlignCenter, bytes);
+    HeadedBox(p, QRectF(ColumnX(column) - BoxWidth / 2, top, BoxWidth, BoxHeight), name, bytes,
+              TBoxStyle{.Fill = fill, .Width = 1.2, .Font = Sans(12), .Radius = 4},
+              Sans(12, false));
 }
 
 // One layer of the scheme: where its overhead is formed and examined, what
@@ -113,20 +67,14 @@ qreal LayerHeight(const TLayer& layer) {
 void DrawLayer(QPainter& p, const TLayer& layer, qreal top, qreal height,
                std::vector<qreal>& stemStart) {
     // The layer's name, written upwards in the left margin.
-    p.save();
-    p.translate(18, top + height / 2);
-    p.rotate(-90);
-    p.setPen(Ink);
-    p.setFont(Font(12, true));
-    p.drawText(QRectF(-height / 2, -9, height, 18), Qt::AlignCenter, layer.Title);
-    p.restore();
+    VerticalText(p, QRectF(9, top, 18, height), layer.Title, Sans(12));
 
     const qreal boxTop = top + 8;
     for (int column : layer.Sinks) {
         // The path from the previous layer's sink into this one.
         if (stemStart[column] >= 0)
             Arrow(p, QPointF(ColumnX(column), stemStart[column]), QPointF(ColumnX(column), boxTop),
-                  Ink, Qt::SolidLine, 1.4);
+                  Path);
     }
     for (int column : layer.Sources) {
         const bool alsoSink =
@@ -146,15 +94,12 @@ void DrawLayer(QPainter& p, const TLayer& layer, qreal top, qreal height,
     const qreal stemEnd = arrowsTop + ArrowStep * (std::max<size_t>(layer.Returned.size(), 1) - 1);
     for (int column : layer.Sinks) {
         const qreal x = ColumnX(column);
-        p.setPen(QPen(Ink, 1.4));
-        p.drawLine(QPointF(x, boxTop + BoxHeight), QPointF(x, stemEnd));
+        Line(p, QPointF(x, boxTop + BoxHeight), QPointF(x, stemEnd), Path);
         for (size_t i = 0; i < layer.Detected.size(); ++i) {
             const qreal y = itemsTop + ItemStep * i + ItemStep / 2 - 2;
-            Arrow(p, QPointF(x, y), QPointF(x + 20, y), Defect, Qt::SolidLine, 1.4);
-            p.setPen(Defect);
-            p.setFont(Font(12, true));
-            p.drawText(QRectF(x + 24, y - ItemStep / 2, 100, ItemStep), Qt::AlignVCenter,
-                       layer.Detected[i]);
+            Arrow(p, QPointF(x, y), QPointF(x + 20, y), DefectArrow);
+            Text(p, QRectF(x + 24, y - ItemStep / 2, 100, ItemStep), layer.Detected[i], Sans(12),
+                 Qt::AlignLeft | Qt::AlignVCenter, colour::Accent);
         }
         stemStart[column] = -1;
     }
@@ -165,16 +110,17 @@ void DrawLayer(QPainter& p, const TLayer& layer, qreal top, qreal height,
         const qreal y = arrowsTop + ArrowStep * i;
         const QPointF from(ColumnX(sink), y);
         const QPointF to(ColumnX(layer.BackTo), y);
-        Arrow(p, from, to, Backward, Qt::DashLine);
-        Caption(p, QPointF((from.x() + to.x()) / 2, y - 1), layer.Returned[i], Font(12, true),
-                Backward);
+        Arrow(p, from, to, BackwardArrow);
+        Label(p, QPointF((from.x() + to.x()) / 2, y - 1), layer.Returned[i], Sans(12),
+              colour::Backward);
     }
     if (!layer.SentOn.isEmpty()) {
         const qreal x = ColumnX(layer.SentFrom);
         const qreal toX = layer.SentFrom + 1 < ColumnCount ? ColumnX(layer.SentFrom + 1)
                                                            : SchemeSize.width() - 8.0;
-        Arrow(p, QPointF(x, arrowsTop), QPointF(toX, arrowsTop), Forward, Qt::SolidLine, 2.4);
-        Caption(p, QPointF((x + toX) / 2, arrowsTop - 10), layer.SentOn, Font(12, true), Forward);
+        Arrow(p, QPointF(x, arrowsTop), QPointF(toX, arrowsTop), ForwardArrow);
+        Label(p, QPointF((x + toX) / 2, arrowsTop - 10), layer.SentOn, Sans(12), colour::Forward,
+              Qt::transparent);
         if (layer.SentFrom + 1 < ColumnCount)
             stemStart[layer.SentFrom + 1] = arrowsTop;
     }
@@ -186,34 +132,25 @@ void DrawLayer(QPainter& p, const TLayer& layer, qreal top, qreal height,
     }
 }
 
+// A section or path over the columns from..to: a dimension line with its name on it.
 void Span(QPainter& p, int from, int to, qreal y, const QString& name) {
-    const qreal x1 = ColumnX(from);
-    const qreal x2 = ColumnX(to);
-    p.setPen(QPen(Ink, 1.6));
-    p.drawLine(QPointF(x1, y), QPointF(x2, y));
-    p.drawLine(QPointF(x1, y - 6), QPointF(x1, y + 6));
-    p.drawLine(QPointF(x2, y - 6), QPointF(x2, y + 6));
-    Caption(p, QPointF((x1 + x2) / 2, y), name, Font(13, true), Ink);
+    const QPointF a(ColumnX(from), y);
+    const QPointF b(ColumnX(to), y);
+    Dimension(p, a, b, QString(), Side::Above, Sans(13), 6,
+              TLineStyle{colour::Line, 1.6, Qt::SolidLine, 8});
+    Label(p, (a + b) / 2, name, Sans(13));
 }
 
 void Header(QPainter& p, int column, const QString& name, const QString& role) {
-    const QRectF box(ColumnX(column) - 68, 58, 136, 54);
-    p.setPen(QPen(Ink, 1.4));
-    p.setBrush(QColor(255, 255, 255));
-    p.drawRect(box);
-    p.setFont(Font(15, true));
-    p.drawText(box.adjusted(2, 3, -2, -28), Qt::AlignCenter, name);
-    p.setFont(Font(11));
-    p.drawText(box.adjusted(4, 24, -4, -2), Qt::AlignCenter | Qt::TextWordWrap, role);
+    HeadedBox(p, QRectF(ColumnX(column) - 68, 58, 136, 54), name, role,
+              TBoxStyle{.Width = 1.4, .Font = Sans(15)}, Sans(11, false));
 }
 
 void Legend(QPainter& p, qreal top) {
-    p.setPen(QPen(Ink, 1.2));
-    p.setBrush(Qt::NoBrush);
     const QRectF frame(30, top, SchemeSize.width() - 60, SchemeSize.height() - top - 10);
-    p.drawRect(frame);
-    p.setFont(Font(13, true));
-    p.drawText(QPointF(frame.left() + 12, top + 20), QStringLiteral("Обозначения"));
+    Box(p, frame, QString(), TBoxStyle{.Width = 1.2});
+    Text(p, QRectF(frame.left() + 12, top + 6, 300, 18), QStringLiteral("Обозначения"), Sans(13),
+         Qt::AlignLeft | Qt::AlignVCenter);
 
     const struct {
         const char* Short;
@@ -226,46 +163,36 @@ void Legend(QPainter& p, qreal top) {
         {"HOP", "тракт высокого порядка (VC-3, VC-4)"},
         {"LOP", "тракт низкого порядка (VC-11, VC-12, VC-2, VC-3)"},
     };
-    qreal y = top + 42;
+    const int left = Qt::AlignLeft | Qt::AlignVCenter;
+    qreal y = top + 30;
     for (const auto& entry : abbreviations) {
-        p.setPen(Ink);
-        p.setFont(Font(12, true));
-        p.drawText(QPointF(frame.left() + 12, y), QString::fromLatin1(entry.Short));
-        p.setFont(Font(12));
-        p.drawText(QPointF(frame.left() + 62, y),
-                   QStringLiteral("— ") + QString::fromUtf8(entry.Text));
+        Text(p, QRectF(frame.left() + 12, y, 50, 16), QString::fromLatin1(entry.Short), Sans(12),
+             left);
+        Text(p, QRectF(frame.left() + 62, y, 400, 16),
+             QStringLiteral("— ") + QString::fromUtf8(entry.Text), Sans(12, false), left);
         y += 16;
     }
 
     const qreal x = frame.left() + 480;
+    const QFont font = Sans(12, false);
     y = top + 38;
-    Arrow(p, QPointF(x, y), QPointF(x + 22, y), Defect, Qt::SolidLine, 1.4);
-    p.setPen(Ink);
-    p.setFont(Font(12));
-    p.drawText(QPointF(x + 34, y + 4),
-               QStringLiteral("дефект или аномалия, обнаруженные на приёме (в скобках — байт)"));
+    LegendArrow(p, QPointF(x, y), QPointF(x + 48, y),
+                QStringLiteral("дефект или аномалия, обнаруженные на приёме (в скобках — байт)"),
+                DefectArrow, font);
     y += 22;
-    Arrow(p, QPointF(x, y), QPointF(x + 48, y), Forward, Qt::SolidLine, 2.4);
-    p.setPen(Ink);
-    p.drawText(QPointF(x + 60, y + 4),
-               QStringLiteral("сигнал AIS, посылаемый в прямом направлении (к последующему "
-                              "оборудованию)"));
+    LegendArrow(p, QPointF(x, y), QPointF(x + 48, y),
+                QStringLiteral("сигнал AIS, посылаемый в прямом направлении (к последующему "
+                               "оборудованию)"),
+                ForwardArrow, font);
     y += 22;
-    Arrow(p, QPointF(x + 48, y), QPointF(x, y), Backward, Qt::DashLine);
-    p.setPen(Ink);
-    p.drawText(QPointF(x + 60, y + 4),
-               QStringLiteral("индикация, возвращаемая на передающую сторону (RDI, REI)"));
-    y += 16;
-    const QRectF source(x, y, 22, 14);
-    p.setPen(QPen(Ink, 1.0));
-    p.setBrush(SourceFill);
-    p.drawRect(source);
-    p.setBrush(SinkFill);
-    p.drawRect(source.translated(26, 0));
-    p.setBrush(Qt::NoBrush);
-    p.drawText(QPointF(x + 60, y + 12),
-               QStringLiteral("байты заголовка: формируются на передаче (жёлтые) и контролируются "
-                              "на приёме (голубые)"));
+    LegendArrow(p, QPointF(x + 48, y), QPointF(x, y),
+                QStringLiteral("индикация, возвращаемая на передающую сторону (RDI, REI)"),
+                BackwardArrow, font);
+    y += 22;
+    LegendKey(p, QRectF(x + 24, y - 7, 24, 14), SourceFill,
+              QStringLiteral("байты заголовка, формируемые на передаче"), font);
+    LegendKey(p, QRectF(x + 340, y - 7, 24, 14), SinkFill,
+              QStringLiteral("контролируемые на приёме"), font);
 }
 
 } // namespace
@@ -279,16 +206,13 @@ QImage Scheme() {
 }
 
 void PaintScheme(QPainter& p) {
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-
-    p.setPen(Ink);
-    p.setFont(Font(20, true));
-    p.drawText(QRectF(0, 6, SchemeSize.width(), 28), Qt::AlignCenter,
-               QStringLiteral("Логические связи между сигналами аварий и неисправностей"));
-    p.setFont(Font(12, false, true));
-    p.drawText(QRectF(0, 32, SchemeSize.width(), 18), Qt::AlignCenter,
-               QStringLiteral("направление передачи — слева направо"));
+    Clear(p, SchemeSize);
+    Text(p, QRectF(0, 6, SchemeSize.width(), 28),
+         QStringLiteral("Логические связи между сигналами аварий и неисправностей"), Sans(20));
+    QFont italic = Sans(12, false);
+    italic.setItalic(true);
+    Text(p, QRectF(0, 32, SchemeSize.width(), 18),
+         QStringLiteral("направление передачи — слева направо"), italic);
 
     const struct {
         const char* Name;
@@ -375,14 +299,13 @@ void PaintScheme(QPainter& p) {
     bool shaded = true;
     for (const TLayer& layer : layers) {
         if (shaded)
-            p.fillRect(QRectF(0, bottom, SchemeSize.width(), LayerHeight(layer)),
-                       QColor(242, 246, 252));
+            p.fillRect(QRectF(0, bottom, SchemeSize.width(), LayerHeight(layer)), Band);
         bottom += LayerHeight(layer);
         shaded = !shaded;
     }
-    p.setPen(QPen(Guide, 1, Qt::DotLine));
     for (int column = 0; column < ColumnCount; ++column)
-        p.drawLine(QPointF(ColumnX(column), 112), QPointF(ColumnX(column), bottom));
+        Line(p, QPointF(ColumnX(column), 112), QPointF(ColumnX(column), bottom),
+             TLineStyle{colour::Muted, ThinLine, Qt::DotLine});
 
     std::vector<qreal> stemStart(ColumnCount, -1);
     for (const TLayer& layer : layers) {

@@ -1,5 +1,7 @@
 #include "content/alarmcourse/pictures/LabPictures.h"
 
+#include "common/diagram/Diagram.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -11,12 +13,6 @@ namespace labpictures {
 namespace {
 
 const QColor Background{185, 209, 234};
-
-QImage Canvas(QSize size) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Background);
-    return image;
-}
 
 QPolygonF Hexagon(QPointF centre, qreal radius, qreal turn) {
     QPolygonF hexagon;
@@ -32,9 +28,9 @@ QPolygonF Hexagon(QPointF centre, qreal radius, qreal turn) {
 // A hexagon nut seen a little from above: the top face with its chamfer ring and
 // threaded hole, and the two visible side faces below it.
 QImage SteelNut(QSize size) {
-    QImage image = Canvas(size);
+    QImage image(size, QImage::Format_RGB32);
     QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
+    diagram::Clear(p, size, Background);
     const qreal w = size.width();
     const qreal h = size.height();
     const qreal radius = std::min(w / 2.0, h / 1.7) * 0.92;
@@ -97,9 +93,9 @@ QImage SteelNut(QSize size) {
 // The outline of an open-end wrench lying diagonally: a slim handle with an
 // open jaw at the upper end and a ring end at the lower one.
 QImage WrenchOutline(QSize size) {
-    QImage image = Canvas(size);
+    QImage image(size, QImage::Format_RGB32);
     QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
+    diagram::Clear(p, size, Background);
     const qreal s = std::min(size.width(), size.height());
     p.translate(size.width() / 2.0, size.height() / 2.0);
     p.rotate(-45);

@@ -3,13 +3,16 @@
 // sends forward (AIS) and back (RDI, REI).
 
 #include "content/alarmcourse/documents/pictures/DocumentPictures.h"
-#include "content/alarmcourse/documents/pictures/PictureKit.h"
+
+#include "common/diagram/Diagram.h"
 
 #include <vector>
 
 namespace docpictures {
 
 namespace {
+
+using namespace diagram;
 
 struct TNode {
     const char* Name;
@@ -46,9 +49,16 @@ struct TChain {
 
 constexpr qreal kBoxWidth = 74;
 constexpr qreal kBoxHeight = 40;
-constexpr qreal kBoxTop = 120;
-constexpr qreal kSignalTop = kBoxTop + kBoxHeight + 58;
+constexpr qreal kBoxTop = 140;
+constexpr qreal kSignalTop = kBoxTop + kBoxHeight + 64;
 constexpr qreal kSignalRow = 34;
+constexpr qreal kSpanRow = 32;
+
+// Signals sent on are solid, indications returned dashed, as in the lab's scheme.
+TLineStyle SignalStyle(bool forward) {
+    return forward ? TLineStyle{colour::Forward, BoldLine, Qt::SolidLine, 12}
+                   : TLineStyle{colour::Backward, BoldLine, Qt::DashLine, 12};
+}
 
 // The node past the last one stands for the client side of the last node (the
 // 2 Mbit/s output) at the right edge.
@@ -62,64 +72,66 @@ qreal NodeX(const TChain& chain, int node, QSize size) {
 }
 
 void DrawChain(QPainter& painter, QSize size, const TChain& chain) {
-    BeginPicture(painter, size);
+    Clear(painter, size);
     for (const TSpan& span : chain.Spans) {
-        DrawSpan(painter, NodeX(chain, span.From, size), NodeX(chain, span.To, size),
-                 kBoxTop - 14 - span.Row * 26, span.Caption);
+        const qreal y = kBoxTop - 8 - span.Row * kSpanRow;
+        Brace(painter, QPointF(NodeX(chain, span.From, size), y),
+              QPointF(NodeX(chain, span.To, size), y), span.Caption, Side::Above, Sans(13));
     }
-    painter.setPen(QPen(palette::Ink, 2));
-    painter.drawLine(QPointF(NodeX(chain, 0, size), kBoxTop + kBoxHeight / 2),
-                     QPointF(NodeX(chain, chain.Nodes.size() - 1, size), kBoxTop + kBoxHeight / 2));
+    const qreal middle = kBoxTop + kBoxHeight / 2;
+    Line(painter, QPointF(NodeX(chain, 0, size), middle),
+         QPointF(NodeX(chain, chain.Nodes.size() - 1, size), middle), TLineStyle{colour::Ink, 2});
     for (int i = 0; i < static_cast<int>(chain.Nodes.size()); ++i) {
         const qreal x = NodeX(chain, i, size);
         const TNode& node = chain.Nodes[i];
-        DrawBox(painter, QRectF(x - kBoxWidth / 2, kBoxTop, kBoxWidth, kBoxHeight), node.Name,
-                palette::Box, 14, true);
-        DrawText(painter, QRectF(x - 50, kBoxTop + kBoxHeight + 2, 100, 16), node.Caption, 11);
+        Box(painter, QRectF(x - kBoxWidth / 2, kBoxTop, kBoxWidth, kBoxHeight), node.Name,
+            TBoxStyle{.Fill = colour::Highlight, .Radius = 4});
+        Text(painter, QRectF(x - 50, kBoxTop + kBoxHeight + 2, 100, 16), node.Caption,
+             Sans(11, false));
     }
+    const qreal tagTop = kBoxTop + kBoxHeight + 20;
     if (chain.FaultAfter >= 0) {
         const qreal x =
             (NodeX(chain, chain.FaultAfter, size) + NodeX(chain, chain.FaultAfter + 1, size)) / 2;
-        const qreal y = kBoxTop + kBoxHeight / 2;
-        painter.setPen(QPen(palette::Forward, 4));
-        painter.drawLine(QPointF(x - 9, y - 12), QPointF(x + 9, y + 12));
-        painter.drawLine(QPointF(x + 9, y - 12), QPointF(x - 9, y + 12));
-        DrawText(painter, QRectF(x - 70, kBoxTop + kBoxHeight + 20, 80, 18), chain.FaultText, 12,
-                 true, Qt::AlignRight | Qt::AlignVCenter, palette::Forward);
+        const TLineStyle cross{colour::Accent, 4};
+        Line(painter, QPointF(x - 9, middle - 12), QPointF(x + 9, middle + 12), cross);
+        Line(painter, QPointF(x + 9, middle - 12), QPointF(x - 9, middle + 12), cross);
+        Text(painter, QRectF(x - 70, tagTop, 80, 18), chain.FaultText, Sans(12),
+             Qt::AlignRight | Qt::AlignVCenter, colour::Accent);
     }
     for (const TSignal& signal : chain.Signals) {
         const qreal x = NodeX(chain, signal.From, size);
-        painter.setPen(
-            QPen(signal.From < signal.To ? palette::Forward : palette::Backward, 1, Qt::DotLine));
-        painter.drawLine(QPointF(x, kBoxTop + kBoxHeight + 18),
-                         QPointF(x, kSignalTop + signal.Row * kSignalRow));
+        Line(painter, QPointF(x, tagTop - 2), QPointF(x, kSignalTop + signal.Row * kSignalRow),
+             TLineStyle{signal.From < signal.To ? colour::Forward : colour::Backward, ThinLine,
+                        Qt::DotLine});
     }
     for (const TMarker& marker : chain.Markers) {
         const qreal x = NodeX(chain, marker.Node, size);
-        const QRectF tag(x - 32, kBoxTop + kBoxHeight + 20, 64, 18);
-        painter.setPen(QPen(palette::Forward, 1.2));
-        painter.setBrush(QColor(0xfd, 0xec, 0xea));
-        painter.drawRoundedRect(tag, 4, 4);
-        DrawText(painter, tag, marker.Text, 11, true, Qt::AlignCenter, palette::Forward);
+        Box(painter, QRectF(x - 34, tagTop, 68, 18), marker.Text,
+            TBoxStyle{.Fill = Tint(colour::Accent, 0.1),
+                      .Border = colour::Accent,
+                      .Width = 1.2,
+                      .Font = Sans(11),
+                      .Ink = colour::Accent,
+                      .Radius = 4});
     }
     for (const TSignal& signal : chain.Signals) {
         const bool forward = signal.From < signal.To;
-        const QColor color = forward ? palette::Forward : palette::Backward;
+        const QColor& ink = forward ? colour::Forward : colour::Backward;
         const qreal y = kSignalTop + signal.Row * kSignalRow;
         const qreal from = NodeX(chain, signal.From, size);
         const qreal to = NodeX(chain, signal.To, size) + (forward ? -12 : 12);
-        DrawArrow(painter, QPointF(from, y), QPointF(to, y), color, 2.5);
+        Arrow(painter, QPointF(from, y), QPointF(to, y), SignalStyle(forward));
         const qreal left = qMin(from, to);
-        DrawText(painter, QRectF(left - 60, y - 19, qAbs(to - from) + 120, 17), signal.Text, 13,
-                 true, Qt::AlignCenter, color);
+        Text(painter, QRectF(left - 60, y - 19, qAbs(to - from) + 120, 17), signal.Text, Sans(13),
+             Qt::AlignCenter, ink);
     }
     const qreal legendY = size.height() - 22;
-    DrawArrow(painter, QPointF(20, legendY), QPointF(60, legendY), palette::Forward, 2.5);
-    DrawText(painter, QRectF(66, legendY - 9, 280, 18), "вперёд, к последующему оборудованию", 12,
-             false, Qt::AlignLeft | Qt::AlignVCenter);
-    DrawArrow(painter, QPointF(400, legendY), QPointF(360, legendY), palette::Backward, 2.5);
-    DrawText(painter, QRectF(406, legendY - 9, 300, 18), "назад, на передающее оборудование", 12,
-             false, Qt::AlignLeft | Qt::AlignVCenter);
+    const QFont font = Sans(12, false);
+    LegendArrow(painter, QPointF(20, legendY), QPointF(60, legendY),
+                "вперёд, к последующему оборудованию", SignalStyle(true), font);
+    LegendArrow(painter, QPointF(440, legendY), QPointF(400, legendY),
+                "назад, на передающее оборудование", SignalStyle(false), font);
 }
 
 // A 2 Mbit/s connection: LOVC, HOVC, line terminal, regenerator, line terminal,
@@ -178,10 +190,10 @@ void DrawRei(QPainter& painter, QSize size) {
 }
 
 constexpr TDocumentPicture kPictures[] = {
-    {"ais", QSize(800, 390), DrawAis},
-    {"rdi", QSize(800, 360), DrawRdi},
-    {"transfer", QSize(800, 490), DrawTransfer},
-    {"rei", QSize(800, 390), DrawRei},
+    {"ais", QSize(800, 416), DrawAis},
+    {"rdi", QSize(800, 386), DrawRdi},
+    {"transfer", QSize(800, 516), DrawTransfer},
+    {"rei", QSize(800, 416), DrawRei},
 };
 
 } // namespace
