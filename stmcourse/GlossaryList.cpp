@@ -33,3 +33,13 @@ QSize TGlossaryRowDelegate::sizeHint(const QStyleOptionViewItem& option,
                                      const QModelIndex& /*index*/) const {
     return {option.rect.width(), RowHeight};
 }
+
+QItemSelectionModel::SelectionFlags TGlossaryListBox::selectionCommand(const QModelIndex& index,
+                                                                       const QEvent* event) const {
+    const QItemSelectionModel::SelectionFlags flags = QListWidget::selectionCommand(index, event);
+    const bool unselects = flags & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle);
+    if (unselects && index.isValid() && selectionModel()->isSelected(index)) {
+        return QItemSelectionModel::NoUpdate;
+    }
+    return flags;
+}

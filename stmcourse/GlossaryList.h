@@ -2,6 +2,7 @@
 // Rows of the glossary list, drawn by the list itself: 16 px high, the term on one line
 // 2 px from the left edge, centred vertically and clipped to the row.
 
+#include <QListWidget>
 #include <QStyledItemDelegate>
 
 class TGlossaryRowDelegate : public QStyledItemDelegate {
@@ -12,4 +13,15 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};
+
+// The glossary's list: one entry is chosen at a time, and a chosen entry stays chosen
+// until another one is (Ctrl+click on it does not leave the list without a choice).
+class TGlossaryListBox : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
 };

@@ -296,7 +296,7 @@ void TFmain::CreateGlossary() {
     shell::MakeLabel(TabSheet4, QStringLiteral("Label13"), QStringLiteral("Расшифровка :"),
                      {656, 16}, headingFont, Purple);
 
-    ListBox1 = new QListWidget(TabSheet4);
+    ListBox1 = new TGlossaryListBox(TabSheet4);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setGeometry(32, 104, 385, 409);
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -593,6 +593,12 @@ void ShellTest::glossaryGrowth() {
     QCOMPARE(Fmain->Label11Points(), 8);
     QVERIFY(Fmain->Label11->text().startsWith(QStringLiteral("   ")));
     QTRY_COMPARE(Fmain->Label11Points(), 25);
+    // Ctrl+click on the chosen entry keeps it chosen and does not start the growth again.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      list->visualItemRect(list->item(12)).center());
+    QCOMPARE(list->selectedItems().size(), 1);
+    QCOMPARE(list->currentRow(), 12);
+    QCOMPARE(Fmain->Label11Points(), 25);
     Fmain->PageControl1->setCurrentIndex(0);
 }
 
