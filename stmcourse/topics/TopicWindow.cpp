@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -52,39 +51,14 @@ TTopicWindow::TTopicWindow(int topicNumber, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll_);
 
+    // The window fills the work area; once a window manager has framed it, the shell
+    // fits it again so that the frame lies within the work area too.
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect workArea = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     setGeometry(workArea);
     if (topicNumber == 3) {
         setFixedSize(workArea.size());
     }
-}
-
-void TTopicWindow::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (!fitted_) {
-        fitted_ = true;
-        QTimer::singleShot(0, this, &TTopicWindow::FitToWorkArea);
-    }
-}
-
-// The frame is known only once the window is on screen: shrink the window so
-// that frame and all lie within the work area.
-void TTopicWindow::FitToWorkArea() {
-    const QScreen* screen = this->screen();
-    if (screen == nullptr) {
-        return;
-    }
-    const QRect workArea = screen->availableGeometry();
-    const QMargins frame(geometry().left() - frameGeometry().left(),
-                         geometry().top() - frameGeometry().top(),
-                         frameGeometry().right() - geometry().right(),
-                         frameGeometry().bottom() - geometry().bottom());
-    const QRect client = workArea.marginsRemoved(frame);
-    if (topicNumber_ == 3) {
-        setFixedSize(client.size());
-    }
-    setGeometry(client);
 }
 
 void TTopicWindow::closeEvent(QCloseEvent* event) {

@@ -31,7 +31,6 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     // Closing: the main window is shown again, the topic's own timers stop
     // (StopOnClose), page 1 is selected (notifying the pages), and the window hides.
     virtual void FormClose();
@@ -39,10 +38,7 @@ protected:
     virtual void StopOnClose() {}
 
 private:
-    void FitToWorkArea();
-
     int topicNumber_ = 0;
     const TTopicContent& content_;
     QScrollArea* scroll_ = nullptr;
-    bool fitted_ = false;
 };
