@@ -7,7 +7,7 @@ install_packages || exit 1
 COURSE_WERROR="${COURSE_WERROR:-ON}" build_project || exit 1
 
 cd "$BUILD_DIR" || exit 1
-jobs="$(nproc 2>/dev/null || echo 2)"
+jobs="$(course_jobs)"
 # Most tests use the offscreen platform (set per test); the few that need real
 # window masks and pixels use the X server that xvfb-run starts here.
 if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null 2>&1; then

@@ -46,12 +46,17 @@ install_packages() {
     $sudo apt-get install -y -q --no-install-recommends $missing || return 1
 }
 
+# Parallel jobs for building and testing: COURSE_JOBS when set, else every core.
+course_jobs() {
+    echo "${COURSE_JOBS:-$(nproc 2>/dev/null || echo 2)}"
+}
+
 # COURSE_WERROR is passed on only when it is set: run.sh leaves the value the
 # build directory already has, so starting a program after ./test.sh does not
 # reconfigure and rebuild everything.
 build_project() {
     local jobs
-    jobs="$(nproc 2>/dev/null || echo 2)"
+    jobs="$(course_jobs)"
     local options=(-DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}")
     if [ -n "${COURSE_WERROR:-}" ]; then
         options+=(-DCOURSE_WERROR="$COURSE_WERROR")
