@@ -3,6 +3,7 @@
 #include "alarmcourse/ClickLabel.h"
 #include "alarmcourse/ErrorBox.h"
 #include "alarmcourse/LabLook.h"
+#include "alarmcourse/ReadingColumn.h"
 #include "alarmcourse/SystemErrors.h"
 #include "alarmcourse/rtf/RtfTextDocument.h"
 #include "content/alarmcourse/pictures/LabPictures.h"
@@ -185,6 +186,7 @@ void TForm1::BuildPages() {
     QPalette palette = RichEdit1->palette();
     palette.setColor(QPalette::Base, LabBackgroundColor);
     RichEdit1->setPalette(palette);
+    KeepReadingColumn(RichEdit1);
     Pages->addWidget(RichEdit1);
 
     Panel1->installEventFilter(this);

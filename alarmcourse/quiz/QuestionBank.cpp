@@ -125,7 +125,8 @@ const TQuestionSource kBank[kBankSize] = {
     {TQuestionKind::qkSingleChoice,
      "Для чего предназначен сигнал RDI?",
      {"Извещает об обнаружении отсутствия сигнала", "Извещает о потере кадрирования", "Извещает о дефекте AIS", "Все выше перечисленное"},
-     {1}},
+     // RDI is sent back on LOS, LOF and AIS alike, as the lab's documents teach.
+     {4}},
     // 22
     {TQuestionKind::qkMultipleChoice,
      "Какие типа сигнала REI Вы знаете?",

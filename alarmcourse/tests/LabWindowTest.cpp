@@ -5,6 +5,7 @@
 #include "alarmcourse/AppTitle.h"
 #include "alarmcourse/ClickLabel.h"
 #include "alarmcourse/LabLook.h"
+#include "alarmcourse/ReadingColumn.h"
 #include "alarmcourse/Unit1.h"
 #include "alarmcourse/tests/LabTestSupport.h"
 
@@ -16,6 +17,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include <memory>
@@ -320,6 +324,34 @@ private slots:
         QVERIFY(form.RichEdit1->toPlainText().contains(QStringLiteral("Second text")));
         QVERIFY(!form.RichEdit1->toPlainText().contains(QStringLiteral("First text")));
         QCOMPARE(form.RichEdit1->textCursor().position(), 0);
+    }
+
+    // The RTF page keeps its text in a centred column no wider than the HTML
+    // pages' one, on a wide and on a narrow window and for a file loaded afresh.
+    void rtfReadingColumn() {
+        const QString rtf = Scratch.path() + QStringLiteral("/Теория/8.rtf");
+        QByteArray words;
+        for (int i = 0; i < 200; ++i)
+            words += "word ";
+        WriteFile(rtf, "{\\rtf1\\ansi " + words + "\\par}");
+        TWindow window = MakeWindow(Scratch.path());
+        TForm1& form = *window.Form;
+        form.show();
+        for (const int width : {1600, 931, 1280}) {
+            form.resize(width, 700);
+            form.N9->trigger();
+            QTRY_COMPARE(form.RichEdit1->viewport()->width() > 0, true);
+            QTextDocument* document = form.RichEdit1->document();
+            const QRectF text = document->documentLayout()->blockBoundingRect(document->firstBlock());
+            const int viewport = form.RichEdit1->viewport()->width();
+            QVERIFY2(text.width() <= kReadingColumnWidth, qPrintable(QString::number(text.width())));
+            QVERIFY(text.left() >= kReadingColumnMinMargin);
+            QVERIFY2(qAbs(text.left() - (viewport - text.right())) <= 1,
+                     qPrintable(QStringLiteral("%1 | %2 | %3")
+                                    .arg(text.left()).arg(text.width()).arg(viewport)));
+            if (viewport >= kReadingColumnWidth + 2 * kReadingColumnMinMargin)
+                QCOMPARE(text.width(), qreal(kReadingColumnWidth));
+        }
     }
 
     // A file that cannot be opened: the box names it and gives the reason; the

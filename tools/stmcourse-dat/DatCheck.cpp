@@ -1,6 +1,9 @@
 #include "tools/stmcourse-dat/DatCheck.h"
 
 #include <array>
+#include <cctype>
+#include <charconv>
+#include <optional>
 
 namespace stmdat {
 
@@ -9,6 +12,74 @@ namespace {
 std::string Shown(const std::string& text) {
     return "\"" + text + "\"";
 }
+
+// A blank a student cannot see at the start or end of a typed answer: a space, a
+// tab, a line break or a no-break space (UTF-8 C2 A0).
+bool HasOuterBlank(const std::string& text) {
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    return !text.empty() &&
+           (blank(text.front()) || blank(text.back()) || text.starts_with("\xC2\xA0") ||
+            text.ends_with("\xC2\xA0"));
+}
+
+// Part of a word: a Latin letter, or any byte of a non-ASCII UTF-8 character (the
+// Cyrillic letters; "V1" and "бит3" hold no number of their own).
+bool WordByte(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || byte >= 0x80;
+}
+
+// The first number of an option that stands free of letters before it ("2,048
+// Мбит/с", "бит 3", "в строке 4", "0110"), with a decimal comma or point.
+std::optional<double> OptionNumber(const std::string& text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(text[i])) || (i > 0 && WordByte(text[i - 1]))) {
+            continue;
+        }
+        std::string number;
+        for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
+            number += text[i];
+        }
+        if (i + 1 < text.size() && (text[i] == ',' || text[i] == '.') &&
+            std::isdigit(static_cast<unsigned char>(text[i + 1]))) {
+            number += '.';
+            for (++i; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
+                number += text[i];
+            }
+        }
+        double value = 0;
+        std::from_chars(number.data(), number.data() + number.size(), value);
+        return value;
+    }
+    return std::nullopt;
+}
+
+// Where the correct value of a three-choice item with three different numbers
+// lies among them: 0 smallest, 1 middle, 2 largest; nothing for other items.
+std::optional<int> CorrectValueRank(const TItemSource& item, int correct) {
+    std::array<double, 3> values{};
+    for (std::size_t k = 0; k < 3; ++k) {
+        const std::optional<double> value = OptionNumber(item.Options[k]);
+        if (!value) {
+            return std::nullopt;
+        }
+        values[k] = *value;
+    }
+    const double right = values[static_cast<std::size_t>(correct - 1)];
+    int below = 0;
+    int same = 0;
+    for (double value : values) {
+        below += value < right ? 1 : 0;
+        same += value == right ? 1 : 0;
+    }
+    if (same != 1 || values[0] == values[1] || values[1] == values[2] || values[0] == values[2]) {
+        return std::nullopt;
+    }
+    return below;
+}
+
+// Items with numeric options are few enough to be learnt by heart below this.
+constexpr int kNumericItemsForAPattern = 3;
 
 } // namespace
 
@@ -19,6 +90,9 @@ TCheckReport CheckAssessment(const TAssessmentSource& source) {
     int threeChoice = 0;
     std::array<int, 4> twoAt{};   // correct position of the two-choice items, [1..2]
     std::array<int, 4> threeAt{}; // of the three-choice items, [1..3]
+    std::array<int, 3> numericAt{}; // correct value of numeric three-choice items: smallest,
+                                    // middle, largest
+    std::vector<std::string> middleItems;
     for (int v = 1; v <= source.Variants; ++v) {
         for (int q = 1; q <= 10; ++q) {
             const TItemSource& item = source.Item(v, q);
@@ -28,6 +102,11 @@ TCheckReport CheckAssessment(const TAssessmentSource& source) {
                 if (item.Options[0].empty()) {
                     report.Warnings.push_back(place +
                                               "typed answer expected is the empty text (option 1)");
+                } else if (HasOuterBlank(item.Options[0])) {
+                    report.Warnings.push_back(place + "typed answer expected " +
+                                              Shown(item.Options[0]) +
+                                              " has blanks at its start or end, which the "
+                                              "student cannot see");
                 }
                 continue;
             }
@@ -57,6 +136,14 @@ TCheckReport CheckAssessment(const TAssessmentSource& source) {
                 continue;
             }
             (choices == 2 ? twoAt : threeAt)[static_cast<std::size_t>(correct)]++;
+            if (choices == 3) {
+                if (const std::optional<int> rank = CorrectValueRank(item, correct)) {
+                    numericAt[static_cast<std::size_t>(*rank)]++;
+                    if (*rank == 1) {
+                        middleItems.push_back(ItemName(v, q));
+                    }
+                }
+            }
             for (int k = 1; k <= choices; ++k) {
                 if (item.Options[static_cast<std::size_t>(k - 1)].empty()) {
                     report.Warnings.push_back(place + "choice " + std::to_string(k) +
@@ -75,6 +162,24 @@ TCheckReport CheckAssessment(const TAssessmentSource& source) {
     report.Summary.push_back(
         "correct choice of three-choice items: 1: " + std::to_string(threeAt[1]) +
         ", 2: " + std::to_string(threeAt[2]) + ", 3: " + std::to_string(threeAt[3]));
+    const int numericItems = numericAt[0] + numericAt[1] + numericAt[2];
+    if (numericItems > 0) {
+        report.Summary.push_back(
+            "correct value of three-choice items with numbers: smallest: " +
+            std::to_string(numericAt[0]) + ", middle: " + std::to_string(numericAt[1]) +
+            ", largest: " + std::to_string(numericAt[2]));
+    }
+    if (numericItems >= kNumericItemsForAPattern && 2 * numericAt[1] > numericItems) {
+        std::string items;
+        for (const std::string& name : middleItems) {
+            items += (items.empty() ? "" : "; ") + name;
+        }
+        report.Warnings.push_back(
+            "the correct value is the middle one in " + std::to_string(numericAt[1]) + " of " +
+            std::to_string(numericItems) +
+            " three-choice items with numbers: always choosing the middle number gets them right (" +
+            items + ")");
+    }
     const int choiceItems = twoAt[1] + twoAt[2] + threeAt[1] + threeAt[2] + threeAt[3];
     for (int k = 1; k <= 3; ++k) {
         const int here = twoAt[static_cast<std::size_t>(k)] + threeAt[static_cast<std::size_t>(k)];

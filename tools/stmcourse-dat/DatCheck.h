@@ -1,6 +1,8 @@
 #pragma once
 // Checks an assessment for items that no answer can get right and summarises where
-// the correct choices sit, so a teacher sees a set whose answer is always option 1.
+// the correct choices sit, so a teacher sees a set whose answer is always option 1,
+// or whose right number is mostly the middle one of three. Warns about typed
+// answers with blanks at their ends, which a student cannot see.
 
 #include "tools/stmcourse-dat/DatSource.h"
 

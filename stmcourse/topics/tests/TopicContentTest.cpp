@@ -93,6 +93,9 @@ void TopicContentTest::keepsCaptionsExactly_data() {
                                   << "- флаг новых данных  (New Data Flag)";
     QTest::newRow("leading blank") << 6 << "Label2"
                                    << " - байт постоянного стаффинга";
+    QTest::newRow("mended, trailing blank")
+        << 4 << "Label20"
+        << "Скачкообразные изменения начала полезной нагрузки фиксируются инверсией битов ";
     QTest::newRow("bar") << 3 << "Label6"
                          << "J2";
     QTest::newRow("cover") << 4 << "Label1"

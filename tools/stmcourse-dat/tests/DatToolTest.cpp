@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -92,6 +93,7 @@ TEST(DatTool, ShippedContentRoundTripsAndIsAnswerable) {
         EXPECT_EQ(RoundTrip(record.Value(), s.Variants, dir), record.Value());
         const TCheckReport report = CheckAssessment(source.Value());
         EXPECT_TRUE(report.Unanswerable.empty()) << report.Unanswerable.front();
+        EXPECT_TRUE(report.Warnings.empty()) << report.Warnings.front();
         for (const TItemSource& item : source.Value().Items) {
             EXPECT_FALSE(item.Text.empty()) << "line " << item.Line;
         }
@@ -170,6 +172,77 @@ TEST(DatTool, CheckSummarisesCorrectPositions) {
     EXPECT_EQ(report.Summary[2], "correct choice of three-choice items: 1: 6, 2: 0, 3: 0");
     ASSERT_EQ(report.Warnings.size(), 1u);
     EXPECT_EQ(report.Warnings[0], "the correct choice is option 1 in every choice item");
+}
+
+// Three-choice items whose options hold numbers: where the correct value lies
+// among the three, and a warning when it is mostly the middle one.
+TEST(DatTool, CheckFindsTheMiddleNumberPattern) {
+    struct TCase {
+        const char* Name;
+        std::array<std::string, 3> Options;
+        const char* Correct;
+        const char* Rank; // smallest, middle, largest; nullptr: not counted
+    };
+    const TCase cases[] = {
+        {"rates with a decimal comma", {"2,048 Мбит/с", "34,368 Мбит/с", "139,264 Мбит/с"}, "2",
+         "middle"},
+        {"comma against magnitude", {"2,304 Мбит/с", "48,384 Мбит/с", "6,912 Мбит/с"}, "3", "middle"},
+        {"number after a word", {"бит 3", "бит 8", "бит 4"}, "2", "largest"},
+        {"leading zero", {"1001", "0110", "1111"}, "2", "smallest"},
+        {"byte names are no numbers", {"K3", "F2", "H4"}, "1", nullptr},
+        {"a text without a number", {"3", "7", "все"}, "1", nullptr},
+        {"two equal values", {"от 0 до 139", "от 0 до 764", "от 0 до 782"}, "3", nullptr},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TAssessmentSource source = CleanTasks();
+        source.Item(2, 8) = TItemSource{"Вопрос", "3", c.Options, c.Correct, 0};
+        const TCheckReport report = CheckAssessment(source);
+        if (c.Rank == nullptr) {
+            EXPECT_EQ(report.Summary.size(), 3u);
+            continue;
+        }
+        ASSERT_EQ(report.Summary.size(), 4u);
+        EXPECT_NE(report.Summary[3].find(std::string(c.Rank) + ": 1"), std::string::npos)
+            << report.Summary[3];
+    }
+
+    // Middle in 2 of 3: warned, naming the items; middle in 2 of 4: not.
+    TAssessmentSource source = CleanTasks();
+    source.Item(1, 2) = TItemSource{"Вопрос", "3", {"84", "86", "90"}, "2", 0};
+    source.Item(1, 5) = TItemSource{"Вопрос", "3", {"3", "21", "7"}, "3", 0};
+    source.Item(2, 2) = TItemSource{"Вопрос", "3", {"125 мкс", "250 мкс", "500 мкс"}, "1", 0};
+    TCheckReport report = CheckAssessment(source);
+    EXPECT_EQ(report.Summary[3],
+              "correct value of three-choice items with numbers: smallest: 1, middle: 2, largest: 0");
+    ASSERT_EQ(report.Warnings.size(), 1u);
+    EXPECT_EQ(report.Warnings[0],
+              "the correct value is the middle one in 2 of 3 three-choice items with numbers: "
+              "always choosing the middle number gets them right (variant 1, item 2; variant 1, "
+              "item 5)");
+    source.Item(2, 5) = TItemSource{"Вопрос", "3", {"2,240", "2,176", "2,304"}, "3", 0};
+    report = CheckAssessment(source);
+    EXPECT_TRUE(report.Warnings.empty()) << report.Warnings[0];
+}
+
+TEST(DatTool, CheckWarnsAboutBlanksAroundATypedAnswer) {
+    const struct {
+        const char* Answer;
+        bool Warned;
+    } cases[] = {{" B3", true}, {"B3 ", true}, {"B3\t", true}, {"\xC2\xA0" "500", true},
+                 {"155 520", false}, {"B3", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Answer);
+        TAssessmentSource source = CleanTasks();
+        source.Item(1, 1) = TItemSource{"Вопрос", "1", {c.Answer, "", ""}, "", 0};
+        const TCheckReport report = CheckAssessment(source);
+        ASSERT_EQ(report.Warnings.size(), c.Warned ? 1u : 0u);
+        if (c.Warned) {
+            EXPECT_NE(report.Warnings[0].find("variant 1, item 1: typed answer expected \""),
+                      std::string::npos);
+            EXPECT_NE(report.Warnings[0].find("blanks at its start or end"), std::string::npos);
+        }
+    }
 }
 
 TEST(DatTool, BrokenSourcesNameThePlace) {

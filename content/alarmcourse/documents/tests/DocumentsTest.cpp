@@ -148,6 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
         TFact{"AisTypes", "Теория/3.html", "AIS секции и AIS тракта"},
         TFact{"MsAisInK2", "Теория/3.html", "K2 (биты 6–8 = 111)"},
         TFact{"RdiReturned", "Теория/4.html", "возвращает сигнал RDI на передающее оборудование"},
+        TFact{"RdiOnLosLofAndAis", "Теория/4.html",
+              "потерю сигнала (LOS), потерю цикловой синхронизации (LOF) или принявший AIS"},
         TFact{"RdiTypes", "Теория/4.html", "RDI секции (MS-RDI, K2 = 110) и RDI тракта"},
         TFact{"HpRdi", "Теория/4.html", "в тракте высокого порядка — HP-RDI"},
         TFact{"LpRdi", "Теория/4.html", "в тракте низкого порядка — LP-RDI"},

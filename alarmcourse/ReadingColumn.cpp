@@ -1,0 +1,50 @@
+#include "alarmcourse/ReadingColumn.h"
+
+#include <QEvent>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextFrame>
+
+#include <algorithm>
+
+namespace {
+
+class TReadingColumn : public QObject {
+public:
+    explicit TReadingColumn(QTextEdit* view) : QObject(view), View(view) {
+        view->viewport()->installEventFilter(this);
+        // A document that is cleared and filled again starts with default margins.
+        connect(view, &QTextEdit::textChanged, this, &TReadingColumn::Apply);
+        Apply();
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize) {
+            Apply();
+        }
+        return false;
+    }
+
+private:
+    void Apply() {
+        const qreal margin =
+            std::max<qreal>(kReadingColumnMinMargin,
+                            (View->viewport()->width() - kReadingColumnWidth) / 2.0);
+        QTextFrame* root = View->document()->rootFrame();
+        QTextFrameFormat format = root->frameFormat();
+        if (format.leftMargin() == margin && format.rightMargin() == margin) {
+            return;
+        }
+        format.setLeftMargin(margin);
+        format.setRightMargin(margin);
+        root->setFrameFormat(format);
+    }
+
+    QTextEdit* View;
+};
+
+} // namespace
+
+void KeepReadingColumn(QTextEdit* view) {
+    new TReadingColumn(view);
+}

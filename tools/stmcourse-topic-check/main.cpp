@@ -1,0 +1,141 @@
+// stmcourse-topic-check: reads the structure files of the theory topics, and the
+// texts files beside them, with the reader the program uses, so that a broken
+// file fails the build, naming the file and the line, instead of the program's
+// start-up.
+//
+//   stmcourse-topic-check [--all] DIR/t<k>.topic ...
+//
+// The texts of t<k>.topic are DIR/texts/t<k>.txt; a topic without one is no error.
+// With --all the files given must be every topic 1 .. kTopicCount, each once.
+// Prints every fault found to the standard error and exits with status 1.
+
+#include "stmcourse/topics/TopicContent.h"
+#include "stmcourse/topics/TopicContentStore.h"
+
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::optional<std::string> ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    return bytes.str();
+}
+
+// k of a file named "t<k>.topic", or nothing.
+std::optional<int> TopicOfName(const fs::path& path) {
+    const std::string name = path.filename().string();
+    const std::string_view suffix = ".topic";
+    if (name.size() <= 1 + suffix.size() || name.front() != 't' || !name.ends_with(suffix)) {
+        return std::nullopt;
+    }
+    int topic = 0;
+    const char* first = name.data() + 1;
+    const char* last = name.data() + name.size() - suffix.size();
+    auto [end, ec] = std::from_chars(first, last, topic);
+    if (ec != std::errc() || end != last) {
+        return std::nullopt;
+    }
+    return topic;
+}
+
+// The faults of one structure file and its texts; empty when both read cleanly.
+std::vector<std::string> CheckTopic(const fs::path& structure) {
+    const std::string source = structure.string();
+    const std::optional<int> topic = TopicOfName(structure);
+    if (!topic) {
+        return {source + ": the name of a structure file is t<number>.topic"};
+    }
+    const std::optional<std::string> text = ReadFile(structure);
+    if (!text) {
+        return {source + ": cannot be read"};
+    }
+    TTopicContentResult result = ParseTopicStructure(*text, source);
+    if (!result.Content) {
+        return {result.Error};
+    }
+    if (result.Content->Number != *topic) {
+        return {source + ": describes topic " + std::to_string(result.Content->Number) +
+                ", but its name says topic " + std::to_string(*topic)};
+    }
+    const fs::path texts =
+        structure.parent_path() / "texts" / ("t" + std::to_string(*topic) + ".txt");
+    if (!fs::exists(texts)) {
+        return {};
+    }
+    const std::optional<std::string> paragraphs = ReadFile(texts);
+    if (!paragraphs) {
+        return {texts.string() + ": cannot be read"};
+    }
+    if (std::string error = ApplyTopicTexts(*result.Content, *paragraphs, texts.string());
+        !error.empty()) {
+        return {error};
+    }
+    return {};
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    bool all = false;
+    std::vector<fs::path> files;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--all") {
+            all = true;
+        } else {
+            files.emplace_back(arg);
+        }
+    }
+    if (files.empty()) {
+        std::cerr << "usage: stmcourse-topic-check [--all] DIR/t<k>.topic ...\n";
+        return 2;
+    }
+    std::vector<std::string> faults;
+    std::set<int> topics;
+    for (const fs::path& file : files) {
+        for (std::string& fault : CheckTopic(file)) {
+            faults.push_back(std::move(fault));
+        }
+        if (const std::optional<int> topic = TopicOfName(file);
+            topic && !topics.insert(*topic).second) {
+            faults.push_back(file.string() + ": topic " + std::to_string(*topic) +
+                             " is given twice");
+        }
+    }
+    if (all) {
+        for (int topic = 1; topic <= kTopicCount; ++topic) {
+            if (topics.count(topic) == 0) {
+                faults.push_back("t" + std::to_string(topic) + ".topic is missing: the program "
+                                 "shows topics 1 to " + std::to_string(kTopicCount));
+            }
+        }
+        for (int topic : topics) {
+            if (topic < 1 || topic > kTopicCount) {
+                faults.push_back("t" + std::to_string(topic) + ".topic: the program shows topics 1 to " +
+                                 std::to_string(kTopicCount) + " only");
+            }
+        }
+    }
+    for (const std::string& fault : faults) {
+        std::cerr << fault << "\n";
+    }
+    return faults.empty() ? 0 : 1;
+}
