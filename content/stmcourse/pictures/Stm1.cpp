@@ -2,13 +2,14 @@
 // regenerator section overhead (rows 1 to 3) and the multiplex section overhead
 // (rows 5 to 9).
 
-#include "content/stmcourse/pictures/topics5to9/Drawings.h"
-#include "content/stmcourse/pictures/topics5to9/Parts.h"
+#include "content/stmcourse/pictures/Draw.h"
 
-namespace pictures::topic9 {
+#include "content/stmcourse/pictures/Au4Rows.h"
+#include "content/stmcourse/pictures/Palette.h"
+
+namespace pictures {
 
 using namespace diagram;
-using namespace parts;
 
 namespace {
 
@@ -155,4 +156,4 @@ void MsohBytes(QPainter& painter, QSize size) {
           QStringLiteral("MSOH"), Side::Left, Sans(15));
 }
 
-} // namespace pictures::topic9
+} // namespace pictures

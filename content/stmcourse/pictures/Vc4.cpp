@@ -1,15 +1,15 @@
 // Topic 7: three TUG-3 interleaved into VC-4, the path overhead column with the
 // byte each page explains, and the bits of G1.
 
-#include "content/stmcourse/pictures/topics5to9/Drawings.h"
-#include "content/stmcourse/pictures/topics5to9/Parts.h"
+#include "content/stmcourse/pictures/Draw.h"
+
+#include "content/stmcourse/pictures/Palette.h"
 
 #include <array>
 
-namespace pictures::topic7 {
+namespace pictures {
 
 using namespace diagram;
-using namespace parts;
 
 namespace {
 
@@ -163,4 +163,4 @@ void G1Bits(QPainter& painter, QSize size) {
     }
 }
 
-} // namespace pictures::topic7
+} // namespace pictures

@@ -1,4 +1,4 @@
-#include "content/stmcourse/pictures/Pictures.h"
+#include "content/stmcourse/pictures/TopicPictures.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -17,12 +17,10 @@ class TPicturesTest : public QObject {
 private slots:
     void IdsAreUniqueAndFound() {
         QSet<QString> ids;
-        for (auto assets : {TopicPictures1to4(), TopicPictures5to9()}) {
-            for (const TPictureAsset& asset : assets) {
-                QVERIFY2(!ids.contains(QString::fromLatin1(asset.Id)), asset.Id);
-                ids.insert(QString::fromLatin1(asset.Id));
-                QCOMPARE(FindPicture(asset.Id), &asset);
-            }
+        for (const TPictureAsset& asset : TopicPictures()) {
+            QVERIFY2(!ids.contains(QString::fromLatin1(asset.Id)), asset.Id);
+            ids.insert(QString::fromLatin1(asset.Id));
+            QCOMPARE(FindPicture(asset.Id), &asset);
         }
         QVERIFY(FindPicture("t1.nothing") == nullptr);
         for (int topic = 2; topic <= 9; ++topic) {
@@ -32,8 +30,8 @@ private slots:
 
     void EveryPictureDrawsSomething() {
         const QString dir = qEnvironmentVariable("PICTURES_PNG_DIR");
-        for (auto assets : {TopicPictures1to4(), TopicPictures5to9()}) {
-            for (const TPictureAsset& asset : assets) {
+        {
+            for (const TPictureAsset& asset : TopicPictures()) {
                 const QSize size = SizeHint(asset.Id);
                 QImage image(size, QImage::Format_RGB32);
                 image.fill(Qt::magenta);
@@ -136,4 +134,4 @@ private:
 };
 
 QTEST_MAIN(TPicturesTest)
-#include "PicturesTest.moc"
+#include "TopicPicturesTest.moc"

@@ -1,13 +1,13 @@
 // Topic 6: seven TUG-2 interleaved into TUG-3, and the TUG-3 structure with the
 // null pointer indication x, y, z and the fixed-stuffing columns S.
 
-#include "content/stmcourse/pictures/topics5to9/Drawings.h"
-#include "content/stmcourse/pictures/topics5to9/Parts.h"
+#include "content/stmcourse/pictures/Draw.h"
 
-namespace pictures::topic6 {
+#include "content/stmcourse/pictures/Palette.h"
+
+namespace pictures {
 
 using namespace diagram;
-using namespace parts;
 
 namespace {
 
@@ -159,4 +159,4 @@ void Tug3Structure(QPainter& painter, QSize size) {
          Sans(13), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
 }
 
-} // namespace pictures::topic6
+} // namespace pictures

@@ -1,4 +1,7 @@
-#include "content/stmcourse/pictures/topics1to4/Banner.h"
+// The banner of topics 2 to 9: the multiplexing path STM-1 ... C 12, the topic's
+// own structure filled light blue.
+
+#include "content/stmcourse/pictures/Draw.h"
 
 #include "common/diagram/Diagram.h"
 
@@ -8,11 +11,11 @@ namespace pictures {
 
 using namespace diagram;
 
-void DrawBanner(QPainter& painter, QSize size, int highlighted, bool factors) {
+void Banner(QPainter& painter, QSize size, int highlighted, bool factors) {
     static const char* const names[8] = {"STM-1", "AU 4",  "VC 4",  "TUG 3",
                                          "TUG 2", "TU 12", "VC 12", "C 12"};
     static const char* const joins[8] = {"", "", "", "×3", "×7", "×3", "", ""};
-    Clear(painter, size, QColor(166, 202, 240));
+    Clear(painter, size, colour::Page);
     const double w = size.width();
     const double h = size.height();
     // Eight boxes and seven joins half a box wide, with a margin of a quarter box.
