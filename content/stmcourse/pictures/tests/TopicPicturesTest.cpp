@@ -1,20 +1,40 @@
 #include "content/stmcourse/pictures/TopicPictures.h"
 
-#include <QGuiApplication>
+#include "stmcourse/topics/TopicContent.h"
+
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QSet>
 #include <QTest>
 
-#include <algorithm>
+#include <vector>
 
 using namespace pictures;
 
-// Every picture asset draws something at a typical block size. With the
-// environment variable PICTURES_PNG_DIR set, each one is also saved there.
-class TPicturesTest : public QObject {
+// Every picture block of every topic file is drawn at its own box. With the
+// environment variable PICTURES_PNG_DIR set, each one is also saved there as
+// t<topic>p<page>.<block>.png.
+class TTopicPicturesTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() {
+        const QDir dir(QStringLiteral(TOPIC_DIR));
+        const QStringList files =
+            dir.entryList({QStringLiteral("t*.topic")}, QDir::Files, QDir::Name);
+        QCOMPARE(files.size(), 9);
+        for (const QString& name : files) {
+            QFile file(dir.filePath(name));
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+            const QByteArray text = file.readAll();
+            TTopicContentResult result =
+                ParseTopicStructure(text.toStdString(), name.toStdString());
+            QVERIFY2(result.Content.has_value(), result.Error.c_str());
+            topics_.push_back(std::move(*result.Content));
+        }
+    }
+
     void IdsAreUniqueAndFound() {
         QSet<QString> ids;
         for (const TPictureAsset& asset : TopicPictures()) {
@@ -23,115 +43,184 @@ private slots:
             QCOMPARE(FindPicture(asset.Id), &asset);
         }
         QVERIFY(FindPicture("t1.nothing") == nullptr);
-        for (int topic = 2; topic <= 9; ++topic) {
-            QVERIFY(FindPicture(QStringLiteral("t%1.banner").arg(topic).toStdString()) != nullptr);
-        }
     }
 
-    void EveryPictureDrawsSomething() {
+    // Each drawing paints its whole canvas at its block's box, with more than a
+    // plain fill.
+    void EveryPictureBlockIsDrawnAtItsBox() {
+        const QStringList missing = MissingDrawings(topics_);
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("no drawing for: ") +
+                                               missing.join(QStringLiteral(", "))));
         const QString dir = qEnvironmentVariable("PICTURES_PNG_DIR");
-        {
-            for (const TPictureAsset& asset : TopicPictures()) {
-                const QSize size = SizeHint(asset.Id);
-                QImage image(size, QImage::Format_RGB32);
-                image.fill(Qt::magenta);
-                {
-                    QPainter painter(&image);
-                    asset.Draw(painter, size);
-                }
-                QVERIFY2(image.pixelColor(0, 0) != QColor(Qt::magenta), asset.Id);
-                QSet<QRgb> colours;
-                for (int y = 0; y < size.height(); y += 3) {
-                    for (int x = 0; x < size.width(); x += 3) {
-                        colours.insert(image.pixel(x, y));
-                    }
-                }
-                QVERIFY2(colours.size() > 3, asset.Id);
-                if (!dir.isEmpty()) {
-                    image.save(dir + QLatin1Char('/') + QString::fromLatin1(asset.Id) +
-                               QStringLiteral(".png"));
+        int drawn = 0;
+        ForEachPicture(topics_, [&](const QString& where, const TPageBlock& block) {
+            const QImage image =
+                Render(*FindPicture(block.PictureId), QSize(block.Box.Width, block.Box.Height));
+            QVERIFY2(CoversTheCanvas(image), qPrintable(where));
+            QVERIFY2(Colours(image) > 3, qPrintable(where));
+            if (!dir.isEmpty()) {
+                image.save(dir + QLatin1Char('/') + where + QStringLiteral(".png"));
+            }
+            ++drawn;
+        });
+        QVERIFY(drawn > 100);
+    }
+
+    // A picture or banner block whose asset has no drawing is named, with its page;
+    // a drawing surface needs none.
+    void ABlockWithoutADrawingIsNamed() {
+        const TTopicContentResult fixture =
+            ParseTopicStructure("topic 1\n"
+                                "title 1. Тема\n"
+                                "page 1\n"
+                                "Image2 picture 0 0 513 121 \"уровни SDH\"\n"
+                                "page 2\n"
+                                "Image7 picture 0 0 100 100 \"нет рисунка\"\n"
+                                "Image8 surface 0 0 100 100 \"поверхность анимации\"\n"
+                                "Image9 banner 0 0 100 20 \"баннер\"\n",
+                                "fixture.topic");
+        QVERIFY2(fixture.Content.has_value(), fixture.Error.c_str());
+        QCOMPARE(MissingDrawings({*fixture.Content}),
+                 QStringList({QStringLiteral("t1p2.Image7 (t1.Image7)"),
+                              QStringLiteral("t1p2.Image9 (t1.banner)")}));
+    }
+
+    // No drawing is left that no block shows.
+    void EveryDrawingIsShown() {
+        QSet<QString> shown;
+        for (const TTopicContent& topic : topics_) {
+            for (const TTopicPage& page : topic.Pages) {
+                for (const TPageBlock& block : page.Blocks) {
+                    shown.insert(QString::fromStdString(block.PictureId));
                 }
             }
         }
+        for (const TPictureAsset& asset : TopicPictures()) {
+            QVERIFY2(shown.contains(QString::fromLatin1(asset.Id)), asset.Id);
+        }
     }
 
-    // Topic 3 page 3: the bars (page x 108 ... 501, tops 157 + 95 k, 14 high, over the
-    // picture at 16, 144) cover exactly the empty first row of each frame, with the
-    // bytes of the frame right under it.
+    // Topic 3 page 3: the bars (95 px apart, 393 px wide when finished) cover
+    // exactly the empty first row of each frame, with the bytes of the frame right
+    // under it.
     void Topic3BarsCoverTheEmptyRows() {
-        const QImage image = Render("t3.Image3", QSize(500, 400));
-        for (int f = 0; f < 4; ++f) {
-            const int top = 157 + 95 * f - 144;
-            for (int y = top + 2; y < top + 13; ++y) {
-                for (int x = 108 - 16 + 2; x < 501 - 16 - 2; ++x) {
+        const TTopicContent& topic = Topic(3);
+        const TBox picture = topic.FindBlock("Image3")->Box;
+        const QImage image =
+            Render(*FindPicture("t3.Image3"), QSize(picture.Width, picture.Height));
+        for (const char* name : {"Label5", "Label6", "Label7", "Label8"}) {
+            const TBox bar = topic.FindBlock(name)->Box;
+            const int left = bar.Left - picture.Left;
+            const int top = bar.Top - picture.Top;
+            for (int y = top + 2; y < top + bar.Height - 1; ++y) {
+                for (int x = left + 2; x < left + 393 - 2; ++x) {
                     QCOMPARE(image.pixelColor(x, y), QColor(Qt::white));
                 }
             }
-            QVERIFY(image.pixelColor(108 - 16 + 3, top + 14 + 3) != QColor(Qt::white));
+            QVERIFY(image.pixelColor(left + 3, top + bar.Height + 3) != QColor(Qt::white));
         }
     }
 
-    // Topic 4 page 2: the white boxes (page lefts 234 + 119 k, top 282, 29 x 17, over the
-    // picture at 152, 216) lie on the V1 ... V4 bytes and hide them.
+    // Topic 4 page 2: the white boxes lie on the V1 ... V4 bytes and hide them.
     void Topic4CoversLieOnTheVBytes() {
-        const QImage image = Render("t4.Image3", QSize(665, 385));
-        const QColor vbyte = image.pixelColor(234 - 152 + 2, 282 - 216 + 2);
+        const TTopicContent& topic = Topic(4);
+        const TBox picture = topic.FindBlock("Image3")->Box;
+        const QImage image =
+            Render(*FindPicture("t4.Image3"), QSize(picture.Width, picture.Height));
+        const TBox first = topic.FindBlock("Label1")->Box;
+        const QColor vbyte =
+            image.pixelColor(first.Left - picture.Left + 2, first.Top - picture.Top + 2);
         QVERIFY(vbyte != QColor(Qt::white));
-        for (int f = 0; f < 4; ++f) {
-            const int left = 234 + 119 * f - 152;
-            const int top = 282 - 216;
+        for (const char* name : {"Label1", "Label2", "Label3", "Label4"}) {
+            const TBox cover = topic.FindBlock(name)->Box;
+            const int left = cover.Left - picture.Left;
+            const int top = cover.Top - picture.Top;
             int ink = 0;
-            for (int y = top + 1; y < top + 16; ++y) {
-                for (int x = left + 1; x < left + 28; ++x) {
-                    const QColor c = image.pixelColor(x, y);
-                    ink += c != vbyte ? 1 : 0;
+            for (int y = top + 1; y < top + cover.Height - 1; ++y) {
+                for (int x = left + 1; x < left + cover.Width - 1; ++x) {
+                    ink += image.pixelColor(x, y) != vbyte ? 1 : 0;
                 }
             }
             // The cell has the V byte's fill and its caption, and nothing of the next cell.
             QCOMPARE(image.pixelColor(left + 2, top + 2), vbyte);
-            QCOMPARE(image.pixelColor(left + 27, top + 15), vbyte);
+            QCOMPARE(image.pixelColor(left + cover.Width - 2, top + cover.Height - 2), vbyte);
             QVERIFY(ink > 10);
-            QVERIFY(image.pixelColor(left + 31, top + 8) != vbyte);
+            QVERIFY(image.pixelColor(left + cover.Width + 2, top + cover.Height / 2) != vbyte);
         }
     }
 
 private:
-    static QImage Render(const char* id, QSize size) {
-        const TPictureAsset* asset = FindPicture(id);
-        QImage image(size, QImage::Format_RGB32);
-        image.fill(Qt::magenta);
-        if (asset != nullptr) {
-            QPainter painter(&image);
-            asset->Draw(painter, size);
+    // Calls visit(where, block) for every picture and banner block with a drawing;
+    // `where` is "t<topic>p<page>.<block>".
+    template <typename Visit>
+    static void ForEachPicture(const std::vector<TTopicContent>& topics, Visit visit,
+                               bool withDrawing = true) {
+        for (const TTopicContent& topic : topics) {
+            for (std::size_t p = 0; p < topic.Pages.size(); ++p) {
+                for (const TPageBlock& block : topic.Pages[p].Blocks) {
+                    const bool picture = block.Style == TBlockStyle::bsPicture ||
+                                         block.Style == TBlockStyle::bsBanner;
+                    if (picture && (FindPicture(block.PictureId) != nullptr) == withDrawing) {
+                        visit(QStringLiteral("t%1p%2.%3")
+                                  .arg(topic.Number)
+                                  .arg(p + 1)
+                                  .arg(QString::fromStdString(block.Name)),
+                              block);
+                    }
+                }
+            }
         }
+    }
+
+    static QStringList MissingDrawings(const std::vector<TTopicContent>& topics) {
+        QStringList missing;
+        ForEachPicture(
+            topics,
+            [&](const QString& where, const TPageBlock& block) {
+                missing << where + QStringLiteral(" (") + QString::fromStdString(block.PictureId) +
+                               QLatin1Char(')');
+            },
+            false);
+        return missing;
+    }
+
+    const TTopicContent& Topic(int number) const {
+        return topics_.at(static_cast<std::size_t>(number - 1));
+    }
+
+    static QImage Render(const TPictureAsset& asset, QSize size) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Unpainted);
+        QPainter painter(&image);
+        asset.Draw(painter, size);
         return image;
     }
 
-    // The block size the picture is shown at, where it matters for the look.
-    static QSize SizeHint(const char* id) {
-        const QString name = QString::fromLatin1(id);
-        static const QHash<QString, QSize> sizes = {
-            {"t1.Image1", {881, 433}},  {"t1.Image2", {513, 121}},  {"t2.Image2", {697, 361}},
-            {"t2.Image3", {692, 457}},  {"t2.Image4", {697, 400}},  {"t2.Image5", {697, 400}},
-            {"t2.Image6", {500, 528}},  {"t2.Image7", {521, 521}},  {"t2.Image19", {697, 105}},
-            {"t2.Image20", {697, 105}}, {"t2.Image21", {697, 105}}, {"t2.Image8", {500, 536}},
-            {"t2.Image9", {516, 505}},  {"t3.Image2", {489, 400}},  {"t3.Image3", {500, 400}},
-            {"t3.Image4", {505, 41}},   {"t3.Image5", {169, 161}},  {"t3.Image6", {505, 41}},
-            {"t3.Image7", {169, 161}},  {"t3.Image8", {505, 41}},   {"t3.Image9", {153, 369}},
-            {"t3.Image10", {729, 400}}, {"t4.Image3", {665, 385}},  {"t4.Image5", {729, 345}},
-            {"t4.Image8", {497, 113}},  {"t4.Image10", {657, 105}}, {"t4.Image12", {713, 105}},
-            {"t4.Image30", {625, 50}},  {"t4.Image31", {625, 50}},  {"t4.Image32", {625, 57}},
-            {"t4.Image33", {625, 50}},  {"t4.Image14", {737, 329}}, {"t4.Image16", {625, 50}},
-            {"t4.Image17", {625, 50}},  {"t4.Image18", {625, 57}},  {"t4.Image19", {625, 50}},
-            {"t4.Image21", {673, 345}}, {"t4.Image27", {689, 369}}, {"t4.Image28", {721, 353}},
-            {"t2.banner", {697, 57}},   {"t5.banner", {905, 73}},   {"t7.banner", {889, 49}},
-        };
-        if (sizes.contains(name)) {
-            return sizes.value(name);
+    static bool CoversTheCanvas(const QImage& image) {
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixel(x, y) == Unpainted) {
+                    return false;
+                }
+            }
         }
-        return name.endsWith(QLatin1String(".banner")) ? QSize(857, 57) : QSize(600, 400);
+        return true;
     }
+
+    static int Colours(const QImage& image) {
+        QSet<QRgb> colours;
+        for (int y = 0; y < image.height(); y += 3) {
+            for (int x = 0; x < image.width(); x += 3) {
+                colours.insert(image.pixel(x, y));
+            }
+        }
+        return static_cast<int>(colours.size());
+    }
+
+    // A colour no picture uses (fuchsia is the second TU-12 of topic 5).
+    static constexpr QRgb Unpainted = 0xff010203;
+    std::vector<TTopicContent> topics_;
 };
 
-QTEST_MAIN(TPicturesTest)
+QTEST_MAIN(TTopicPicturesTest)
 #include "TopicPicturesTest.moc"
