@@ -20,10 +20,12 @@ constexpr double FramePitch = 95;
 constexpr double RowHeight = 14;
 constexpr double ByteRowHeight = 30;
 
+// C-12 in four frames with the first byte of each free; under the bars of page 3
+// (numberEmptyRows false) the caption tells what the four bars make of it.
 void FourFrames(QPainter& painter, QSize size, bool numberEmptyRows) {
     Clear(painter, size);
     const double right = numberEmptyRows ? size.width() - 8 : RowLeft + 393;
-    const QFont bytes = Sans(11);
+    const QFont bytes = Sans(12);
     for (int f = 0; f < 4; ++f) {
         const double top = RowTop + f * FramePitch;
         const QRectF empty(RowLeft, top, right - RowLeft, RowHeight);
@@ -32,8 +34,8 @@ void FourFrames(QPainter& painter, QSize size, bool numberEmptyRows) {
         Line(painter, empty.topLeft(), empty.bottomLeft());
         Line(painter, empty.topRight(), empty.bottomRight());
         if (numberEmptyRows) {
-            Text(painter, empty, QStringLiteral("байт %1 — свободен").arg(f * 35), Sans(11, false),
-                 Qt::AlignCenter, colour::Muted);
+            Text(painter, empty, QStringLiteral("байт %1 – свободен").arg(f * 35), Sans(12, false),
+                 Qt::AlignCenter, colour::Line);
         }
         const TGrid grid(QRectF(RowLeft, top + RowHeight, right - RowLeft, 2 * ByteRowHeight), 17,
                          2);
@@ -51,8 +53,11 @@ void FourFrames(QPainter& painter, QSize size, bool numberEmptyRows) {
               Sans(12), TLineStyle{colour::Muted, ThinLine});
     }
     const double bottom = RowTop + 3 * FramePitch + RowHeight + 2 * ByteRowHeight;
-    Text(painter, QRectF(RowLeft, bottom + 6, right - RowLeft, size.height() - bottom - 8),
-         QStringLiteral("C-12: 4 × 34 = 136 байт, сверхцикл 500 мкс"), Sans(14));
+    const QRectF caption(0, bottom + 6, size.width(), size.height() - bottom - 8);
+    Text(painter, caption,
+         numberEmptyRows ? QStringLiteral("C-12: 4 × 34 = 136 байт, сверхцикл 500 мкс")
+                         : QStringLiteral("Полоса – один байт: VC-12 = 4 × 35 = 140 байт, 500 мкс"),
+         Sans(14));
 }
 
 } // namespace
