@@ -6,6 +6,7 @@
 #include "content/stmcourse/pictures/C12Bytes.h"
 #include "content/stmcourse/pictures/TextLines.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace pictures {
@@ -52,13 +53,14 @@ std::vector<TBit> BitsOf(const char* names, bool coloured, const QColor& plain =
 // run of W bytes and the closing R byte.
 void SerialFrame(QPainter& painter, const QRectF& area, int f, bool coloured) {
     const QFont title = Sans(13);
-    const QFont bitFont = Sans(11);
+    const QFont bitFont = Sans(12);
     const double titleH = 18;
     const QRectF row(area.left(), area.top() + titleH, area.width(),
                      std::min(30.0, area.height() - titleH - 18));
     Text(painter, QRectF(area.left(), area.top(), area.width(), titleH),
          QStringLiteral("Цикл %1 (125 мкс)").arg(f + 1), title, Qt::AlignLeft | Qt::AlignVCenter);
-    const double bitW = std::min(26.0, area.width() / 25);
+    // Bit cells wide enough for "C1" at 12 px; the run of W bytes takes the rest.
+    const double bitW = std::clamp(area.width() / 25, 18.0, 26.0);
     double x = row.left();
     auto brace = [&](double from, double to, const QString& text) {
         Brace(painter, QPointF(from, row.bottom() + 2), QPointF(to, row.bottom() + 2), text,
@@ -128,9 +130,9 @@ void LastFrame(QPainter& painter, QSize size, int c1, int c2) {
         values.push_back(bit);
     }
     const double rowH = 30;
-    Text(painter, QRectF(left, 2, bitW * 8, 16), QStringLiteral("байт 106"), Sans(11, false));
+    Text(painter, QRectF(left, 2, bitW * 8, 16), QStringLiteral("байт 106"), Sans(12, false));
     Text(painter, QRectF(left + bitW * 8, 2, bitW * 8, 16), QStringLiteral("байт 107"),
-         Sans(11, false));
+         Sans(12, false));
     BitRow(painter, QRectF(left, 18, bitW * 16, 20), top, names);
     const TGrid cells = BitRow(painter, QRectF(left, 38, bitW * 16, rowH), values, Sans(14));
     cells.Outline(painter, 7, 0, 8, 0, TLineStyle{colour::Accent, BoldLine});
@@ -140,8 +142,8 @@ void LastFrame(QPainter& painter, QSize size, int c1, int c2) {
     Box(painter, QRectF(w - 62, 38, 52, rowH), QStringLiteral("R"),
         TBoxStyle{.Fill = StuffByte, .Font = Sans(13)});
     const int bits = 1023 + (c1 == 0 ? 1 : 0) + (c2 == 0 ? 1 : 0);
-    const QString s1 = c1 == 1 ? QStringLiteral("S1 — балласт") : QStringLiteral("S1 — информация");
-    const QString s2 = c2 == 1 ? QStringLiteral("S2 — балласт") : QStringLiteral("S2 — информация");
+    const QString s1 = c1 == 1 ? QStringLiteral("S1 – балласт") : QStringLiteral("S1 – информация");
+    const QString s2 = c2 == 1 ? QStringLiteral("S2 – балласт") : QStringLiteral("S2 – информация");
     const QRectF line(left, 74, w - 2 * left, 26);
     const QString caption =
         QStringLiteral("C1 = %1, C2 = %2:  %3,  %4  →  %5 информационных %6 за 500 мкс")
@@ -167,17 +169,17 @@ void C12Serial(QPainter& painter, QSize size) {
 // its legend entry.
 void C12SerialColoured(QPainter& painter, QSize size) {
     Clear(painter, size);
-    const double keysX = size.width() - 34;
+    const double keysX = size.width() - 68;
     SerialForm(painter, QRectF(4, 0, keysX - 12, size.height()), true);
     const QColor keys[8] = {StuffBit,         StuffByte,        colour::Information,
                             InfoByte,         colour::Overhead, colour::Control,
                             colour::Negative, colour::Positive};
-    const char* captions[8] = {"R", "R", "I", "W", "O", "C", "S1", "S2"};
+    const char* captions[8] = {"R (бит)", "R (байт)", "I", "W", "O", "C", "S1", "S2"};
     for (int i = 0; i < 8; ++i) {
         const double line = 2 + 2 * i;
         // Text lines are 21 px high.
-        Box(painter, QRectF(keysX, TextLineTop(line) + 1, 28, TextLinePitch() - 2),
-            QString::fromLatin1(captions[i]),
+        Box(painter, QRectF(keysX, TextLineTop(line) + 1, 64, TextLinePitch() - 2),
+            QString::fromUtf8(captions[i]),
             TBoxStyle{.Fill = keys[i], .Width = ThinLine, .Font = Sans(12)});
     }
 }
