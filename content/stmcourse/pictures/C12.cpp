@@ -63,8 +63,8 @@ void Placement(QPainter& painter, QSize size, bool bitSynchronous) {
     auto key = [&](int i, int line, const QColor& fill, const QString& caption) {
         LegendKey(painter, swatch(i, line), fill, caption, font);
     };
-    key(0, 0, InfoByte, QStringLiteral("W — информация"));
-    key(1, 0, StuffByte, QStringLiteral("R — балласт"));
+    key(0, 0, InfoByte, QStringLiteral("W – информация"));
+    key(1, 0, StuffByte, QStringLiteral("R – балласт"));
     if (bitSynchronous) {
         HatchKey(painter, swatch(2, 0), QStringLiteral("место заголовков"), font);
         return;
@@ -197,8 +197,8 @@ void C12ByteSynchronous(QPainter& painter, QSize size) {
     const QColor low{255, 245, 170};
     const QColor high{200, 220, 255};
     const TGrid grid(QRectF(14, 30, size.width() - 140, size.height() - 44), 4, 9);
-    Text(painter, QRectF(14, 4, grid.Area().width(), 22), QStringLiteral("Цикл C-12 (125 мкс)"),
-         Sans(15));
+    Text(painter, QRectF(14, 4, grid.Area().width(), 22),
+         QStringLiteral("VC-12 в цикле TU-12 (125 мкс)"), Sans(15));
     grid.Draw(
         painter,
         [&](int c, int r) {
