@@ -61,9 +61,11 @@ void V3And35(QPainter& painter, QSize size, TJustification state) {
     });
     const QRectF v3 = row.Cell(2, 0);
     painter.fillRect(v3.adjusted(1, 1, -1, -1), negative);
+    // In negative justification V3 carries a payload byte: its cell shows "W",
+    // which the legend explains.
     const QString v3Caption =
-        state == TJustification::Negative ? QStringLiteral("V3 = W") : QStringLiteral("V3");
-    Text(painter, v3, v3Caption, FitFont(Sans(13), v3Caption, v3.adjusted(2, 0, -2, 0)));
+        state == TJustification::Negative ? QStringLiteral("W") : QStringLiteral("V3");
+    Text(painter, v3, v3Caption, Sans(13));
     row.Frame(2).Outline(painter, 0, 0, 1, 0, TLineStyle{colour::Accent, BoldLine});
     for (int f = 0; f < 4; ++f) {
         Text(painter, QRectF(row.Frame(f).Area().left(), 4, row.Frame(f).Area().width(), 20),
@@ -74,10 +76,10 @@ void V3And35(QPainter& painter, QSize size, TJustification state) {
     switch (state) {
     case TJustification::Marked:
         LegendKey(painter, QRectF(row.Left(), y, 22, 16), negative,
-                  QStringLiteral("V3 — для отрицательного согласования (без него — балласт)"),
+                  QStringLiteral("V3 – для отрицательного согласования (без него – балласт)"),
                   font);
         LegendKey(painter, QRectF(row.Left(), y + 24, 22, 16), positive,
-                  QStringLiteral("35 — для положительного согласования (без него — информация)"),
+                  QStringLiteral("35 – для положительного согласования (без него – информация)"),
                   font);
         break;
     case TJustification::Positive:
@@ -85,14 +87,14 @@ void V3And35(QPainter& painter, QSize size, TJustification state) {
                   QStringLiteral("байт 35 занят балластом: нагрузка сдвигается на байт позже"),
                   font);
         LegendKey(painter, QRectF(row.Left(), y + 24, 22, 16), negative,
-                  QStringLiteral("V3 — балласт, как обычно"), font);
+                  QStringLiteral("V3 – балласт, как обычно"), font);
         break;
     case TJustification::Negative:
         LegendKey(painter, QRectF(row.Left(), y, 22, 16), negative,
-                  QStringLiteral("V3 несёт байт нагрузки: нагрузка сдвигается на байт раньше"),
+                  QStringLiteral("W – байт нагрузки в V3: нагрузка сдвигается на байт раньше"),
                   font);
         LegendKey(painter, QRectF(row.Left(), y + 24, 22, 16), positive,
-                  QStringLiteral("байт 35 — информация, как обычно"), font);
+                  QStringLiteral("байт 35 – информация, как обычно"), font);
         break;
     }
 }
@@ -127,7 +129,7 @@ void Tu12Structure(QPainter& painter, QSize size) {
               QPointF(row.Right(), row.Bottom() + 56), QStringLiteral("сверхцикл 500 мкс"),
               Side::Below, font, 5, thin);
     LegendKey(painter, QRectF(row.Left(), row.Bottom() + 92, 22, 16), VByte,
-              QStringLiteral("V1 – V4 — заголовок TU-12 (TUOH)"), font);
+              QStringLiteral("V1…V4 – заголовок TU-12 (TUOH)"), font);
     LegendKey(painter, QRectF(row.Left(), row.Bottom() + 116, 22, 16), Payload,
               QStringLiteral("VC-12: 140 байт"), font);
     Text(painter, QRectF(row.Left(), row.Bottom() + 138, row.Right() - row.Left(), 22),
@@ -174,7 +176,7 @@ void Vc12InTu12(QPainter& painter, QSize size) {
                 [&](int, int) {
                     return TCell{QString(), inVc ? Payload : Other};
                 },
-                TGridStyle{.Font = Sans(10)});
+                TGridStyle{.Font = Sans(12)});
         const QString caption = inVc ? QStringLiteral("байты %1 … %2").arg(first).arg(first + 34)
                                      : QStringLiteral("предыдущий VC-12");
         const QRectF label(bytes.center().x() - 80, bytes.top() + 4, 160, bytes.height() - 8);
