@@ -67,7 +67,7 @@ void Au4Structure(QPainter& painter, QSize size) {
     Text(painter, QRectF(0, top + 3 * rowH - 14, x0 - 14, 18), QStringLiteral("AUOH"), Sans(14),
          Qt::AlignRight | Qt::AlignVCenter);
     Text(painter, QRectF(0, top + 3 * rowH + 3, x0 - 14, 18), QStringLiteral("4-я строка"),
-         Sans(11, false), Qt::AlignRight | Qt::AlignVCenter);
+         Sans(12, false), Qt::AlignRight | Qt::AlignVCenter);
     Arrow(painter, QPointF(x0 - 12, top + 3.5 * rowH), QPointF(x0 - 1, top + 3.5 * rowH), Thin);
 }
 
@@ -76,14 +76,14 @@ void TriadNumbering(QPainter& painter, QSize size) {
     const double x0 = 72, cell = 26, top = 22, rowH = 25, frameGap = 8;
     const TRow4 shape{QRectF(x0, 0, 0, rowH), cell, {0, 1, 2, 3, -1, 85, 86}, 66, 30};
     const QFont font = Sans(14);
-    Text(painter, QRectF(x0, 3, 9 * cell, 16), QStringLiteral("столбцы 1 … 9"), Sans(11, false));
+    Text(painter, QRectF(x0, 3, 9 * cell, 16), QStringLiteral("столбцы 1 … 9"), Sans(12, false));
     static const char* const bytes[7] = {"10–12", "13–15",   "16–18",  "19–21",
                                          "",      "265–267", "268–270"};
     for (std::size_t i = 0; i < shape.Shown.size(); ++i) {
         Text(painter,
              QRectF(TriadLeft(shape, i), 3, shape.Shown[i] < 0 ? shape.GapWidth : shape.TriadWidth,
                     16),
-             QString::fromUtf8(bytes[i]), Sans(11, false));
+             QString::fromUtf8(bytes[i]), Sans(12, false));
     }
     // Frame M rows 4..9, then frame M+1 rows 1..4.
     for (int i = 0; i < 10; ++i) {
@@ -143,10 +143,9 @@ void PayloadFromTriad123(QPainter& painter, QSize size) {
     const double payloadLeft = x0 + 9 * ohW;
     const double frameTop[2] = {22, 147};
     const int start = 123;
-    Text(
-        painter, QRectF(0, 0, 665, 20),
-        QStringLiteral("Указатель 123: VC-4 начинается с триады 123 (строка 5, столбцы 118 – 120)"),
-        Sans(14));
+    Text(painter, QRectF(0, 0, 665, 20),
+         QStringLiteral("Указатель 123: VC-4 начинается с триады 123 (строка 5, столбцы 118–120)"),
+         Sans(14));
     for (int f = 0; f < 2; ++f) {
         const double top = frameTop[f];
         for (int r = 0; r < 9; ++r) {
@@ -179,7 +178,8 @@ void PayloadFromTriad123(QPainter& painter, QSize size) {
         painter.drawRect(QRectF(x0, top, 9 * ohW + 261 * colW, 9 * rowH));
         painter.drawLine(QPointF(payloadLeft, top), QPointF(payloadLeft, top + 9 * rowH));
         painter.restore();
-        Text(painter, QRectF(x0, top + 3 * rowH, 9 * ohW, rowH), QStringLiteral("AU PTR"), Sans(9));
+        Text(painter, QRectF(x0, top + 3 * rowH, 9 * ohW, rowH), QStringLiteral("AU PTR"),
+             Sans(12));
         // J1 of the VC-4 that starts in this cycle.
         const double jx = payloadLeft + colW * 3 * (start - 87), jy = top + 4 * rowH;
         painter.fillRect(QRectF(jx, jy, 3 * colW, rowH), colour::Accent);
@@ -191,7 +191,7 @@ void PayloadFromTriad123(QPainter& painter, QSize size) {
                      f == 0 ? QStringLiteral("Цикл M") : QStringLiteral("Цикл M+1"), Sans(13));
         for (int r : {0, 3, 8}) {
             Text(painter, QRectF(0, top + rowH * r, 26, rowH), QString::number(r + 1),
-                 Sans(10, false), Qt::AlignRight | Qt::AlignVCenter);
+                 Sans(12, false), Qt::AlignRight | Qt::AlignVCenter);
         }
     }
     LegendKey(painter, QRectF(70, 272, 22, 14), EarlierVc4, QStringLiteral("предыдущий VC-4"),

@@ -77,10 +77,10 @@ void Cycles(QPainter& painter, QSize size, const std::array<TCycle, 4>& cycles) 
         Text(painter, QRectF(bitsLeft, y + 102, 873 - bitsLeft, 20), cycle.Note, Sans(14),
              Qt::AlignLeft | Qt::AlignVCenter);
     }
-    LegendKey(painter, QRectF(762, 58, 20, 14), EarlierVc4, QStringLiteral("прежний VC-4"),
-              Sans(11));
-    LegendKey(painter, QRectF(762, 76, 20, 14), CurrentVc4, QStringLiteral("новый VC-4"), Sans(11));
-    LegendKey(painter, QRectF(762, 94, 20, 14), Stuff, QStringLiteral("стаффинг"), Sans(11));
+    LegendKey(painter, QRectF(748, 58, 20, 14), EarlierVc4, QStringLiteral("прежний VC-4"),
+              Sans(12));
+    LegendKey(painter, QRectF(748, 76, 20, 14), CurrentVc4, QStringLiteral("новый VC-4"), Sans(12));
+    LegendKey(painter, QRectF(748, 94, 20, 14), Stuff, QStringLiteral("стаффинг"), Sans(12));
 }
 
 } // namespace

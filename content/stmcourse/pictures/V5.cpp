@@ -44,8 +44,16 @@ void V5Bits(QPainter& painter, QSize size, const std::vector<int>& marked, bool 
         }
         bits.push_back(TBit{QString::fromLatin1(names[i]), fill});
     }
+    // The bit numbers 1 ... 8 at 12 px over the row, the bits below them.
+    const double numbers = 14;
     const TGrid grid =
-        BitRow(painter, QRectF(64, 1, size.width() - 65, size.height() - 2), bits, Sans(16), true);
+        BitRow(painter, QRectF(64, numbers, size.width() - 65, size.height() - numbers - 1), bits,
+               Sans(15));
+    for (int i = 0; i < 8; ++i) {
+        const QRectF cell = grid.Cell(i, 0);
+        Text(painter, QRectF(cell.left(), 0, cell.width(), numbers), QString::number(i + 1),
+             Sans(12, false));
+    }
     Text(painter, QRectF(0, grid.Area().top(), 60, grid.Area().height()), QStringLiteral("V5:"),
          Sans(18), Qt::AlignRight | Qt::AlignVCenter);
 }
@@ -100,7 +108,7 @@ void V5Keys(QPainter& painter, QSize size) {
         int Line;
         int Bit;
         const char* Caption;
-    } keys[4] = {{0, 2, "REI"}, {2, 7, "RDI"}, {4, 4, "L1 – L3"}, {13, 3, "RFI"}};
+    } keys[4] = {{0, 2, "REI"}, {2, 7, "RDI"}, {4, 4, "L1–L3"}, {13, 3, "RFI"}};
     for (const auto& key : keys) {
         Box(painter, QRectF(4, TextLineTop(key.Line) + 1, size.width() - 8, TextLinePitch() - 2),
             QString::fromUtf8(key.Caption),
