@@ -100,6 +100,17 @@ void Clear(QPainter& painter, QSize size, const QColor& fill) {
     painter.setRenderHint(QPainter::TextAntialiasing, true);
 }
 
+void Hatch(QPainter& painter, const QRectF& rect) {
+    painter.save();
+    painter.fillRect(rect, colour::Empty);
+    painter.setClipRect(rect);
+    painter.setPen(QPen(colour::Hatching, ThinLine));
+    for (double x = rect.left() - rect.height(); x < rect.right(); x += 6) {
+        painter.drawLine(QPointF(x, rect.bottom()), QPointF(x + rect.height(), rect.top()));
+    }
+    painter.restore();
+}
+
 void Text(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font,
           int alignment, const QColor& ink) {
     painter.save();

@@ -35,6 +35,8 @@ inline const QColor Pointer{255, 120, 255};     // pointer bits (I, D): fuchsia
 inline const QColor NewData{0, 128, 128};       // new data flag (N): teal
 inline const QColor SizeBits{0, 255, 0};        // size bits (S): lime
 inline const QColor Empty{245, 245, 245};       // a position not yet filled
+inline const QColor Hatching{170, 170, 170};    // the lines of a hatched position
+inline const QColor Page{166, 202, 240};        // the page colour of the topic windows
 inline const QColor Alarm{255, 90, 90};         // alarm and error indications
 inline const QColor Accent{200, 0, 0};          // marks, arrows that need attention
 // Alarm signals along a path: sent on downstream (AIS), returned upstream (RDI, REI).
@@ -58,6 +60,10 @@ QFont Serif(int pixels, bool bold = true);
 
 // Fills the whole canvas.
 void Clear(QPainter& painter, QSize size, const QColor& fill = colour::Paper);
+
+// Diagonal hatching on the empty fill: a position that does not belong to the
+// structure shown.
+void Hatch(QPainter& painter, const QRectF& rect);
 
 // Text in a rectangle. Add Qt::TextWordWrap to the alignment to wrap it.
 void Text(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font,

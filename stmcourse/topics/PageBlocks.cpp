@@ -1,6 +1,6 @@
 #include "stmcourse/topics/PageBlocks.h"
 
-#include "content/stmcourse/pictures/Pictures.h"
+#include "content/stmcourse/pictures/TopicPictures.h"
 
 #include <QFontMetrics>
 #include <QHash>

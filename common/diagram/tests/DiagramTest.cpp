@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
+#include <QSet>
 #include <QTest>
 
 using namespace diagram;
@@ -31,6 +33,31 @@ private slots:
         QCOMPARE(Tint(colour::Backward, 0), colour::Paper);
         QCOMPARE(Tint(colour::Backward, 1), colour::Backward);
         QCOMPARE(Tint(QColor(0, 100, 200), 0.5), QColor(128, 178, 228));
+    }
+
+    // Hatching covers its rectangle with the empty fill and grey lines, and
+    // nothing outside it.
+    void HatchStaysInItsRectangle() {
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::magenta);
+        {
+            QPainter painter(&image);
+            Hatch(painter, QRectF(10, 5, 20, 20));
+        }
+        QSet<QRgb> inside;
+        for (int y = 0; y < 30; ++y) {
+            for (int x = 0; x < 40; ++x) {
+                const bool in = x >= 10 && x < 30 && y >= 5 && y < 25;
+                if (!in) {
+                    QCOMPARE(image.pixelColor(x, y), QColor(Qt::magenta));
+                } else {
+                    inside.insert(image.pixel(x, y));
+                }
+            }
+        }
+        QVERIFY(inside.contains(colour::Empty.rgb()));
+        QVERIFY(inside.contains(colour::Hatching.rgb()));
+        QVERIFY(!inside.contains(QColor(Qt::magenta).rgb()));
     }
 
     void FontsAreTheLiberationFamilies() {

@@ -143,7 +143,7 @@ void Span(QPainter& p, int from, int to, qreal y, const QString& name) {
 
 void Header(QPainter& p, int column, const QString& name, const QString& role) {
     HeadedBox(p, QRectF(ColumnX(column) - 68, 58, 136, 54), name, role,
-              TBoxStyle{.Width = 1.4, .Font = Sans(15)}, Sans(11, false));
+              TBoxStyle{.Width = 1.4, .Font = Sans(15)}, Sans(12, false));
 }
 
 void Legend(QPainter& p, qreal top) {

@@ -6,6 +6,7 @@
 
 #include "common/diagram/Diagram.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace docpictures {
@@ -87,7 +88,7 @@ void DrawChain(QPainter& painter, QSize size, const TChain& chain) {
         Box(painter, QRectF(x - kBoxWidth / 2, kBoxTop, kBoxWidth, kBoxHeight), node.Name,
             TBoxStyle{.Fill = colour::Highlight, .Radius = 4});
         Text(painter, QRectF(x - 50, kBoxTop + kBoxHeight + 2, 100, 16), node.Caption,
-             Sans(11, false));
+             Sans(12, false));
     }
     const qreal tagTop = kBoxTop + kBoxHeight + 20;
     if (chain.FaultAfter >= 0) {
@@ -111,7 +112,7 @@ void DrawChain(QPainter& painter, QSize size, const TChain& chain) {
             TBoxStyle{.Fill = Tint(colour::Accent, 0.1),
                       .Border = colour::Accent,
                       .Width = 1.2,
-                      .Font = Sans(11),
+                      .Font = Sans(12),
                       .Ink = colour::Accent,
                       .Radius = 4});
     }
@@ -126,12 +127,23 @@ void DrawChain(QPainter& painter, QSize size, const TChain& chain) {
         Text(painter, QRectF(left - 60, y - 19, qAbs(to - from) + 120, 17), signal.Text, Sans(13),
              Qt::AlignCenter, ink);
     }
+    // The legend keys only the directions the picture has arrows for.
     const qreal legendY = size.height() - 22;
     const QFont font = Sans(12, false);
-    LegendArrow(painter, QPointF(20, legendY), QPointF(60, legendY),
-                "вперёд, к последующему оборудованию", SignalStyle(true), font);
-    LegendArrow(painter, QPointF(440, legendY), QPointF(400, legendY),
-                "назад, на передающее оборудование", SignalStyle(false), font);
+    const bool forward = std::any_of(chain.Signals.begin(), chain.Signals.end(),
+                                     [](const TSignal& s) { return s.From < s.To; });
+    const bool back = std::any_of(chain.Signals.begin(), chain.Signals.end(),
+                                  [](const TSignal& s) { return s.From > s.To; });
+    qreal x = 20;
+    if (forward) {
+        LegendArrow(painter, QPointF(x, legendY), QPointF(x + 40, legendY),
+                    "вперёд, к последующему оборудованию", SignalStyle(true), font);
+        x = 400;
+    }
+    if (back) {
+        LegendArrow(painter, QPointF(x + 40, legendY), QPointF(x, legendY),
+                    "назад, на передающее оборудование", SignalStyle(false), font);
+    }
 }
 
 // A 2 Mbit/s connection: LOVC, HOVC, line terminal, regenerator, line terminal,

@@ -73,7 +73,7 @@ void DrawFrame(QPainter& painter, QSize size) {
     Line(painter, QPointF(left, axis), QPointF(x(kFrames), axis), axisLine);
     for (int f = 0; f <= kFrames; f += 8) {
         Line(painter, QPointF(x(f), axis - 4), QPointF(x(f), axis + 4), axisLine);
-        Text(painter, QRectF(x(f) - 20, axis + 5, 40, 14), QString::number(f / 8), Sans(11, false));
+        Text(painter, QRectF(x(f) - 20, axis + 5, 40, 14), QString::number(f / 8), Sans(12, false));
     }
     Text(painter, QRectF(4, axis - 8, left - 10, 16), "время, мс", Sans(12, false), right);
     Text(painter, QRectF(left, 10, width, 20),
@@ -116,7 +116,7 @@ void DrawPointer(QPainter& painter, QSize size) {
     auto state = [&](const QRectF& box, const QString& name, const QString& caption,
                      const QColor& fill) {
         HeadedBox(painter, box, name, caption,
-                  TBoxStyle{.Fill = fill, .Font = Sans(16), .Radius = 14}, Sans(11, false));
+                  TBoxStyle{.Fill = fill, .Font = Sans(16), .Radius = 14}, Sans(12, false));
     };
     state(norm, "NORM", "указатель верен", Tint(kCorrect, 0.3));
     state(lop, "LOP", "потеря указателя", Tint(colour::Accent, 0.2));

@@ -8,6 +8,8 @@
 #include <QSet>
 #include <QTest>
 
+#include <cmath>
+
 namespace {
 
 // A paint device that keeps every text drawn on it and draws nothing.
@@ -83,6 +85,20 @@ private slots:
         const QImage scheme = labpictures::Scheme();
         QCOMPARE(scheme.size(), QSize(1160, 1044));
         QVERIFY(DistinctColours(scheme) > 50);
+    }
+
+    // The open jaw of the wrench is open: the middle of its mouth and the slot
+    // towards the jaw's end show the background, not the wrench's fill.
+    void wrenchJawIsOpen() {
+        const QImage wrench = labpictures::WrenchOutline({290, 290});
+        const QColor background = wrench.pixelColor(2, 2);
+        // Drawn along the x axis in a 100-unit square, turned by 45 degrees: the
+        // mouth is centred at x 34 and runs out to x 54.
+        for (double along : {34.0, 40.0, 46.0}) {
+            const double d = along * 2.9 / std::sqrt(2.0);
+            const QPoint at(static_cast<int>(145 + d), static_cast<int>(145 - d));
+            QCOMPARE(wrench.pixelColor(at), background);
+        }
     }
 
     void schemeNamesEverything_data() {

@@ -2,32 +2,33 @@
 // regenerator section overhead (rows 1 to 3) and the multiplex section overhead
 // (rows 5 to 9).
 
-#include "content/stmcourse/pictures/topics5to9/Drawings.h"
-#include "content/stmcourse/pictures/topics5to9/Parts.h"
+#include "content/stmcourse/pictures/Draw.h"
 
-namespace pictures::topic9 {
+#include "content/stmcourse/pictures/Au4Rows.h"
+#include "content/stmcourse/pictures/Palette.h"
+
+namespace pictures {
 
 using namespace diagram;
-using namespace parts;
 
 namespace {
 
 const TLineStyle Thin{colour::Line, ThinLine, Qt::SolidLine, 7};
 
-// The bytes of rows 1..3 and 5..9 of the STM-1 section overhead. "M" are the
-// media-dependent bytes, "*" in the RSOH the unscrambled bytes for national
-// use, "*" in the MSOH the bytes reserved for international standardisation,
-// "x" the bytes for national use, "" the reserved bytes of the RSOH.
+// The bytes of rows 1..3 and 5..9 of the STM-1 section overhead, as G.707
+// draws them: "M" the media-dependent bytes, "x" the bytes for national use,
+// "*" the bytes for national use that are not scrambled, and empty cells the
+// bytes reserved for future international standardisation.
 const char* const RsohMap[3][9] = {
     {"A1", "A1", "A1", "A2", "A2", "A2", "J0", "*", "*"},
     {"B1", "M", "M", "E1", "M", "", "F1", "x", "x"},
     {"D1", "M", "M", "D2", "M", "", "D3", "", ""},
 };
 const char* const MsohMap[5][9] = {
-    {"B2", "B2", "B2", "K1", "*", "*", "K2", "*", "*"},
-    {"D4", "*", "*", "D5", "*", "*", "D6", "*", "*"},
-    {"D7", "*", "*", "D8", "*", "*", "D9", "*", "*"},
-    {"D10", "*", "*", "D11", "*", "*", "D12", "*", "*"},
+    {"B2", "B2", "B2", "K1", "", "", "K2", "", ""},
+    {"D4", "", "", "D5", "", "", "D6", "", ""},
+    {"D7", "", "", "D8", "", "", "D9", "", ""},
+    {"D10", "", "", "D11", "", "", "D12", "", ""},
     {"S1", "Z1", "Z1", "Z2", "Z2", "M1", "E2", "x", "x"},
 };
 
@@ -91,7 +92,7 @@ void Stm1Frame(QPainter& painter, QSize size) {
     const double payloadLeft = x0 + 9 * cell, bottom = top + 9 * rowH;
     Box(painter, QRectF(x0, top, 9 * cell, 3 * rowH), QStringLiteral("RSOH"),
         TBoxStyle{.Fill = Rsoh, .Font = Sans(16)});
-    PointerRow(painter, QRectF(x0, top + 3 * rowH, 9 * cell, rowH), Sans(10));
+    PointerRow(painter, QRectF(x0, top + 3 * rowH, 9 * cell, rowH), Sans(12));
     Box(painter, QRectF(x0, top + 4 * rowH, 9 * cell, 5 * rowH), QStringLiteral("MSOH"),
         TBoxStyle{.Fill = Msoh, .Font = Sans(16)});
     Box(painter, QRectF(payloadLeft, top, right - payloadLeft, 9 * rowH),
@@ -155,4 +156,4 @@ void MsohBytes(QPainter& painter, QSize size) {
           QStringLiteral("MSOH"), Side::Left, Sans(15));
 }
 
-} // namespace pictures::topic9
+} // namespace pictures

@@ -107,7 +107,10 @@ QImage WrenchOutline(QSize size) {
 
     QPainterPath jaw;
     jaw.addEllipse(QPointF(34, 0), 14, 14);
+    // The slot and its round end make one opening: with the winding fill their
+    // overlap belongs to it (odd-even filling would leave a piece in the jaw).
     QPainterPath mouth;
+    mouth.setFillRule(Qt::WindingFill);
     mouth.addRect(QRectF(34, -6.5, 20, 13));
     mouth.addEllipse(QPointF(34, 0), 6.5, 6.5);
 

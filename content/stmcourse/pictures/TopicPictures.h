@@ -19,8 +19,8 @@ struct TPictureAsset {
     DrawFn Draw;
 };
 
-std::span<const TPictureAsset> TopicPictures1to4();
-std::span<const TPictureAsset> TopicPictures5to9();
+// Every picture asset of the nine topics.
+std::span<const TPictureAsset> TopicPictures();
 
 // nullptr for an unknown id.
 const TPictureAsset* FindPicture(std::string_view id);

@@ -1,13 +1,13 @@
 // Topic 6: seven TUG-2 interleaved into TUG-3, and the TUG-3 structure with the
 // null pointer indication x, y, z and the fixed-stuffing columns S.
 
-#include "content/stmcourse/pictures/topics5to9/Drawings.h"
-#include "content/stmcourse/pictures/topics5to9/Parts.h"
+#include "content/stmcourse/pictures/Draw.h"
 
-namespace pictures::topic6 {
+#include "content/stmcourse/pictures/Palette.h"
+
+namespace pictures {
 
 using namespace diagram;
-using namespace parts;
 
 namespace {
 
@@ -39,10 +39,17 @@ void BitCells(QPainter& painter, const QRectF& rect, const QString& bits) {
 
 } // namespace
 
+// The seven TUG-2 above; under them rows 1 to 3 of the first 16 columns of
+// TUG-3, enlarged so that every column is numbered by its TUG-2 and every
+// arrow has a column of its own; at the bottom the whole TUG-3, each byte in
+// the colour of its TUG-2.
 void SevenTug2IntoTug3(QPainter& painter, QSize size) {
     Begin(painter, size, QSizeF(905, 529));
     const double slot = 905.0 / 7, miniW = 108, miniH = 72, miniTop = 20;
-    const double x0 = 75, cw = 9.5, gridTop = 186, rowH = 28;
+    const double x0 = 75, zoomCell = 42, zoomRow = 22, zoomTop = 150, headTop = 131;
+    const double cw = 9.5, gridTop = 262, rowH = 20;
+    const int zoomColumns = 16;
+    auto zoomColumn = [&](int c) { return QRectF(x0 + zoomCell * c, zoomTop, zoomCell, zoomRow); };
     for (int k = 0; k < 7; ++k) {
         const double x = slot * k + (slot - miniW) / 2;
         Text(painter, QRectF(x - 10, 0, miniW + 20, 18), QStringLiteral("TUG-2 №%1").arg(k + 1),
@@ -57,16 +64,32 @@ void SevenTug2IntoTug3(QPainter& painter, QSize size) {
         mini.Outline(painter, 0, 0, 0, 8, TLineStyle{colour::Ink, 2});
         // Column 1 of every TUG-2 goes first: into TUG-3 columns 3 to 9.
         Arrow(painter, QPointF(x + mini.CellWidth() / 2, miniTop + miniH + 2),
-              QPointF(x0 + cw * (2 + k) + cw / 2, gridTop - 19),
-              TLineStyle{Tug2Colour[k].darker(160), NormalLine, Qt::SolidLine, 6});
+              QPointF(zoomColumn(2 + k).center().x(), headTop - 2),
+              TLineStyle{Tug2Colour[k].darker(160), NormalLine, Qt::SolidLine, 8});
     }
+    // The enlarged corner: its columns numbered by the TUG-2 they come from.
+    Text(painter, QRectF(0, headTop, x0 - 6, 17), QStringLiteral("TUG-2 №"), Sans(12, false),
+         Qt::AlignRight | Qt::AlignVCenter);
+    for (int c = 2; c < zoomColumns; ++c) {
+        Text(painter, QRectF(zoomColumn(c).left(), headTop, zoomCell, 17),
+             QString::number((c - 2) % 7 + 1), Sans(14));
+    }
+    const TGrid zoom(QRectF(x0, zoomTop, zoomColumns * zoomCell, 3 * zoomRow), zoomColumns, 3);
+    zoom.Draw(painter, Tug3Cell, TGridStyle{.Font = Sans(14), .Border = colour::Grid});
     const TGrid tug3(QRectF(x0, gridTop, 86 * cw, 9 * rowH), 86, 9);
-    for (int c = 2; c < 86; ++c) {
-        Text(painter, QRectF(tug3.Cell(c, 0).left() - 1, gridTop - 16, cw + 2, 14),
-             QString::number((c - 2) % 7 + 1), Sans(10));
-    }
-    tug3.Draw(painter, Tug3Cell,
-              TGridStyle{.Font = Sans(11), .Border = QColor(110, 110, 110), .Width = 0.5});
+    tug3.Draw(
+        painter,
+        [](int c, int r) {
+            return TCell{QString(), Tug3Cell(c, r).Fill};
+        },
+        TGridStyle{.Border = QColor(110, 110, 110), .Width = 0.5});
+    // Where the enlarged corner lies in the whole TUG-3.
+    const TLineStyle zoomLine{colour::Muted, ThinLine, Qt::DashLine};
+    const QRectF corner = tug3.Cells(0, 0, zoomColumns - 1, 2);
+    tug3.Outline(painter, 0, 0, zoomColumns - 1, 2, TLineStyle{colour::Ink, NormalLine});
+    Line(painter, zoom.Area().bottomLeft(), corner.topLeft(), zoomLine);
+    Line(painter, zoom.Area().bottomRight(), corner.topRight(), zoomLine);
+
     const TLineStyle thin{colour::Line, ThinLine, Qt::SolidLine, 7};
     const double bottom = gridTop + 9 * rowH;
     Brace(painter, QPointF(x0, bottom + 4), QPointF(x0 + 2 * cw, bottom + 4),
@@ -74,13 +97,11 @@ void SevenTug2IntoTug3(QPainter& painter, QSize size) {
     Brace(painter, QPointF(x0 + 2 * cw + 1, bottom + 4), QPointF(x0 + 86 * cw, bottom + 4),
           QStringLiteral("7 × 12 = 84 столбца: столбцы 1 … 12 семи TUG-2 по очереди"), Side::Below,
           Sans(13));
-    Dimension(painter, QPointF(x0, bottom + 58), QPointF(x0 + 86 * cw, bottom + 58),
+    Dimension(painter, QPointF(x0, bottom + 52), QPointF(x0 + 86 * cw, bottom + 52),
               QStringLiteral("TUG-3: 86 столбцов × 9 строк = 774 байта, 125 мкс"), Side::Below,
               Sans(14), 4, thin);
     Dimension(painter, QPointF(x0 - 9, gridTop), QPointF(x0 - 9, bottom), QStringLiteral("9 строк"),
               Side::Left, Sans(13), 4, thin);
-    Text(painter, QRectF(0, gridTop - 17, x0 - 4, 14), QStringLiteral("TUG-2 №"), Sans(10, false),
-         Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void Tug3Structure(QPainter& painter, QSize size) {
@@ -159,4 +180,4 @@ void Tug3Structure(QPainter& painter, QSize size) {
          Sans(13), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
 }
 
-} // namespace pictures::topic6
+} // namespace pictures

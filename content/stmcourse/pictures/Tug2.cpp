@@ -2,13 +2,13 @@
 // The blocks, colours and labels are those of the interleaving animation of
 // page 3, so that the animation continues the picture of page 2.
 
-#include "content/stmcourse/pictures/topics5to9/Drawings.h"
-#include "content/stmcourse/pictures/topics5to9/Parts.h"
+#include "content/stmcourse/pictures/Draw.h"
 
-namespace pictures::topic5 {
+#include "content/stmcourse/pictures/Palette.h"
+
+namespace pictures {
 
 using namespace diagram;
-using namespace parts;
 
 namespace {
 
@@ -31,7 +31,7 @@ void Block(QPainter& painter, const QRectF& rect, const QColor& fill, const QStr
 } // namespace
 
 void Tu12FramesAndEmptyTug2(QPainter& painter, QSize size) {
-    Begin(painter, size, QSizeF(609, 297), Sky);
+    Begin(painter, size, QSizeF(609, 297), colour::Page);
     const double bw = 38, bh = 12, pitchX = 39, pitchY = 13, gap = 48;
     const double left = 23, top = 17;
     const QFont heading = Serif(15);
@@ -73,7 +73,7 @@ void Tu12FramesAndEmptyTug2(QPainter& painter, QSize size) {
 }
 
 void FinishedTug2(QPainter& painter, QSize size) {
-    Begin(painter, size, QSizeF(625, 321), Sky);
+    Begin(painter, size, QSizeF(625, 321), colour::Page);
     const double left = 20, top = 22, bw = 43, bh = 25, pitchX = 44, pitchY = 26;
     const QFont label = Serif(17);
     for (int k = 0; k < 12; ++k) {
@@ -98,4 +98,4 @@ void FinishedTug2(QPainter& painter, QSize size) {
     }
 }
 
-} // namespace pictures::topic5
+} // namespace pictures

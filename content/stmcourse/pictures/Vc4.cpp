@@ -1,15 +1,15 @@
 // Topic 7: three TUG-3 interleaved into VC-4, the path overhead column with the
 // byte each page explains, and the bits of G1.
 
-#include "content/stmcourse/pictures/topics5to9/Drawings.h"
-#include "content/stmcourse/pictures/topics5to9/Parts.h"
+#include "content/stmcourse/pictures/Draw.h"
+
+#include "content/stmcourse/pictures/Palette.h"
 
 #include <array>
 
-namespace pictures::topic7 {
+namespace pictures {
 
 using namespace diagram;
-using namespace parts;
 
 namespace {
 
@@ -49,7 +49,7 @@ void ThreeTug3IntoVc4(QPainter& painter, QSize size) {
     // Every TUG-3 shows its columns 1 to 5, a gap and 85, 86.
     const double cell = 24, gap = 20, miniW = 7 * cell + gap, miniTop = 36, miniRow = 8;
     const double slot = 777.0 / 3;
-    const QFont number = Sans(11);
+    const QFont number = Sans(12);
     // VC-4: POH, two stuffing columns, twelve interleaved columns, a gap, the last three.
     const double pohW = 40, stuffW = 22, colW = 26, vGap = 30;
     const double x0 = (777 - (pohW + 2 * stuffW + 15 * colW + vGap)) / 2, top = 198, rowH = 24;
@@ -163,4 +163,4 @@ void G1Bits(QPainter& painter, QSize size) {
     }
 }
 
-} // namespace pictures::topic7
+} // namespace pictures
