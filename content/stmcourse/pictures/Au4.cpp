@@ -46,7 +46,7 @@ void Au4Structure(QPainter& painter, QSize size) {
         },
         TGridStyle{.Font = Sans(13)});
     Box(painter, QRectF(payloadLeft + cell, top, right - payloadLeft - cell, 9 * rowH),
-        QStringLiteral("Нагрузка AU-4 – контейнер VC-4:\n261 × 9 = 2349 байтов"),
+        QStringLiteral("Нагрузка AU-4 — контейнер VC-4:\n261 × 9 = 2349 байтов"),
         TBoxStyle{.Fill = Payload, .Font = Sans(16)});
     painter.save();
     painter.setPen(QPen(colour::Line, NormalLine));
@@ -132,7 +132,7 @@ void TriadNumbering(QPainter& painter, QSize size) {
     VerticalText(painter, QRectF(0, nTop, 20, nBottom - nTop), QStringLiteral("Цикл M+1"),
                  Sans(14));
     Text(painter, QRectF(0, nBottom + 4, 761, 20),
-         QStringLiteral("Триада – 3 байта, в строке 87 триад; 783 триады 0 … 782 идут от триады 0 "
+         QStringLiteral("Триада — 3 байта, в строке 87 триад; 783 триады 0 … 782 идут от триады 0 "
                         "в цикле M до строки 3 цикла M+1"),
          Sans(13), Qt::AlignCenter);
 }

@@ -52,7 +52,7 @@ void PointerRow(QPainter& painter, QSize size, std::string_view text, unsigned m
 
 void Au4PointerLayout(QPainter& painter, QSize size) {
     Layout(painter, size, QSizeF(size), 0,
-           QStringLiteral("AU PTR: 10 битов указателя, I – увеличение, D – уменьшение"), QString());
+           QStringLiteral("AU PTR: 10 битов указателя, I — увеличение, D — уменьшение"), QString());
 }
 
 void Au4PointerLayoutDecrement(QPainter& painter, QSize size) {
@@ -63,7 +63,7 @@ void Au4PointerLayoutDecrement(QPainter& painter, QSize size) {
 void Au4PointerLayoutIncrement(QPainter& painter, QSize size) {
     Layout(painter, size, QSizeF(873, 137), PointerMask(TPointerBit::Increment),
            QStringLiteral("биты I (7, 9, 11, 13, 15) инвертируются при положительном согласовании"),
-           QStringLiteral("Решение – по большинству: инвертированы не менее трёх из пяти битов I"));
+           QStringLiteral("Решение — по большинству: инвертированы не менее трёх из пяти битов I"));
 }
 
 void Au4Pointer123(QPainter& painter, QSize size) {

@@ -63,8 +63,8 @@ void Placement(QPainter& painter, QSize size, bool bitSynchronous) {
     auto key = [&](int i, int line, const QColor& fill, const QString& caption) {
         LegendKey(painter, swatch(i, line), fill, caption, font);
     };
-    key(0, 0, InfoByte, QStringLiteral("W – информация"));
-    key(1, 0, StuffByte, QStringLiteral("R – балласт"));
+    key(0, 0, InfoByte, QStringLiteral("W — информация"));
+    key(1, 0, StuffByte, QStringLiteral("R — балласт"));
     if (bitSynchronous) {
         HatchKey(painter, swatch(2, 0), QStringLiteral("место заголовков"), font);
         return;

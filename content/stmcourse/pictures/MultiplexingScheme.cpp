@@ -150,7 +150,7 @@ void MultiplexingScheme(QPainter& painter, QSize size) {
     arrowKey(2, dashed, QStringLiteral("выравнивание"));
     arrowKey(3, dotted, QStringLiteral("размещение"));
     Text(painter, QRectF(10, y + 32, w - 20, 24),
-         QStringLiteral("×N – число объединяемых структур; в контейнерах C – скорости потоков"),
+         QStringLiteral("×N — число объединяемых структур; в контейнерах C — скорости потоков"),
          Sans(13, false), Qt::AlignLeft | Qt::AlignVCenter, colour::Line);
 }
 

@@ -76,10 +76,10 @@ void V3And35(QPainter& painter, QSize size, TJustification state) {
     switch (state) {
     case TJustification::Marked:
         LegendKey(painter, QRectF(row.Left(), y, 22, 16), negative,
-                  QStringLiteral("V3 – для отрицательного согласования (без него – балласт)"),
+                  QStringLiteral("V3 — для отрицательного согласования (без него — балласт)"),
                   font);
         LegendKey(painter, QRectF(row.Left(), y + 24, 22, 16), positive,
-                  QStringLiteral("35 – для положительного согласования (без него – информация)"),
+                  QStringLiteral("35 — для положительного согласования (без него — информация)"),
                   font);
         break;
     case TJustification::Positive:
@@ -87,14 +87,14 @@ void V3And35(QPainter& painter, QSize size, TJustification state) {
                   QStringLiteral("байт 35 занят балластом: нагрузка сдвигается на байт позже"),
                   font);
         LegendKey(painter, QRectF(row.Left(), y + 24, 22, 16), negative,
-                  QStringLiteral("V3 – балласт, как обычно"), font);
+                  QStringLiteral("V3 — балласт, как обычно"), font);
         break;
     case TJustification::Negative:
         LegendKey(painter, QRectF(row.Left(), y, 22, 16), negative,
-                  QStringLiteral("W – байт нагрузки в V3: нагрузка сдвигается на байт раньше"),
+                  QStringLiteral("W — байт нагрузки в V3: нагрузка сдвигается на байт раньше"),
                   font);
         LegendKey(painter, QRectF(row.Left(), y + 24, 22, 16), positive,
-                  QStringLiteral("байт 35 – информация, как обычно"), font);
+                  QStringLiteral("байт 35 — информация, как обычно"), font);
         break;
     }
 }
@@ -129,7 +129,7 @@ void Tu12Structure(QPainter& painter, QSize size) {
               QPointF(row.Right(), row.Bottom() + 56), QStringLiteral("сверхцикл 500 мкс"),
               Side::Below, font, 5, thin);
     LegendKey(painter, QRectF(row.Left(), row.Bottom() + 92, 22, 16), VByte,
-              QStringLiteral("V1…V4 – заголовок TU-12 (TUOH)"), font);
+              QStringLiteral("V1…V4 — заголовок TU-12 (TUOH)"), font);
     LegendKey(painter, QRectF(row.Left(), row.Bottom() + 116, 22, 16), Payload,
               QStringLiteral("VC-12: 140 байт"), font);
     Text(painter, QRectF(row.Left(), row.Bottom() + 138, row.Right() - row.Left(), 22),

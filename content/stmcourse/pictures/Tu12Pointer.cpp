@@ -172,7 +172,7 @@ void Tu12InvertD(QPainter& painter, QSize size) {
 void Tu12PointerLayout(QPainter& painter, QSize size) {
     Clear(painter, size);
     PointerRow(painter, QRectF(2, 1, size.width() - 4, size.height() - 2), PointerLayout(),
-               QStringLiteral("NDF"), QStringLiteral("I D I D I D I D I D – значение указателя"));
+               QStringLiteral("NDF"), QStringLiteral("I D I D I D I D I D — значение указателя"));
 }
 
 void Tu12Pointer33(QPainter& painter, QSize size) {

@@ -175,8 +175,8 @@ void Tug3Structure(QPainter& painter, QSize size) {
     Brace(painter, QPointF(bx + 4 * 30 + 1, rowTop[0] + 33),
           QPointF(bx + 6 * 30 - 1, rowTop[0] + 33), QStringLiteral("SS"), Side::Below, Sans(13));
     Text(painter, QRectF(bx - 40, 238, 290, 92),
-         QStringLiteral("Последние 10 битов x и y: 11 11100000 = 992 – больше 764, "
-                        "указателя TU-3 нет.\nn – бит с неопределённым значением."),
+         QStringLiteral("Последние 10 битов x и y: 11 11100000 = 992 — больше 764, "
+                        "указателя TU-3 нет.\nn — бит с неопределённым значением."),
          Sans(13), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
 }
 

@@ -34,7 +34,7 @@ void FourFrames(QPainter& painter, QSize size, bool numberEmptyRows) {
         Line(painter, empty.topLeft(), empty.bottomLeft());
         Line(painter, empty.topRight(), empty.bottomRight());
         if (numberEmptyRows) {
-            Text(painter, empty, QStringLiteral("байт %1 – свободен").arg(f * 35), Sans(12, false),
+            Text(painter, empty, QStringLiteral("байт %1 — свободен").arg(f * 35), Sans(12, false),
                  Qt::AlignCenter, colour::Line);
         }
         const TGrid grid(QRectF(RowLeft, top + RowHeight, right - RowLeft, 2 * ByteRowHeight), 17,
@@ -56,7 +56,7 @@ void FourFrames(QPainter& painter, QSize size, bool numberEmptyRows) {
     const QRectF caption(0, bottom + 6, size.width(), size.height() - bottom - 8);
     Text(painter, caption,
          numberEmptyRows ? QStringLiteral("C-12: 4 × 34 = 136 байт, сверхцикл 500 мкс")
-                         : QStringLiteral("Полоса – один байт: VC-12 = 4 × 35 = 140 байт, 500 мкс"),
+                         : QStringLiteral("Полоса — один байт: VC-12 = 4 × 35 = 140 байт, 500 мкс"),
          Sans(14));
 }
 
