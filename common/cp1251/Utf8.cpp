@@ -103,4 +103,11 @@ std::size_t Utf8Length(std::string_view utf8) {
     return count;
 }
 
+std::size_t Utf8SequenceLength(std::string_view utf8, std::size_t pos) {
+    std::size_t end = pos;
+    const char32_t ch = DecodeOne(utf8, end);
+    // A malformed byte decodes to U+FFFD one byte long; a real U+FFFD takes three.
+    return ch == kReplacementChar && end - pos == 1 ? 0 : end - pos;
+}
+
 } // namespace course

@@ -16,4 +16,8 @@ void AppendUtf8(std::string& out, char32_t ch);
 // Number of characters (code points) in a UTF-8 text, malformed bytes counted one each.
 std::size_t Utf8Length(std::string_view utf8);
 
+// Length of the well-formed UTF-8 sequence that starts at utf8[pos] (1 to 4), or 0
+// when the byte there starts none (pos < utf8.size()).
+std::size_t Utf8SequenceLength(std::string_view utf8, std::size_t pos);
+
 } // namespace course

@@ -1,0 +1,85 @@
+#include "tools/stmcourse-dat/SourceText.h"
+
+#include "common/cp1251/Utf8.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace stmdat {
+
+namespace {
+
+std::string HexByte(unsigned char byte) {
+    char text[8];
+    std::snprintf(text, sizeof text, "\\x%02X", byte);
+    return text;
+}
+
+std::string EscapedControl(unsigned char byte) {
+    switch (byte) {
+    case '\t':
+        return "\\t";
+    case '\n':
+        return "\\n";
+    case '\r':
+        return "\\r";
+    default:
+        return HexByte(byte);
+    }
+}
+
+int LineOf(std::string_view text, std::size_t pos) {
+    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + pos, '\n'));
+}
+
+} // namespace
+
+std::string Excerpt(std::string_view text) {
+    std::string out = "\"";
+    std::size_t chars = 0;
+    std::size_t pos = 0;
+    while (pos < text.size() && chars < kExcerptChars) {
+        const auto byte = static_cast<unsigned char>(text[pos]);
+        const std::size_t length = course::Utf8SequenceLength(text, pos);
+        if (length == 0) {
+            out += HexByte(byte);
+            ++pos;
+        } else if (byte < 0x20 || byte == 0x7F) {
+            out += EscapedControl(byte);
+            ++pos;
+        } else {
+            out.append(text, pos, length);
+            pos += length;
+        }
+        ++chars;
+    }
+    out += "\"";
+    if (pos < text.size()) {
+        out += "...";
+    }
+    return out;
+}
+
+std::string CheckSourceEncoding(std::string_view text, std::string_view sourceName) {
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t length = course::Utf8SequenceLength(text, pos);
+        if (length > 0 && text[pos] != '\0') {
+            pos += length;
+            continue;
+        }
+        const std::string place =
+            std::string(sourceName) + ":" + std::to_string(LineOf(text, pos)) + ": ";
+        if (text[pos] == '\0') {
+            return place + "a NUL byte: a source is text (a data file is read as one when its "
+                           "name ends in .dat)";
+        }
+        char byte[8];
+        std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(text[pos]));
+        return place + "byte " + byte +
+               " is not UTF-8: a source is UTF-8 text (save it as UTF-8; a data file is read as "
+               "one when its name ends in .dat)";
+    }
+    return {};
+}
+
+} // namespace stmdat
