@@ -220,13 +220,8 @@ stm::TResult<TAssessmentSource> ParseSource(std::string_view text, int variants,
                                  what};
     };
     while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        const std::string_view line = TakeLine(text);
         ++lineNumber;
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
         const std::string_view trimmed = Trim(line);
         if (trimmed.empty() || trimmed.front() == '#') {
             continue;

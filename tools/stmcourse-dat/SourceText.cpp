@@ -60,6 +60,16 @@ std::string Excerpt(std::string_view text) {
     return out;
 }
 
+std::string_view TakeLine(std::string_view& text) {
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    if (!line.empty() && line.back() == '\r') {
+        line.remove_suffix(1);
+    }
+    return line;
+}
+
 std::string CheckSourceEncoding(std::string_view text, std::string_view sourceName) {
     for (std::size_t pos = 0; pos < text.size();) {
         const std::size_t length = course::Utf8SequenceLength(text, pos);

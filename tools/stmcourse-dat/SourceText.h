@@ -16,6 +16,9 @@ inline constexpr std::size_t kExcerptChars = 80;
 // escapes (\t, \n, \r, \x00 ... \x1F, \x7F, \xCF), so the excerpt is one printable line.
 std::string Excerpt(std::string_view text);
 
+// Removes the first line from text and returns it without its LF or CR LF.
+std::string_view TakeLine(std::string_view& text);
+
 // Empty when text is UTF-8 without NUL bytes; else "NAME:LINE: ..." naming the
 // first line that is not, and what to do about it.
 std::string CheckSourceEncoding(std::string_view text, std::string_view sourceName);
