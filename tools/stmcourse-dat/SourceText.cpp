@@ -9,25 +9,6 @@ namespace stmdat {
 
 namespace {
 
-std::string HexByte(unsigned char byte) {
-    char text[8];
-    std::snprintf(text, sizeof text, "\\x%02X", byte);
-    return text;
-}
-
-std::string EscapedControl(unsigned char byte) {
-    switch (byte) {
-    case '\t':
-        return "\\t";
-    case '\n':
-        return "\\n";
-    case '\r':
-        return "\\r";
-    default:
-        return HexByte(byte);
-    }
-}
-
 int LineOf(std::string_view text, std::size_t pos) {
     return 1 + static_cast<int>(std::count(text.begin(), text.begin() + pos, '\n'));
 }
@@ -35,29 +16,8 @@ int LineOf(std::string_view text, std::size_t pos) {
 } // namespace
 
 std::string Excerpt(std::string_view text) {
-    std::string out = "\"";
-    std::size_t chars = 0;
-    std::size_t pos = 0;
-    while (pos < text.size() && chars < kExcerptChars) {
-        const auto byte = static_cast<unsigned char>(text[pos]);
-        const std::size_t length = course::Utf8SequenceLength(text, pos);
-        if (length == 0) {
-            out += HexByte(byte);
-            ++pos;
-        } else if (byte < 0x20 || byte == 0x7F) {
-            out += EscapedControl(byte);
-            ++pos;
-        } else {
-            out.append(text, pos, length);
-            pos += length;
-        }
-        ++chars;
-    }
-    out += "\"";
-    if (pos < text.size()) {
-        out += "...";
-    }
-    return out;
+    const course::TPrintableText printable = course::PrintableText(text, kExcerptChars);
+    return "\"" + printable.Text + "\"" + (printable.Cut ? "..." : "");
 }
 
 std::string_view TakeLine(std::string_view& text) {
