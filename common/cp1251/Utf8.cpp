@@ -137,6 +137,10 @@ TPrintableText PrintableText(std::string_view utf8, std::size_t maxChars) {
         } else if (byte < 0x20 || byte == 0x7F) {
             out.Text += EscapedControl(byte);
             ++pos;
+        } else if (byte == 0xC2 && static_cast<unsigned char>(utf8[pos + 1]) < 0xA0) {
+            // U+0080 .. U+009F, the C1 controls
+            out.Text += HexByte(byte) + HexByte(static_cast<unsigned char>(utf8[pos + 1]));
+            pos += 2;
         } else {
             out.Text.append(utf8, pos, length);
             pos += length;

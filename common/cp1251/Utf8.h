@@ -17,7 +17,8 @@ void AppendUtf8(std::string& out, char32_t ch);
 std::size_t Utf8Length(std::string_view utf8);
 
 // At most maxChars characters of a text for a message: control characters and bytes
-// that are not UTF-8 written as escapes (\t, \n, \r, \x00 ... \x1F, \x7F, \xCF),
+// that are not UTF-8 written as escapes (\t, \n, \r, \x00 ... \x1F, \x7F, \xC2\x98
+// for U+0098, \xCF for a byte that starts no character),
 // so the text is one printable line; Cut tells whether characters were left over.
 struct TPrintableText {
     std::string Text;

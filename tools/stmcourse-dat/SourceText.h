@@ -13,7 +13,8 @@ inline constexpr std::size_t kExcerptChars = 80;
 
 // The text in double quotes, cut after 80 characters ("..." after the closing
 // quote then). Control characters and bytes that are not UTF-8 are written as
-// escapes (\t, \n, \r, \x00 ... \x1F, \x7F, \xCF), so the excerpt is one printable line.
+// escapes (\t, \x00, \xC2\x85, \xCF: see course::PrintableText), so the excerpt is
+// one printable line.
 std::string Excerpt(std::string_view text);
 
 // Removes the first line from text and returns it without its LF or CR LF.

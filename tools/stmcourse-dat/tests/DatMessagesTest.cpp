@@ -20,6 +20,9 @@ TEST(DatMessages, ExcerptIsShortAndPrintable) {
         {"", "\"\""},
         {std::string("a\0b\tc\x1F\x7F", 7), "\"a\\x00b\\tc\\x1F\\x7F\""},
         {"\r\n", "\"\\r\\n\""},
+        {"a\xC2\x85"
+         "b",
+         "\"a\\xC2\\x85b\""},                    // U+0085, a C1 control
         {"\xCF\xF0\xE8", "\"\\xCF\\xF0\\xE8\""}, // "При" in Windows-1251
         {std::string(80, 'x'), "\"" + std::string(80, 'x') + "\""},
         {std::string(81, 'x'), "\"" + std::string(80, 'x') + "\"..."},
