@@ -5,6 +5,7 @@
 #include "tools/stmcourse-dat/DatCompile.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <map>
 #include <system_error>
