@@ -68,7 +68,9 @@ void TQuizRun::StartTest(TRandomSource& random) {
 
 void TQuizRun::Identify(const std::string& surname, const std::string& firstName,
                         const std::string& group) {
-    Report_ = {"Фамилия: " + surname, "Имя: " + firstName, "Группа: " + group};
+    Report_ = {std::string(kSurnameLinePrefix) + surname,
+               std::string(kFirstNameLinePrefix) + firstName,
+               std::string(kGroupLinePrefix) + group};
     IdentificationLines_ = Report_.size();
 }
 
@@ -117,7 +119,7 @@ std::string TQuizRun::ResultMessage() const {
 
 std::vector<std::string> TQuizRun::ReportWithResult() const {
     std::vector<std::string> lines(Report_.begin(), Report_.begin() + IdentificationLines_);
-    lines.push_back("Правильных ответов: " + TotalText(TotalScore()));
+    lines.push_back(std::string(kResultLinePrefix) + TotalText(TotalScore()));
     return lines;
 }
 

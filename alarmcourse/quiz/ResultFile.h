@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quiz {
@@ -24,6 +25,13 @@ TDateTime LocalNow();
 
 // "05.03.2008 9.05.07"; at exactly midnight only the date, "05.03.2008".
 std::string DateTimeText(const TDateTime& now);
+
+// The four lines of a report: these prefixes, each followed by the text as typed,
+// and the last by the number of right answers.
+inline constexpr std::string_view kSurnameLinePrefix = "Фамилия: ";
+inline constexpr std::string_view kFirstNameLinePrefix = "Имя: ";
+inline constexpr std::string_view kGroupLinePrefix = "Группа: ";
+inline constexpr std::string_view kResultLinePrefix = "Правильных ответов: ";
 
 // The folder of the result files, relative to the program's current directory.
 inline constexpr const char* kResultFolder = "Тест";

@@ -1,5 +1,7 @@
 #include "common/cp1251/Utf8.h"
 
+#include <cstdio>
+
 namespace course {
 
 namespace {
@@ -49,6 +51,25 @@ char32_t DecodeOne(std::string_view text, std::size_t& pos) {
     }
     pos += extra + 1;
     return ch;
+}
+
+std::string HexByte(unsigned char byte) {
+    char text[8];
+    std::snprintf(text, sizeof text, "\\x%02X", byte);
+    return text;
+}
+
+std::string EscapedControl(unsigned char byte) {
+    switch (byte) {
+    case '\t':
+        return "\\t";
+    case '\n':
+        return "\\n";
+    case '\r':
+        return "\\r";
+    default:
+        return HexByte(byte);
+    }
 }
 
 } // namespace
@@ -101,6 +122,40 @@ std::size_t Utf8Length(std::string_view utf8) {
         ++count;
     }
     return count;
+}
+
+TPrintableText PrintableText(std::string_view utf8, std::size_t maxChars) {
+    TPrintableText out;
+    std::size_t chars = 0;
+    std::size_t pos = 0;
+    while (pos < utf8.size() && chars < maxChars) {
+        const auto byte = static_cast<unsigned char>(utf8[pos]);
+        const std::size_t length = Utf8SequenceLength(utf8, pos);
+        if (length == 0) {
+            out.Text += HexByte(byte);
+            ++pos;
+        } else if (byte < 0x20 || byte == 0x7F) {
+            out.Text += EscapedControl(byte);
+            ++pos;
+        } else if (byte == 0xC2 && static_cast<unsigned char>(utf8[pos + 1]) < 0xA0) {
+            // U+0080 .. U+009F, the C1 controls
+            out.Text += HexByte(byte) + HexByte(static_cast<unsigned char>(utf8[pos + 1]));
+            pos += 2;
+        } else {
+            out.Text.append(utf8, pos, length);
+            pos += length;
+        }
+        ++chars;
+    }
+    out.Cut = pos < utf8.size();
+    return out;
+}
+
+std::size_t Utf8SequenceLength(std::string_view utf8, std::size_t pos) {
+    std::size_t end = pos;
+    const char32_t ch = DecodeOne(utf8, end);
+    // A malformed byte decodes to U+FFFD one byte long; a real U+FFFD takes three.
+    return ch == kReplacementChar && end - pos == 1 ? 0 : end - pos;
 }
 
 } // namespace course

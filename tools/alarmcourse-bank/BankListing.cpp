@@ -38,15 +38,6 @@ std::string Replace(const std::string& text, char what, const std::string& with)
     return out;
 }
 
-bool IsCorrect(const TQuestion& q, int option) {
-    for (int j = 0; j < q.CorrectCount; ++j) {
-        if (q.CorrectAnswers[j] == option) {
-            return true;
-        }
-    }
-    return false;
-}
-
 std::string CorrectList(const TQuestion& q) {
     std::string list;
     for (int j = 0; j < q.CorrectCount; ++j) {
@@ -57,12 +48,25 @@ std::string CorrectList(const TQuestion& q) {
 
 } // namespace
 
+bool IsCorrectOption(const TQuestion& q, int option) {
+    for (int j = 0; j < q.CorrectCount; ++j) {
+        if (q.CorrectAnswers[j] == option) {
+            return true;
+        }
+    }
+    return false;
+}
+
 TParsedOptions ParseBankOptions(const std::vector<std::string>& args) {
     TParsedOptions parsed;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--tsv") {
             parsed.Options.Tsv = true;
+        } else if (arg == "--moodle-xml") {
+            parsed.Options.MoodleXml = true;
+        } else if (arg == "--gift") {
+            parsed.Options.Gift = true;
         } else if (arg == "--help" || arg == "-h") {
             parsed.Options.Help = true;
         } else if (arg == "--seed") {
@@ -89,17 +93,26 @@ TParsedOptions ParseBankOptions(const std::vector<std::string>& args) {
             return parsed;
         }
     }
+    const TBankOptions& o = parsed.Options;
+    if (int(o.Tsv) + int(o.MoodleXml) + int(o.Gift) > 1) {
+        parsed.Error = "--tsv, --moodle-xml и --gift — разные форматы вывода, укажите один";
+    } else if (o.Seed && (o.MoodleXml || o.Gift)) {
+        parsed.Error = "--moodle-xml и --gift выводят банк в исходном порядке (перемешивает "
+                       "система обучения), --seed к ним не относится";
+    }
     return parsed;
 }
 
 std::string BankUsage(const std::string& program) {
     return "Использование: " + program +
-           " [--seed N] [--tsv]\n"
+           " [--seed N] [--tsv | --moodle-xml | --gift]\n"
            "Выводит 32 вопроса заключительного теста alarmcourse с правильными ответами.\n"
            "  --seed N  порядок, который даёт начало теста при начальном значении\n"
            "            генератора N (0..4294967295); студенту задаются вопросы 1-10\n"
            "  --tsv     по строке на позицию, через табуляцию: позиция, номер до\n"
-           "            перемешивания, вид, правильные ответы, вопрос, варианты через \" | \"\n";
+           "            перемешивания, вид, правильные ответы, вопрос, варианты через \" | \"\n"
+           "  --moodle-xml  банк в формате Moodle XML для импорта в систему обучения\n"
+           "  --gift        банк в формате GIFT для импорта в систему обучения\n";
 }
 
 std::vector<TListedQuestion> ListBank(std::optional<std::uint32_t> seed) {
@@ -145,7 +158,7 @@ std::string FormatAnswerKey(const std::vector<TListedQuestion>& bank,
             continue;
         }
         for (int k = 1; k <= q.AnswerCount; ++k) {
-            out += std::string(IsCorrect(q, k) ? "  * " : "    ") + std::to_string(k) + ") " +
+            out += std::string(IsCorrectOption(q, k) ? "  * " : "    ") + std::to_string(k) + ") " +
                    Replace(q.Answers[k - 1], '\r', indent + "   ") + "\n";
         }
     }

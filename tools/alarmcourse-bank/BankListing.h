@@ -14,6 +14,8 @@ namespace quiz::bank {
 struct TBankOptions {
     std::optional<std::uint32_t> Seed; // the generator's state at the test start
     bool Tsv = false;
+    bool MoodleXml = false; // the bank as built, for import into a learning system
+    bool Gift = false;
     bool Help = false;
 };
 
@@ -23,9 +25,14 @@ struct TParsedOptions {
     bool Ok() const { return Error.empty(); }
 };
 
-// The arguments after the program name: "--seed N" (0..4294967295), "--tsv", "--help".
+// The arguments after the program name: "--seed N" (0..4294967295), "--tsv",
+// "--moodle-xml", "--gift", "--help". At most one of the three formats; the two
+// import formats hold the bank as built, so they take no seed.
 TParsedOptions ParseBankOptions(const std::vector<std::string>& args);
 std::string BankUsage(const std::string& program);
+
+// Whether option (1-based) is one of the question's right answers.
+bool IsCorrectOption(const TQuestion& q, int option);
 
 struct TListedQuestion {
     int Origin = 0; // position 1..32 in the bank before shuffling

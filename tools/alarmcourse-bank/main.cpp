@@ -1,5 +1,7 @@
-// alarmcourse-bank: the teacher's answer key of the alarmcourse final test.
+// alarmcourse-bank: the teacher's answer key of the alarmcourse final test, and the
+// bank for import into a learning system.
 
+#include "tools/alarmcourse-bank/BankExport.h"
 #include "tools/alarmcourse-bank/BankListing.h"
 
 #include <iostream>
@@ -12,12 +14,23 @@ int main(int argc, char** argv) {
         std::cerr << program << ": " << parsed.Error << "\n" << quiz::bank::BankUsage(program);
         return 2;
     }
-    if (parsed.Options.Help) {
+    const quiz::bank::TBankOptions& options = parsed.Options;
+    if (options.Help) {
         std::cout << quiz::bank::BankUsage(program);
         return 0;
     }
-    const auto bank = quiz::bank::ListBank(parsed.Options.Seed);
-    std::cout << (parsed.Options.Tsv ? quiz::bank::FormatTsv(bank)
-                                     : quiz::bank::FormatAnswerKey(bank, parsed.Options.Seed));
+    if (options.MoodleXml || options.Gift) {
+        const quizexport::TExportQuiz quiz = quiz::bank::BankQuiz();
+        const quizexport::TExportText text =
+            options.MoodleXml ? quizexport::FormatMoodleXml(quiz) : quizexport::FormatGift(quiz);
+        for (const std::string& note : quiz::bank::DescribeNotes(text.Notes)) {
+            std::cerr << program << ": " << note << "\n";
+        }
+        std::cout << text.Text;
+        return std::cout.flush() ? 0 : 1;
+    }
+    const auto bank = quiz::bank::ListBank(options.Seed);
+    std::cout << (options.Tsv ? quiz::bank::FormatTsv(bank)
+                              : quiz::bank::FormatAnswerKey(bank, options.Seed));
     return std::cout.good() ? 0 : 1;
 }

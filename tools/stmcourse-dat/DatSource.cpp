@@ -1,6 +1,7 @@
 #include "tools/stmcourse-dat/DatSource.h"
 
 #include "common/cp1251/Utf8.h"
+#include "tools/stmcourse-dat/SourceText.h"
 
 #include <cstdio>
 #include <iterator>
@@ -210,19 +211,17 @@ stm::TResult<TAssessmentSource> ParseSource(std::string_view text, int variants,
     if (text.substr(0, 3) == "\xEF\xBB\xBF") {
         text.remove_prefix(3);
     }
+    if (std::string problem = CheckSourceEncoding(text, sourceName); !problem.empty()) {
+        return stm::TEngineError{problem};
+    }
     int lineNumber = 0;
     const auto fail = [&](const std::string& what) {
         return stm::TEngineError{std::string(sourceName) + ":" + std::to_string(lineNumber) + ": " +
                                  what};
     };
     while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        const std::string_view line = TakeLine(text);
         ++lineNumber;
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
         const std::string_view trimmed = Trim(line);
         if (trimmed.empty() || trimmed.front() == '#') {
             continue;
@@ -247,8 +246,7 @@ stm::TResult<TAssessmentSource> ParseSource(std::string_view text, int variants,
         }
         const std::size_t colon = trimmed.find(':');
         if (colon == std::string_view::npos) {
-            return fail("expected \"item V.Q\" or \"key: value\", found \"" + std::string(trimmed) +
-                        "\"");
+            return fail("expected \"item V.Q\" or \"key: value\", found " + Excerpt(trimmed));
         }
         const std::string_view key = Trim(trimmed.substr(0, colon));
         std::size_t keyIndex = std::size(kKeys);
@@ -258,8 +256,8 @@ stm::TResult<TAssessmentSource> ParseSource(std::string_view text, int variants,
             }
         }
         if (keyIndex == std::size(kKeys)) {
-            return fail("unknown key \"" + std::string(key) +
-                        "\" (keys: text, kind, option 1, option 2, option 3, correct)");
+            return fail("unknown key " + Excerpt(key) +
+                        " (keys: text, kind, option 1, option 2, option 3, correct)");
         }
         if (current == nullptr) {
             return fail("\"" + std::string(key) + "\" before the first \"item V.Q\" line");

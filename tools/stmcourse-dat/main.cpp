@@ -5,7 +5,9 @@
 #include "stmcourse/engine/AssessmentKind.h"
 #include "tools/stmcourse-dat/DatCheck.h"
 #include "tools/stmcourse-dat/DatCompile.h"
+#include "tools/stmcourse-dat/DatExport.h"
 #include "tools/stmcourse-dat/DatSource.h"
+#include "tools/stmcourse-dat/GiftSource.h"
 
 #include <cstdio>
 #include <iostream>
@@ -19,13 +21,30 @@ constexpr const char* kUsage =
     "usage: stmcourse-dat compile --kind questions|tasks SOURCE OUT\n"
     "       stmcourse-dat dump    --kind questions|tasks FILE\n"
     "       stmcourse-dat check   --kind questions|tasks FILE-OR-SOURCE\n"
-    "A name ending in .dat is read as a data file, any other as a source.\n";
+    "       stmcourse-dat export  --format moodle-xml|gift --kind questions|tasks\n"
+    "                             FILE-OR-SOURCE [OUT]\n"
+    "A name ending in .dat is read as a data file, one ending in .gift as a GIFT\n"
+    "source, any other as a source of the tool's own format.\n"
+    "export writes to OUT, or to standard output without it.\n";
 
 struct TCommandLine {
     std::string Command;
     std::optional<stm::TAssessmentKind> Kind;
+    std::string Format; // export: "moodle-xml" or "gift"
     std::vector<std::string> Files;
 };
+
+// The value of "--name VALUE" or "--name=VALUE" at argv[i], which it consumes.
+std::optional<std::string> OptionValue(const std::string& name, int argc, char** argv, int& i) {
+    const std::string arg = argv[i];
+    if (arg == name && i + 1 < argc) {
+        return std::string(argv[++i]);
+    }
+    if (arg.rfind(name + "=", 0) == 0) {
+        return arg.substr(name.size() + 1);
+    }
+    return std::nullopt;
+}
 
 std::optional<TCommandLine> ParseCommandLine(int argc, char** argv) {
     if (argc < 2) {
@@ -34,30 +53,37 @@ std::optional<TCommandLine> ParseCommandLine(int argc, char** argv) {
     TCommandLine line;
     line.Command = argv[1];
     for (int i = 2; i < argc; ++i) {
-        std::string arg = argv[i];
-        std::string kind;
-        if (arg == "--kind" && i + 1 < argc) {
-            kind = argv[++i];
-        } else if (arg.rfind("--kind=", 0) == 0) {
-            kind = arg.substr(7);
-        } else if (arg.rfind("--", 0) == 0 && arg.size() > 2) {
-            return std::nullopt;
-        } else {
-            line.Files.push_back(arg);
+        if (const auto format = OptionValue("--format", argc, argv, i)) {
+            if (*format != "moodle-xml" && *format != "gift") {
+                return std::nullopt;
+            }
+            line.Format = *format;
             continue;
         }
-        if (kind == "questions") {
+        const auto kind = OptionValue("--kind", argc, argv, i);
+        if (!kind) {
+            const std::string arg = argv[i];
+            if (arg.rfind("--", 0) == 0 && arg.size() > 2) {
+                return std::nullopt;
+            }
+            line.Files.push_back(arg);
+        } else if (*kind == "questions") {
             line.Kind = stm::TAssessmentKind::akQuestions;
-        } else if (kind == "tasks") {
+        } else if (*kind == "tasks") {
             line.Kind = stm::TAssessmentKind::akTasks;
         } else {
             return std::nullopt;
         }
     }
-    const std::size_t files = line.Command == "compile" ? 2 : 1;
+    const bool exporting = line.Command == "export";
     const bool known =
-        line.Command == "compile" || line.Command == "dump" || line.Command == "check";
-    if (!known || !line.Kind || line.Files.size() != files) {
+        exporting || line.Command == "compile" || line.Command == "dump" || line.Command == "check";
+    const std::size_t files = line.Files.size();
+    const bool filesFit = line.Command == "compile" ? files == 2
+                          : exporting               ? files == 1 || files == 2
+                                                    : files == 1;
+    // --format belongs to export and export needs it.
+    if (!known || !line.Kind || !filesFit || exporting == line.Format.empty()) {
         return std::nullopt;
     }
     return line;
@@ -78,7 +104,8 @@ stm::TResult<stmdat::TAssessmentSource> ReadSourceFile(const std::string& name, 
     if (!text) {
         return stm::TEngineError{text.ErrorMessage()};
     }
-    return stmdat::ParseSource(text.Value(), variants, name);
+    return stmdat::IsGiftFileName(name) ? stmdat::ParseGiftSource(text.Value(), variants, name)
+                                        : stmdat::ParseSource(text.Value(), variants, name);
 }
 
 stm::TResult<stmdat::TAssessmentSource> ReadDataFile(const std::string& name, int variants) {
@@ -87,6 +114,12 @@ stm::TResult<stmdat::TAssessmentSource> ReadDataFile(const std::string& name, in
         return stm::TEngineError{name + ": " + file.ErrorMessage()};
     }
     return stmdat::SourceFromFile(file.Value());
+}
+
+// A data file when the name ends in .dat, else a source.
+stm::TResult<stmdat::TAssessmentSource> ReadDataFileOrSource(const std::string& name,
+                                                             int variants) {
+    return IsDataFileName(name) ? ReadDataFile(name, variants) : ReadSourceFile(name, variants);
 }
 
 int Compile(const TCommandLine& line, int variants) {
@@ -119,8 +152,7 @@ int Dump(const TCommandLine& line, const stm::TAssessmentKindParams& params) {
 
 int Check(const TCommandLine& line, int variants) {
     const std::string& name = line.Files[0];
-    auto source =
-        IsDataFileName(name) ? ReadDataFile(name, variants) : ReadSourceFile(name, variants);
+    auto source = ReadDataFileOrSource(name, variants);
     if (!source) {
         return Fail(source.ErrorMessage());
     }
@@ -144,6 +176,31 @@ int Check(const TCommandLine& line, int variants) {
     return report.Unanswerable.empty() ? 0 : 1;
 }
 
+int Export(const TCommandLine& line, stm::TAssessmentKind kind, int variants) {
+    const std::string& name = line.Files[0];
+    auto source = ReadDataFileOrSource(name, variants);
+    if (!source) {
+        return Fail(source.ErrorMessage());
+    }
+    const stmdat::TDatExport exported = stmdat::ExportAssessment(source.Value(), kind);
+    const quizexport::TExportText text = line.Format == "gift"
+                                             ? quizexport::FormatGift(exported.Quiz)
+                                             : quizexport::FormatMoodleXml(exported.Quiz);
+    for (const std::string& warning : exported.Warnings) {
+        std::cerr << "stmcourse-dat: " << name << ": " << warning << "\n";
+    }
+    for (const std::string& note : stmdat::DescribeExportNotes(text.Notes)) {
+        std::cerr << "stmcourse-dat: " << name << ": warning: " << note << "\n";
+    }
+    if (line.Files.size() == 2) {
+        const stm::TStatus written = stmdat::WriteFileAtomically(line.Files[1], text.Text);
+        return written ? 0 : Fail(written.ErrorMessage());
+    }
+    std::cout << text.Text;
+    std::cout.flush();
+    return std::cout ? 0 : Fail("cannot write the output");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -158,6 +215,9 @@ int main(int argc, char** argv) {
     }
     if (line->Command == "dump") {
         return Dump(*line, params);
+    }
+    if (line->Command == "export") {
+        return Export(*line, *line->Kind, params.VariantCount);
     }
     return Check(*line, params.VariantCount);
 }

@@ -56,4 +56,13 @@ TEST(Utf8, MalformedInputNeverFails) {
     EXPECT_EQ(chars, (std::u32string{kReplacementChar, U'(', kReplacementChar, kReplacementChar}));
     EXPECT_EQ(Utf8Length("жук"), 3u);
     EXPECT_EQ(Utf32ToUtf8(U"Ёж"), "Ёж");
+    // Sequence lengths: ASCII, Cyrillic, a real U+FFFD, a cut sequence, a lone
+    // continuation byte, an overlong form.
+    const std::string_view text = "a\xD0\xB6\xEF\xBF\xBD\xE2\x82"
+                                  "b\x80\xC0\xAF";
+    const std::pair<std::size_t, std::size_t> lengthAt[] = {{0, 1}, {1, 2}, {3, 3},  {6, 0}, {7, 0},
+                                                            {8, 1}, {9, 0}, {10, 0}, {11, 0}};
+    for (const auto& [pos, length] : lengthAt) {
+        EXPECT_EQ(Utf8SequenceLength(text, pos), length) << "at " << pos;
+    }
 }

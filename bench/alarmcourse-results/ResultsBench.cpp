@@ -1,0 +1,153 @@
+// Speed of alarmcourse-results: a generated class of result files (written by the
+// lab's own writer into nested folders pcNN/Тест), rolled up as the tool does it,
+// beside a baseline that only walks the same folders and reads every file whole.
+// Prints the medians in files per second.
+//   alarmcourse_results_bench [files=10000] [rounds=7]
+
+#include "alarmcourse/quiz/ResultFile.h"
+#include "tools/alarmcourse-results/ClassResults.h"
+#include "tools/alarmcourse-results/ResultsFormat.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kFilesPerPc = 250;
+constexpr int kGroups = 20;
+
+const char* const kSurnames[] = {"Иванов", "Петров", "Сидоров", "Ёлкин",   "Орлов",
+                                 "Бойко",  "Ли",     "Соколов", "Морозов", "Волков"};
+const char* const kNames[] = {"Пётр", "Анна", "Илья", "Ольга", "Юрий", "Мария", "Ян"};
+
+// Writes files result files; every twentieth student tries twice.
+void GenerateClass(const fs::path& root, int files) {
+    for (int i = 0; i < files; ++i) {
+        const int pc = i / kFilesPerPc;
+        char folder[16];
+        std::snprintf(folder, sizeof folder, "pc%02d", pc + 1);
+        const fs::path pcFolder = root / folder;
+        fs::create_directories(pcFolder / quiz::Utf8Path(quiz::kResultFolder));
+        const int student = i % 20 == 19 ? i - 1 : i;
+        const int second = i * 7;
+        const quiz::TDateTime t{
+            2026,       12, 1 + (second / 86400) % 28, (second / 3600) % 24, (second / 60) % 60,
+            second % 60};
+        const quiz::TSaveResult saved = quiz::WriteResultFile(
+            pcFolder, quiz::ResultFileName(t),
+            {std::string(quiz::kSurnameLinePrefix) + kSurnames[student % 10] +
+                 std::to_string(student),
+             std::string(quiz::kFirstNameLinePrefix) + kNames[student % 7],
+             std::string(quiz::kGroupLinePrefix) + "РС-" + std::to_string(10 + student % kGroups),
+             std::string(quiz::kResultLinePrefix) + std::to_string((student * 37 + i) % 11)});
+        if (!saved.Ok()) {
+            std::fprintf(stderr, "%s\n", saved.Error.c_str());
+            std::exit(1);
+        }
+    }
+}
+
+// The baseline: a recursive walk that reads every regular file whole, no parsing.
+std::size_t WalkAndRead(const fs::path& root) {
+    std::size_t files = 0;
+    std::size_t bytes = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (entry.is_regular_file()) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            const std::string content(std::istreambuf_iterator<char>(in), {});
+            bytes += content.size();
+            ++files;
+        }
+    }
+    return bytes > 0 ? files : 0;
+}
+
+std::size_t RollUp(const fs::path& root, bool withTable) {
+    const quiz::results::TClassResults results =
+        quiz::results::RollUp(quiz::results::ReadResultPaths({root}));
+    const auto groups = quiz::results::SummariseGroups(results);
+    if (withTable && quiz::results::FormatTable(results, groups).empty()) {
+        return 0;
+    }
+    if (!results.Skipped.empty()) {
+        std::fprintf(stderr, "%zu files not read, first: %s: %s\n", results.Skipped.size(),
+                     results.Skipped[0].File.c_str(), results.Skipped[0].Reason.c_str());
+    }
+    return results.Entries.size();
+}
+
+struct TFigure {
+    const char* Name;
+    std::function<std::size_t()> Run;
+    std::vector<double> Seconds;
+    std::size_t Files = 0;
+};
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int files = argc > 1 ? std::atoi(argv[1]) : 10000;
+    const int rounds = argc > 2 ? std::atoi(argv[2]) : 7;
+    if (files < 1 || rounds < 1) {
+        std::fprintf(stderr, "usage: %s [files] [rounds]\n", argv[0]);
+        return 2;
+    }
+    std::string pattern = (fs::temp_directory_path() / "results_bench_XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        std::perror("mkdtemp");
+        return 1;
+    }
+    const fs::path root = fs::path(pattern) / "класс";
+    GenerateClass(root, files);
+
+    std::vector<TFigure> figures = {
+        {"baseline: recursive walk, every file read whole", [&] { return WalkAndRead(root); }, {}},
+        {"alarmcourse-results: read, parse, roll up", [&] { return RollUp(root, false); }, {}},
+        {"alarmcourse-results: the same and the text table",
+         [&] { return RollUp(root, true); },
+         {}},
+    };
+    for (TFigure& figure : figures) {
+        figure.Run(); // warm the file cache and the allocator
+    }
+    for (int round = 0; round < rounds; ++round) {
+        for (TFigure& figure : figures) {
+            const auto start = std::chrono::steady_clock::now();
+            figure.Files = figure.Run();
+            figure.Seconds.push_back(
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+    }
+    std::printf("%d result files in %d folders (%s), median of %d rounds\n", files,
+                (files + kFilesPerPc - 1) / kFilesPerPc, root.string().c_str(), rounds);
+    const double baseline = Median(figures[0].Seconds);
+    for (const TFigure& figure : figures) {
+        const double seconds = Median(figure.Seconds);
+        std::printf("  %-50s %7.1f ms  %9.0f files/s  %5.2fx the baseline's time  (%zu files)\n",
+                    figure.Name, seconds * 1000.0, static_cast<double>(files) / seconds,
+                    seconds / baseline, figure.Files);
+    }
+    fs::remove_all(pattern);
+    for (const TFigure& figure : figures) {
+        if (figure.Files != static_cast<std::size_t>(files)) {
+            std::fprintf(stderr, "%s: %zu files instead of %d\n", figure.Name, figure.Files, files);
+            return 1;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,236 @@
+#include "tools/alarmcourse-results/ClassResults.h"
+
+#include "common/cp1251/Utf8.h"
+#include "common/syserr/SystemReason.h"
+#include "tools/stmcourse-dat/DatCompile.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <map>
+#include <system_error>
+#include <tuple>
+
+namespace quiz::results {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kMaxFolderDepth = 64;
+
+char32_t LowerLetter(char32_t ch) {
+    if ((ch >= U'A' && ch <= U'Z') || (ch >= U'А' && ch <= U'Я')) {
+        return ch + 0x20;
+    }
+    if (ch == U'Ё') {
+        return U'ё';
+    }
+    return ch;
+}
+
+// Letters in Russian alphabetical order whatever their case (ё between е and ж),
+// blanks collapsed; with sameStudent, ё counts as е.
+std::u32string Key(std::string_view text, bool sameStudent) {
+    std::u32string key;
+    bool blank = false;
+    for (const char32_t raw : course::Utf8ToUtf32(text)) {
+        if (raw == U' ' || raw == U'\t') {
+            blank = !key.empty();
+            continue;
+        }
+        if (blank) {
+            key += static_cast<char32_t>(U' ' * 2);
+            blank = false;
+        }
+        const char32_t ch = LowerLetter(raw);
+        if (ch == U'ё') {
+            key += static_cast<char32_t>(sameStudent ? U'е' * 2 : U'е' * 2 + 1);
+        } else {
+            key += static_cast<char32_t>(ch * 2);
+        }
+    }
+    return key;
+}
+
+using TStudentKey = std::tuple<std::u32string, std::u32string, std::u32string>;
+
+TStudentKey StudentKey(const TResultRecord& r) {
+    return {Key(r.Group, true), Key(r.Surname, true), Key(r.FirstName, true)};
+}
+
+// When the attempt was finished, for ordering: an unknown time comes first.
+auto TimeKey(const TResultEntry& e) {
+    const std::optional<TResultName>& name = e.Record.Name;
+    if (!name) {
+        return std::make_tuple(0, 0, 0, 0, 0, 0, 0, 0);
+    }
+    const TDateTime& t = name->Finished;
+    return std::make_tuple(1, t.Year, t.Month, t.Day, t.Hour, t.Minute, t.Second, name->Copy);
+}
+
+std::string Shown(const fs::path& path) {
+    const std::u8string text = path.generic_u8string();
+    return std::string(text.begin(), text.end());
+}
+
+bool IsTxt(const fs::path& path) {
+    std::string extension = PathUtf8(path.extension());
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".txt";
+}
+
+TFileOutcome ReadOne(const fs::path& path) {
+    TFileOutcome outcome{Shown(path), std::nullopt, {}};
+    errno = 0;
+    const auto bytes = stmdat::ReadWholeFile(path);
+    if (!bytes) {
+        const int error = errno;
+        outcome.Reason = "файл не читается" +
+                         (error != 0 ? ": " + course::SystemReasonText(error) : std::string());
+        return outcome;
+    }
+    TResultRead read = ReadResultFile(bytes.Value(), PathUtf8(path.filename()));
+    outcome.Record = std::move(read.Record);
+    outcome.Reason = std::move(read.Reason);
+    return outcome;
+}
+
+void Walk(const fs::path& folder, int depth, std::vector<fs::path>& files,
+          std::vector<TFileOutcome>& problems) {
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const fs::path& path = it->path();
+        if (PathUtf8(path.filename()).starts_with(".")) {
+            continue;
+        }
+        std::error_code typeError;
+        if (it->is_directory(typeError) && !it->is_symlink(typeError)) {
+            if (depth < kMaxFolderDepth) {
+                Walk(path, depth + 1, files, problems);
+            }
+        } else if (IsTxt(path) && it->is_regular_file(typeError)) {
+            files.push_back(path);
+        }
+    }
+    if (ec) {
+        problems.push_back({Shown(folder), std::nullopt,
+                            "папка не читается: " + course::SystemReasonText(ec.value())});
+    }
+}
+
+} // namespace
+
+std::vector<TFileOutcome> ReadResultPaths(const std::vector<fs::path>& paths) {
+    std::vector<fs::path> files;
+    std::vector<TFileOutcome> outcomes;
+    for (const fs::path& path : paths) {
+        std::error_code ec;
+        const fs::file_status status = fs::status(path, ec);
+        if (fs::is_directory(status)) {
+            Walk(path, 0, files, outcomes);
+        } else if (fs::is_regular_file(status)) {
+            files.push_back(path);
+        } else {
+            const std::string reason = status.type() == fs::file_type::not_found
+                                           ? "нет такого файла или папки"
+                                       : ec ? course::SystemReasonText(ec.value())
+                                            : "не файл и не папка";
+            outcomes.push_back({Shown(path), std::nullopt, reason});
+        }
+    }
+    std::sort(files.begin(), files.end());
+    files.erase(std::unique(files.begin(), files.end()), files.end());
+    for (const fs::path& file : files) {
+        outcomes.push_back(ReadOne(file));
+    }
+    return outcomes;
+}
+
+TClassResults RollUp(std::vector<TFileOutcome> files) {
+    TClassResults results;
+    for (TFileOutcome& file : files) {
+        if (file.Record) {
+            results.Entries.push_back({std::move(file.File), std::move(*file.Record)});
+        } else {
+            results.Skipped.push_back({std::move(file.File), std::move(file.Reason)});
+        }
+    }
+    std::sort(results.Skipped.begin(), results.Skipped.end(),
+              [](const auto& a, const auto& b) { return a.File < b.File; });
+    using TSortKey = std::tuple<std::u32string, std::u32string, std::u32string,
+                                decltype(TimeKey(results.Entries.front())), std::string>;
+    std::vector<std::pair<TSortKey, std::size_t>> order;
+    for (std::size_t i = 0; i < results.Entries.size(); ++i) {
+        const TResultEntry& e = results.Entries[i];
+        order.push_back({{Key(e.Record.Group, false), Key(e.Record.Surname, false),
+                          Key(e.Record.FirstName, false), TimeKey(e), e.File},
+                         i});
+    }
+    std::sort(order.begin(), order.end());
+    std::vector<TResultEntry> sorted;
+    sorted.reserve(order.size());
+    for (const auto& [key, i] : order) {
+        sorted.push_back(std::move(results.Entries[i]));
+    }
+    results.Entries = std::move(sorted);
+    // The attempts of one student, in the order of time; the last one counts.
+    std::map<TStudentKey, std::vector<TResultEntry*>> students;
+    for (TResultEntry& entry : results.Entries) {
+        students[StudentKey(entry.Record)].push_back(&entry);
+    }
+    for (auto& [key, attempts] : students) {
+        std::stable_sort(attempts.begin(), attempts.end(), [](const auto* a, const auto* b) {
+            return std::make_tuple(TimeKey(*a), a->File) < std::make_tuple(TimeKey(*b), b->File);
+        });
+        const int count = static_cast<int>(attempts.size());
+        for (int i = 0; i < count; ++i) {
+            attempts[static_cast<std::size_t>(i)]->Attempt = i + 1;
+            attempts[static_cast<std::size_t>(i)]->Attempts = count;
+            attempts[static_cast<std::size_t>(i)]->Counted = i + 1 == count;
+        }
+        ++results.Students;
+        results.StudentsWithSeveralAttempts += count > 1 ? 1 : 0;
+    }
+    return results;
+}
+
+std::vector<TGroupSummary> SummariseGroups(const TClassResults& results) {
+    std::vector<TGroupSummary> groups;
+    std::vector<std::vector<int>> scores;
+    std::u32string lastKey;
+    for (const TResultEntry& entry : results.Entries) {
+        const std::u32string key = Key(entry.Record.Group, true);
+        if (groups.empty() || key != lastKey) {
+            groups.push_back({entry.Record.Group});
+            scores.emplace_back();
+            lastKey = key;
+        }
+        if (!entry.Counted) {
+            continue;
+        }
+        TGroupSummary& group = groups.back();
+        ++group.Students;
+        group.StudentsWithSeveralAttempts += entry.Attempts > 1 ? 1 : 0;
+        ++group.Distribution[static_cast<std::size_t>(entry.Record.Score)];
+        scores.back().push_back(entry.Record.Score);
+    }
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        std::vector<int>& s = scores[g];
+        std::sort(s.begin(), s.end());
+        const std::size_t n = s.size();
+        double sum = 0;
+        for (const int score : s) {
+            sum += score;
+        }
+        groups[g].Mean = sum / static_cast<double>(n);
+        groups[g].Median = n % 2 == 1 ? s[n / 2] : (s[n / 2 - 1] + s[n / 2]) / 2.0;
+        groups[g].Min = s.front();
+        groups[g].Max = s.back();
+    }
+    return groups;
+}
+
+} // namespace quiz::results

@@ -1,0 +1,231 @@
+#include "tools/alarmcourse-results/ResultRecord.h"
+
+#include "common/cp1251/Cp1251.h"
+#include "common/cp1251/Utf8.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <vector>
+
+namespace quiz::results {
+
+namespace {
+
+constexpr std::size_t kQuotedChars = 40;
+constexpr int kLines = 4;
+
+// A line of the file in a reason: at most 40 characters, control bytes escaped.
+std::string Quoted(std::string_view text) {
+    const course::TPrintableText printable = course::PrintableText(text, kQuotedChars);
+    return "«" + printable.Text + (printable.Cut ? "…" : "") + "»";
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// A number of minDigits to maxDigits decimal digits at the front of s, consumed.
+std::optional<int> TakeNumber(std::string_view& s, std::size_t minDigits, std::size_t maxDigits) {
+    std::size_t n = 0;
+    while (n < s.size() && n < maxDigits && IsDigit(s[n])) {
+        ++n;
+    }
+    if (n < minDigits) {
+        return std::nullopt;
+    }
+    int value = 0;
+    std::from_chars(s.data(), s.data() + n, value);
+    s.remove_prefix(n);
+    return value;
+}
+
+bool Take(std::string_view& s, std::string_view prefix) {
+    if (s.substr(0, prefix.size()) != prefix) {
+        return false;
+    }
+    s.remove_prefix(prefix.size());
+    return true;
+}
+
+bool IsLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int DaysInMonth(int year, int month) {
+    constexpr std::array<int, 12> kDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && IsLeapYear(year) ? 29 : kDays[static_cast<std::size_t>(month - 1)];
+}
+
+bool EndsWithTxt(std::string_view& name) {
+    if (name.size() < 4) {
+        return false;
+    }
+    std::string suffix(name.substr(name.size() - 4));
+    for (char& c : suffix) {
+        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    name.remove_suffix(4);
+    return suffix == ".txt";
+}
+
+// The text of the file as UTF-8, or a reason.
+std::optional<std::string> DecodeText(std::string_view bytes, std::string& reason) {
+    if (bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF") {
+        reason = "текст в кодировке UTF-16; файл результата записан в Windows-1251 "
+                 "(подходит и UTF-8)";
+        return std::nullopt;
+    }
+    const bool bom = bytes.substr(0, 3) == "\xEF\xBB\xBF";
+    if (bom) {
+        bytes.remove_prefix(3);
+    }
+    bool utf8 = true;
+    bool wide = false; // a byte above 0x7F
+    for (std::size_t pos = 0; pos < bytes.size() && utf8;) {
+        const std::size_t length = course::Utf8SequenceLength(bytes, pos);
+        utf8 = length > 0;
+        wide = wide || length > 1;
+        pos += length;
+    }
+    if (bom && !utf8) {
+        reason = "после метки UTF-8 в начале файла идут байты, которые не являются UTF-8";
+        return std::nullopt;
+    }
+    // Windows-1251 Cyrillic is never valid UTF-8, so a valid text with letters
+    // beyond ASCII was saved as UTF-8.
+    return bom || (utf8 && wide) ? std::string(bytes) : course::DecodeCp1251(bytes);
+}
+
+std::vector<std::string_view> SplitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        lines.push_back(line);
+    }
+    // Blank lines after the last one, as an editor may leave them.
+    while (!lines.empty() && lines.back().find_first_not_of(" \t") == std::string_view::npos) {
+        lines.pop_back();
+    }
+    return lines;
+}
+
+std::string_view TrimBlanks(std::string_view s) {
+    const std::size_t first = s.find_first_not_of(" \t");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+}
+
+} // namespace
+
+std::optional<TResultName> ParseResultFileName(std::string_view name) {
+    if (!EndsWithTxt(name)) {
+        return std::nullopt;
+    }
+    TResultName result;
+    TDateTime& t = result.Finished;
+    const auto day = TakeNumber(name, 2, 2);
+    const bool dot1 = Take(name, ".");
+    const auto month = TakeNumber(name, 2, 2);
+    const bool dot2 = Take(name, ".");
+    const auto year = TakeNumber(name, 4, 4);
+    if (!day || !dot1 || !month || !dot2 || !year || *month < 1 || *month > 12 || *year < 1 ||
+        *day < 1 || *day > DaysInMonth(*year, *month)) {
+        return std::nullopt;
+    }
+    t = {*year, *month, *day, 0, 0, 0};
+    std::string_view rest = name;
+    if (Take(rest, " ") && !rest.empty() && IsDigit(rest.front())) {
+        const auto hour = TakeNumber(rest, 1, 2);
+        const bool dot3 = Take(rest, ".");
+        const auto minute = TakeNumber(rest, 2, 2);
+        const bool dot4 = Take(rest, ".");
+        const auto second = TakeNumber(rest, 2, 2);
+        if (!hour || !dot3 || !minute || !dot4 || !second || *hour > 23 || *minute > 59 ||
+            *second > 59) {
+            return std::nullopt;
+        }
+        t.Hour = *hour;
+        t.Minute = *minute;
+        t.Second = *second;
+        name = rest;
+    }
+    if (Take(name, " (")) {
+        const auto copy = TakeNumber(name, 1, 4);
+        if (!copy || *copy < 2 || !Take(name, ")")) {
+            return std::nullopt;
+        }
+        result.Copy = *copy;
+    }
+    if (!name.empty()) {
+        return std::nullopt;
+    }
+    return result;
+}
+
+TResultRead ReadResultFile(std::string_view bytes, std::string_view fileName) {
+    TResultRead read;
+    if (bytes.empty()) {
+        read.Reason = "пустой файл";
+        return read;
+    }
+    const std::optional<std::string> text = DecodeText(bytes, read.Reason);
+    if (!text) {
+        return read;
+    }
+    const std::vector<std::string_view> lines = SplitLines(*text);
+    if (lines.size() != kLines) {
+        read.Reason = "строк: " + std::to_string(lines.size()) + ", а в файле результата их " +
+                      std::to_string(kLines);
+        return read;
+    }
+    const std::array<std::string_view, kLines> prefixes = {kSurnameLinePrefix, kFirstNameLinePrefix,
+                                                           kGroupLinePrefix, kResultLinePrefix};
+    std::array<std::string, kLines> values;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string lineName = "строка " + std::to_string(i + 1) + " ";
+        std::string_view value;
+        if (lines[i].substr(0, prefixes[i].size()) == prefixes[i]) {
+            value = lines[i].substr(prefixes[i].size());
+        } else if (TrimBlanks(lines[i]) != TrimBlanks(prefixes[i])) {
+            // (an editor may have taken the blank after the prefix of an empty value)
+            read.Reason =
+                lineName + Quoted(lines[i]) + " не начинается с «" + std::string(prefixes[i]) + "»";
+            return read;
+        }
+        for (const char32_t ch : course::Utf8ToUtf32(value)) {
+            if (ch < 0x20 || (ch >= 0x7F && ch < 0xA0)) {
+                read.Reason = lineName + Quoted(lines[i]) + " содержит управляющий символ";
+                return read;
+            }
+        }
+        values[i] = std::string(TrimBlanks(value));
+    }
+    // Digits, with a minus or not, are a whole number; only 0 to 10 is a score.
+    const std::string& score = values[3];
+    const std::size_t sign = !score.empty() && score[0] == '-' ? 1 : 0;
+    if (score.size() == sign ||
+        !std::all_of(score.begin() + static_cast<long>(sign), score.end(), IsDigit)) {
+        read.Reason = "число правильных ответов " + Quoted(score) + " — не целое число";
+        return read;
+    }
+    int number = -1;
+    const std::from_chars_result parsed =
+        std::from_chars(score.data() + sign, score.data() + score.size(), number);
+    if (sign != 0 || parsed.ec != std::errc() || number > 10) {
+        read.Reason = "число правильных ответов " + Quoted(score) + " — не от 0 до 10";
+        return read;
+    }
+    read.Record =
+        TResultRecord{values[0], values[1], values[2], number, ParseResultFileName(fileName)};
+    return read;
+}
+
+} // namespace quiz::results

@@ -1,0 +1,123 @@
+#include "tools/stmcourse-dat/DatExport.h"
+
+#include "tools/stmcourse-dat/DatCheck.h"
+#include "tools/stmcourse-dat/SourceText.h"
+
+namespace stmdat {
+
+namespace {
+
+using quizexport::TExportQuestion;
+using quizexport::TExportType;
+
+std::string QuestionName(int v, int q) {
+    return "В" + std::to_string(v) + "-" + std::to_string(q);
+}
+
+// The number of choices the item's kind offers (0 for a typed answer), or -1 when
+// the kind offers no way to answer.
+int ChoicesOf(const TItemSource& item) {
+    if (item.Kind == "1") {
+        return 0;
+    }
+    if (item.Kind == "2" || item.Kind == "3") {
+        return item.Kind == "2" ? 2 : 3;
+    }
+    return -1;
+}
+
+// The choice (1-based) that the correct-option text names, 0 when none.
+int CorrectChoice(const TItemSource& item, int choices) {
+    for (int k = 1; k <= choices; ++k) {
+        if (item.Correct == std::to_string(k)) {
+            return k;
+        }
+    }
+    return 0;
+}
+
+void WarnUnread(std::vector<std::string>& warnings, int v, int q, const char* field,
+                const std::string& text) {
+    if (!text.empty()) {
+        warnings.push_back(ItemName(v, q) + ": " + field + " " + Excerpt(text) +
+                           " is not read for its answer kind and is left out");
+    }
+}
+
+} // namespace
+
+TDatExport ExportAssessment(const TAssessmentSource& source, stm::TAssessmentKind kind) {
+    const bool questions = kind == stm::TAssessmentKind::akQuestions;
+    const std::string set = questions ? "Контрольные вопросы" : "Задачи";
+    const stm::TAssessmentKindParams& params = stm::AssessmentKindParams(kind);
+    TDatExport result;
+    result.Quiz.Header = {
+        "stmcourse, " + std::string(questions ? "контрольные вопросы" : "задачи") + " (" +
+        std::string(params.FileName) + "): вариантов — " + std::to_string(source.Variants) +
+        ", в каждом 10 " + (questions ? "вопросов" : "задач")};
+    const std::vector<std::string> unanswerable = CheckAssessment(source).Unanswerable;
+    for (int v = 1; v <= source.Variants; ++v) {
+        quizexport::TExportCategory category{"stmcourse/" + set + "/Вариант " + std::to_string(v),
+                                             {}};
+        for (int q = 1; q <= 10; ++q) {
+            const TItemSource& item = source.Item(v, q);
+            const int choices = ChoicesOf(item);
+            const int correct = choices > 0 ? CorrectChoice(item, choices) : 0;
+            if (choices < 0 || (choices > 0 && correct == 0)) {
+                const std::string prefix = ItemName(v, q) + ": ";
+                std::string finding = prefix + "no answer can get it right";
+                for (const std::string& line : unanswerable) {
+                    if (line.rfind(prefix, 0) == 0) {
+                        finding = line;
+                    }
+                }
+                result.Warnings.push_back("left out: " + finding);
+                continue;
+            }
+            TExportQuestion question;
+            question.Name = QuestionName(v, q);
+            question.Text = item.Text;
+            if (choices == 0) {
+                question.Type = TExportType::ShortAnswer;
+                question.CaseSensitive = true; // the program compares the text exactly
+                question.Answers.push_back({item.Options[0], "100"});
+                WarnUnread(result.Warnings, v, q, "option 2", item.Options[1]);
+                WarnUnread(result.Warnings, v, q, "option 3", item.Options[2]);
+                WarnUnread(result.Warnings, v, q, "correct option", item.Correct);
+            } else {
+                question.Type = TExportType::MultipleChoice;
+                question.Single = true;
+                question.ShuffleAnswers = false; // the program shows the options in order
+                for (int k = 1; k <= choices; ++k) {
+                    question.Answers.push_back({item.Options[static_cast<std::size_t>(k - 1)],
+                                                k == correct ? "100" : "0"});
+                }
+                if (choices == 2) {
+                    WarnUnread(result.Warnings, v, q, "option 3", item.Options[2]);
+                }
+            }
+            category.Questions.push_back(std::move(question));
+        }
+        result.Quiz.Categories.push_back(std::move(category));
+    }
+    return result;
+}
+
+std::vector<std::string> DescribeExportNotes(const std::vector<quizexport::TExportNote>& notes) {
+    std::vector<std::string> lines;
+    for (const quizexport::TExportNote& note : notes) {
+        switch (note.Loss) {
+        case quizexport::TExportLoss::OuterBlanks:
+            lines.push_back(note.Question + ": blanks at the start or end of " +
+                            Excerpt(note.Text) + " are lost: GIFT importers trim texts");
+            break;
+        case quizexport::TExportLoss::ControlCharacter:
+            lines.push_back(note.Question + ": a control character of " + Excerpt(note.Text) +
+                            " is left out: XML cannot hold it");
+            break;
+        }
+    }
+    return lines;
+}
+
+} // namespace stmdat
