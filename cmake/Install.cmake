@@ -51,12 +51,14 @@ foreach(program IN LISTS COURSE_PROGRAMS)
         REGEX "/${program}/(${program}|Тест)$" EXCLUDE)
 endforeach()
 
-# The teacher tools: every program tools/NAME/ builds under its folder's name.
+# The teacher tools: every program tools/NAME/ builds under its folder's name,
+# except those that only the build runs over the content.
+set(COURSE_BUILD_ONLY_TOOLS stmcourse-topic-check)
 set(COURSE_TOOLS)
 get_property(tool_folders DIRECTORY ${PROJECT_SOURCE_DIR}/tools PROPERTY SUBDIRECTORIES)
 foreach(folder IN LISTS tool_folders)
     get_filename_component(tool ${folder} NAME)
-    if(TARGET ${tool})
+    if(TARGET ${tool} AND NOT tool IN_LIST COURSE_BUILD_ONLY_TOOLS)
         get_target_property(type ${tool} TYPE)
         if(type STREQUAL "EXECUTABLE")
             install(TARGETS ${tool} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT tools)
