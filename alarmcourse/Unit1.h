@@ -145,6 +145,7 @@ private:
     void AddNumberAnswer();
     void AddCheckAnswers();
     quiz::TAnswerState ReadAnswerState() const;
+    void WarnIfResultCannotBeSaved();
     void FinishTest();
     void ShowReport();
     QWidget* AnswerControl(int option) const;

@@ -197,6 +197,18 @@ void TForm1::ShowReport() {
     Memo1->setPlainText(lines.join(u'\n'));
 }
 
+// Said before the test rather than only after ten answers; the student may go
+// on all the same, and the save at the end reports its own error as ever.
+void TForm1::WarnIfResultCannotBeSaved() {
+    const std::string problem =
+        quiz::ResultFolderProblem(quiz::Utf8Path(Environment.CurrentDirectory().toStdString()));
+    if (problem.empty())
+        return;
+    QMessageBox warning(QMessageBox::Warning, ApplicationTitle(), QString::fromStdString(problem),
+                        QMessageBox::Ok, this);
+    warning.exec();
+}
+
 void TForm1::N4Click() {
     GuardAction(this, [this] {
         BringToFront(Panel7);
@@ -205,6 +217,7 @@ void TForm1::N4Click() {
         else
             Quiz.StartTest();
         ShowQuestion();
+        WarnIfResultCannotBeSaved();
         if (Form2->exec() == QDialog::Accepted) {
             Quiz.Identify(Form2->Edit1->text().toStdString(), Form2->Edit2->text().toStdString(),
                           Form2->Edit3->text().toStdString());

@@ -177,4 +177,34 @@ TSaveResult WriteResultFile(const fs::path& directory, const std::string& fileNa
     return {{}, FailureText(fileName, SystemReason(EEXIST))};
 }
 
+std::string ResultFolderProblem(const fs::path& directory) {
+    const fs::path folder = directory / Utf8Path(kResultFolder);
+    fs::path shown = folder;
+    std::error_code ec;
+    if (fs::is_symlink(folder, ec)) {
+        const fs::path target = fs::read_symlink(folder, ec);
+        if (!ec) {
+            shown = target.is_absolute() ? target : directory / target;
+        }
+    }
+    std::string reason;
+    const fs::file_status status = fs::status(folder, ec);
+    if (!fs::exists(status)) {
+        reason = SystemReason(ec && ec.value() != 0 ? ec.value() : ENOENT);
+    } else if (!fs::is_directory(status)) {
+        reason = SystemReason(ENOTDIR);
+    } else {
+        fs::path probe;
+        reason = WriteTemporary(folder / ".alarmcourse-probe", {}, probe);
+        if (reason.empty()) {
+            std::error_code ignored;
+            fs::remove(probe, ignored);
+            return {};
+        }
+    }
+    return "Результат теста не удастся сохранить в папку \"" + PathUtf8(shown) + "\": " +
+           reason + ".\n\nСообщите об этом преподавателю. Тест можно пройти и сейчас, " +
+           "результат будет показан на экране.";
+}
+
 } // namespace quiz

@@ -56,6 +56,12 @@ struct TSaveResult {
 TSaveResult WriteResultFile(const std::filesystem::path& directory, const std::string& fileName,
                             const std::vector<std::string>& lines);
 
+// Why no result file can be written into the folder "Тест" of directory now:
+// a message that names the folder (the one a link "Тест" points to) and gives
+// the system's reason, or empty when a file can be written there. It tries by
+// creating and removing an empty temporary file in the folder.
+std::string ResultFolderProblem(const std::filesystem::path& directory);
+
 // A path from UTF-8 text, and back.
 std::filesystem::path Utf8Path(const std::string& utf8);
 std::string PathUtf8(const std::filesystem::path& path);

@@ -8,17 +8,20 @@
 #include "alarmcourse/Unit2.h"
 #include "alarmcourse/tests/LabTestSupport.h"
 #include "common/cp1251/Cp1251.h"
+#include "common/syserr/SystemReason.h"
 
 #include <QCheckBox>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
+#include <cerrno>
 #include <memory>
 
 using quiz::TQuestionKind;
@@ -374,12 +377,34 @@ private slots:
         QCOMPARE(Form->FrontPage(), Form->Panel2);
     }
 
-    // No folder "Тест": the error names the file and the reason, the quiz stays
-    // on question 10 with its answers; once the folder exists the next press
-    // finishes.
-    void missingResultFolder() {
+    // No folder "Тест" when a test starts: a warning that names the folder and
+    // the reason comes before the identification, and the student goes on.
+    void warnsBeforeTestWithoutResultFolder() {
         QVERIFY(QDir(Scratch->path() + QStringLiteral("/Тест")).removeRecursively());
+        QString warning;
+        Script->Then([&](QWidget* dialog) {
+            const auto* box = qobject_cast<QMessageBox*>(dialog);
+            QVERIFY(box != nullptr);
+            QCOMPARE(box->icon(), QMessageBox::Warning);
+            QCOMPARE(box->windowTitle(), QStringLiteral("alarmcourse"));
+            QCOMPARE(Form->Label8->text(), QStringLiteral("Вопрос 1"));
+            warning = CloseMessageBox(dialog);
+        });
+        Identify();
+        QVERIFY2(warning.contains(QLatin1Char('"') + Scratch->path() + QStringLiteral("/Тест\"")),
+                 qPrintable(warning));
+        QVERIFY2(warning.contains(QString::fromStdString(course::SystemReasonText(ENOENT))),
+                 qPrintable(warning));
+        QCOMPARE(Form->Memo1->toPlainText(),
+                 QStringLiteral("Фамилия: Сидоров\nИмя: Олег\nГруппа: РС-11"));
+    }
+
+    // The folder "Тест" gone during a test: the error names the file and the
+    // reason, the quiz stays on question 10 with its answers; once the folder
+    // exists again the next press finishes.
+    void resultFolderGoneDuringTest() {
         Identify(QStringLiteral("Петров"), QStringLiteral("Иван"), QStringLiteral("41"));
+        QVERIFY(QDir(Scratch->path() + QStringLiteral("/Тест")).removeRecursively());
         Form->Button3->click();
         while (Form->QuizRun().CurrentQuestion() < 10)
             Form->Button3->click();

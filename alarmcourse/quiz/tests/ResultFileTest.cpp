@@ -8,6 +8,9 @@
 
 #include <csignal>
 #include <cstring>
+#include <fstream>
+#include <functional>
+#include <optional>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -187,6 +190,66 @@ TEST(ResultFile, UnwritableFolderLeavesNothingBehind) {
     EXPECT_NE(failed.Error.find(course::SystemReasonText(EACCES)), std::string::npos) << failed.Error;
     EXPECT_TRUE(dir.ResultFolderEntries().empty());
     EXPECT_EQ(run.CurrentQuestion(), 10);
+}
+
+// The warning before a test: nothing for a writable folder (and no probe left
+// in it); otherwise the folder the results would go to and the reason.
+TEST(ResultFile, ResultFolderProblemNamesTheFolderAndTheReason) {
+    namespace fs = std::filesystem;
+    struct TCase {
+        const char* Name;
+        std::function<fs::path(const TTempDir&)> Prepare; // the folder to be named
+        int Reason;                                        // 0: no problem
+        bool AsOrdinaryUser = false;
+    };
+    const TCase cases[] = {
+        {"writable", [](const TTempDir& dir) { return dir.MakeResultFolder(); }, 0},
+        {"missing", [](const TTempDir& dir) { return dir.Path() / TTempDir::Utf8("Тест"); },
+         ENOENT},
+        {"a file",
+         [](const TTempDir& dir) {
+             const fs::path file = dir.Path() / TTempDir::Utf8("Тест");
+             std::ofstream(file) << "x";
+             return file;
+         },
+         ENOTDIR},
+        {"link to a missing share",
+         [](const TTempDir& dir) {
+             const fs::path share = dir.Path() / "share" / "results";
+             fs::create_directory_symlink(share, dir.Path() / TTempDir::Utf8("Тест"));
+             return share;
+         },
+         ENOENT},
+        {"read-only",
+         [](const TTempDir& dir) {
+             const fs::path folder = dir.MakeResultFolder();
+             fs::permissions(folder, fs::perms::owner_write | fs::perms::group_write |
+                                         fs::perms::others_write,
+                             fs::perm_options::remove);
+             return folder;
+         },
+         EACCES, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TTempDir dir;
+        const fs::path folder = c.Prepare(dir);
+        std::string problem;
+        {
+            std::optional<TAsOrdinaryUser> user;
+            if (c.AsOrdinaryUser) {
+                user.emplace();
+            }
+            problem = ResultFolderProblem(dir.Path());
+        }
+        if (c.Reason == 0) {
+            EXPECT_EQ(problem, "");
+            EXPECT_TRUE(dir.ResultFolderEntries().empty()) << "the probe is removed";
+            continue;
+        }
+        EXPECT_NE(problem.find("\"" + PathUtf8(folder) + "\""), std::string::npos) << problem;
+        EXPECT_NE(problem.find(course::SystemReasonText(c.Reason)), std::string::npos) << problem;
+    }
 }
 
 TEST(ResultFile, RefusesLinesThatWindows1251CannotHold) {

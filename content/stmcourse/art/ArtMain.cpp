@@ -1,8 +1,11 @@
 // Draws the pictures of the stmcourse windows into the folder given as the only
 // argument: zastavka.bmp (24-bit) and the PNG pictures the program carries.
+// With --icon SIDE FILE it draws the program's icon at that size instead (the
+// desktop's icon theme wants it at several sizes).
 
 #include "Drawings.h"
 
+#include <QByteArray>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -12,8 +15,16 @@
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
+    if (argc == 4 && QByteArray(argv[1]) == "--icon") {
+        const int side = QByteArray(argv[2]).toInt();
+        if (side < 16 || side > 1024 || !art::ProgramIcon(side).save(QString::fromLocal8Bit(argv[3]))) {
+            std::fprintf(stderr, "stm_art: cannot draw a %s px icon into %s\n", argv[2], argv[3]);
+            return 1;
+        }
+        return 0;
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: stm_art OUTPUT_FOLDER\n");
+        std::fprintf(stderr, "usage: stm_art OUTPUT_FOLDER | stm_art --icon SIDE FILE\n");
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
@@ -31,7 +42,7 @@ int main(int argc, char** argv) {
         {"menu_exit.png", art::ExitIcon},
         {"menu_question.png", art::QuestionIcon},
         {"menu_info.png", art::InfoIcon},
-        {"program_icon.png", art::ProgramIcon},
+        {"program_icon.png", [] { return art::ProgramIcon(); }},
     };
     for (const auto& [name, draw] : pictures) {
         const QString path = out.filePath(QString::fromLatin1(name));

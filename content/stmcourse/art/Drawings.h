@@ -19,6 +19,6 @@ QImage Aqua();             // 577 x 380
 QImage ExitIcon();         // 16 x 16, transparent background
 QImage QuestionIcon();     // 16 x 16
 QImage InfoIcon();         // 16 x 16
-QImage ProgramIcon();      // 32 x 32
+QImage ProgramIcon(int side = 32); // side x side, transparent background
 
 } // namespace art

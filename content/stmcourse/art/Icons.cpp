@@ -60,10 +60,12 @@ QImage InfoIcon() {
     return SpeechBubble(QStringLiteral("i"));
 }
 
-QImage ProgramIcon() {
-    QImage image = Transparent(32);
+QImage ProgramIcon(int side) {
+    QImage image = Transparent(side);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    // Drawn on a grid of 32 x 32 units, whatever the size in pixels.
+    painter.scale(side / 32.0, side / 32.0);
     painter.setPen(QPen(QColor(10, 30, 90), 1));
     painter.setBrush(QColor(30, 80, 170));
     painter.drawRoundedRect(QRectF(0.5, 0.5, 31, 31), 5, 5);
