@@ -5,8 +5,10 @@
 #include "alarmcourse/LabLook.h"
 #include "alarmcourse/SystemErrors.h"
 #include "alarmcourse/rtf/RtfTextDocument.h"
+#include "common/diagram/Diagram.h"
 #include "content/alarmcourse/pictures/LabPictures.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -83,8 +85,12 @@ QLabel* AddPicture(QWidget* parent, const QString& name, QRect geometry, const Q
     picture->setObjectName(name);
     picture->setGeometry(geometry);
     picture->setAlignment(Qt::AlignCenter);
-    picture->setPixmap(QPixmap::fromImage(
-        image.scaled(geometry.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    // Drawn larger than shown, then scaled to the screen's pixels.
+    const qreal ratio = qApp->devicePixelRatio();
+    QImage shown = image.scaled((QSizeF(geometry.size()) * ratio).toSize(), Qt::KeepAspectRatio,
+                                Qt::SmoothTransformation);
+    shown.setDevicePixelRatio(ratio);
+    picture->setPixmap(QPixmap::fromImage(shown));
     return picture;
 }
 
@@ -99,8 +105,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        if (Picture.isNull())
-            Picture = labpictures::Scheme();
+        // Drawn at the screen's pixel ratio, sharp on a high-resolution screen.
+        if (Picture.isNull() || Picture.devicePixelRatio() != devicePixelRatioF())
+            Picture = diagram::RenderAt(labpictures::SchemeSize, devicePixelRatioF(), Qt::white,
+                                        labpictures::PaintScheme);
         QPainter(this).drawImage(0, 0, Picture);
     }
 

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPainter>
 #include <QPointF>
 #include <QRectF>
@@ -58,6 +59,13 @@ QFont Serif(int pixels, bool bold = true);
 
 // Fills the whole canvas.
 void Clear(QPainter& painter, QSize size, const QColor& fill = colour::Paper);
+
+// A picture of `size` pixels for a screen of `devicePixelRatio` device pixels per pixel:
+// `size` times the ratio in device pixels, filled with `fill`, then painted by `paint` in
+// the picture's own pixels, so that a high-resolution screen shows it sharp rather than
+// enlarged.
+QImage RenderAt(QSize size, qreal devicePixelRatio, const QColor& fill,
+                const std::function<void(QPainter&)>& paint);
 
 // Text in a rectangle. Add Qt::TextWordWrap to the alignment to wrap it.
 void Text(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font,
