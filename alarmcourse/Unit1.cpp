@@ -326,7 +326,15 @@ void TForm1::BuildMenu() {
 
     N4 = bar->addAction(QStringLiteral("Т&ест"));
     N4->setObjectName(QStringLiteral("N4"));
-    connect(N4, &QAction::triggered, this, &TForm1::N4Click);
+    // The menu bar lets go of an item without a submenu only when the pointer leaves
+    // it; chosen there, "Тест" would stay highlighted behind the identification dialog.
+    connect(N4, &QAction::triggered, this, [this] {
+        if (menuBar()->activeAction() == N4) {
+            QEvent leave(QEvent::Leave);
+            QCoreApplication::sendEvent(menuBar(), &leave);
+        }
+        N4Click();
+    });
     N8 = bar->addAction(
         QStringLiteral("&Схематическое изображение логических связей между сигналами"));
     N8->setObjectName(QStringLiteral("N8"));
@@ -347,6 +355,20 @@ QWidget* TForm1::FrontPage() const {
 
 void TForm1::BringToFront(QWidget* page) {
     Pages->setCurrentWidget(page);
+}
+
+// The browser's view makes the window system window of the form be created anew; the
+// new one is to be maximised as the old one was (the window manager knows nothing of it).
+bool TForm1::event(QEvent* event) {
+    if (event->type() == QEvent::WinIdChange && isMaximized()) {
+        QTimer::singleShot(0, this, [this] {
+            if (isMaximized() && isVisible()) {
+                setWindowState(windowState() & ~Qt::WindowMaximized);
+                setWindowState(windowState() | Qt::WindowMaximized);
+            }
+        });
+    }
+    return QMainWindow::event(event);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
