@@ -76,11 +76,9 @@ void TClickLabel::keyPressEvent(QKeyEvent* event) {
     QLabel::keyPressEvent(event);
 }
 
+// The focused label lies on a light band, which keeps clear of its letters.
 void TClickLabel::paintEvent(QPaintEvent* event) {
+    if (hasFocus())
+        QPainter(this).fillRect(rect(), QColor(255, 255, 255, 150));
     QLabel::paintEvent(event);
-    if (hasFocus()) {
-        QPainter painter(this);
-        painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
 }

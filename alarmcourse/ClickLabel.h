@@ -1,7 +1,7 @@
 #pragma once
 // A label that acts on a click (pressed and released over it), with the hand
 // cursor of a link. The keyboard reaches it with Tab and presses it with Enter
-// or Space; the focused label is framed. A screen reader finds it as a button
+// or Space; the focused label lies on a light band. A screen reader finds it as a button
 // named by its caption. A click gives it no focus.
 
 #include <QLabel>

@@ -51,13 +51,12 @@ void TTopicLabel::keyPressEvent(QKeyEvent* event) {
     }
 }
 
+// The focused label lies on a dark band, which keeps clear of its letters.
 void TTopicLabel::paintEvent(QPaintEvent* event) {
-    QLabel::paintEvent(event);
     if (hasFocus()) {
-        QPainter painter(this);
-        painter.setPen(QPen(palette().color(QPalette::WindowText), 2, Qt::DotLine));
-        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+        QPainter(this).fillRect(rect(), QColor(0, 0, 40, 120));
     }
+    QLabel::paintEvent(event);
 }
 
 TTopicLabel* TTopicLabel::Neighbour(int step) const {

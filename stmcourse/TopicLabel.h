@@ -2,7 +2,7 @@
 // A label of the theory index: it reports the pointer entering and leaving it and a press
 // on it: any mouse button pressed on it (on the press, not the release), or Enter or
 // Space while it has the focus. Tab reaches it and the arrow keys move between the
-// labels of the index; a focused label is framed. A click gives it no focus.
+// labels of the index; a focused label lies on a dark band. A click gives it no focus.
 
 #include <QLabel>
 

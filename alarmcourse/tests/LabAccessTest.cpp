@@ -48,17 +48,17 @@ private slots:
         Form2 = nullptr;
     }
 
-    // Tab reaches the labels, the focused one is framed, Enter and Space act as a
+    // Tab reaches the labels, the focused one is marked, Enter and Space act as a
     // click, a screen reader presses it as a button; a mouse click gives no focus.
     void labelsByKeyboard() {
         Form->Label1->setFocus();
         QTest::keyClick(Form->Label1, Qt::Key_Space);
         QCOMPARE(Form->FrontPage(), Form->Panel2);
         QCOMPARE(QApplication::focusWidget(), Form->Label3);
-        const QImage framed = Form->Label3->grab().toImage();
+        const QImage marked = Form->Label3->grab().toImage();
         QTest::keyClick(Form->Label3, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), Form->Label4);
-        QVERIFY(Form->Label3->grab().toImage() != framed);
+        QVERIFY(Form->Label3->grab().toImage() != marked);
         QTest::keyClick(Form->Label4, Qt::Key_Tab);
         QTest::keyClick(Form->Label5, Qt::Key_Return);
         QCOMPARE(Form->FrontPage(), Form->WebBrowser1);

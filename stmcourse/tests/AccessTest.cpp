@@ -100,7 +100,7 @@ void AccessTest::OpenByKey(int topic, Qt::Key key) {
 }
 
 // Tab goes from the page tabs to the first entry, the arrows move along the entries
-// (stopping at both ends), the focused entry is framed, and Enter, Space or a screen
+// (stopping at both ends), the focused entry is marked, and Enter, Space or a screen
 // reader's press open its topic with the sound and the hand-over of a mouse press.
 // A click still gives the entry no focus.
 void AccessTest::theoryIndexByKeyboard() {
