@@ -357,10 +357,11 @@ void TForm1::BringToFront(QWidget* page) {
     Pages->setCurrentWidget(page);
 }
 
-// The browser's view makes the window system window of the form be created anew; the
-// new one is to be maximised as the old one was (the window manager knows nothing of it).
+// Once started, the browser's view makes the window system window of the form be
+// created anew; the new one is to be maximised as the old one was (the window manager
+// knows nothing of it).
 bool TForm1::event(QEvent* event) {
-    if (event->type() == QEvent::WinIdChange && isMaximized()) {
+    if (event->type() == QEvent::WinIdChange && BrowserStarted && isMaximized()) {
         QTimer::singleShot(0, this, [this] {
             if (isMaximized() && isVisible()) {
                 setWindowState(windowState() & ~Qt::WindowMaximized);
