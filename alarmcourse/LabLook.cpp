@@ -44,11 +44,16 @@ QString CaptionLines(QString text) {
 
 void PrepareLabApplication() {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    // The standard texts of Qt (field context menus, dialog buttons) in Russian.
-    static QTranslator translator;
-    if (translator.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(&translator);
+    // The standard texts of Qt (field context menus, dialog buttons) and those of the
+    // browser (its context menu: back, reload, save page ...) in Russian.
+    static QTranslator translators[2];
+    const char* const catalogues[2] = {"qtbase", "qtwebengine"};
+    for (int i = 0; i < 2; ++i) {
+        if (translators[i].load(QLocale(QLocale::Russian), QString::fromLatin1(catalogues[i]),
+                                QStringLiteral("_"),
+                                QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(&translators[i]);
+        }
     }
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Times New Roman"),

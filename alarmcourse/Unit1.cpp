@@ -6,8 +6,10 @@
 #include "alarmcourse/ReadingColumn.h"
 #include "alarmcourse/SystemErrors.h"
 #include "alarmcourse/rtf/RtfTextDocument.h"
+#include "common/diagram/Diagram.h"
 #include "content/alarmcourse/pictures/LabPictures.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -84,8 +86,12 @@ QLabel* AddPicture(QWidget* parent, const QString& name, QRect geometry, const Q
     picture->setObjectName(name);
     picture->setGeometry(geometry);
     picture->setAlignment(Qt::AlignCenter);
-    picture->setPixmap(QPixmap::fromImage(
-        image.scaled(geometry.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    // Drawn larger than shown, then scaled to the screen's pixels.
+    const qreal ratio = qApp->devicePixelRatio();
+    QImage shown = image.scaled((QSizeF(geometry.size()) * ratio).toSize(), Qt::KeepAspectRatio,
+                                Qt::SmoothTransformation);
+    shown.setDevicePixelRatio(ratio);
+    picture->setPixmap(QPixmap::fromImage(shown));
     return picture;
 }
 
@@ -100,8 +106,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        if (Picture.isNull())
-            Picture = labpictures::Scheme();
+        // Drawn at the screen's pixel ratio, sharp on a high-resolution screen.
+        if (Picture.isNull() || Picture.devicePixelRatio() != devicePixelRatioF())
+            Picture = diagram::RenderAt(labpictures::SchemeSize, devicePixelRatioF(), Qt::white,
+                                        labpictures::PaintScheme);
         QPainter(this).drawImage(0, 0, Picture);
     }
 
@@ -320,7 +328,15 @@ void TForm1::BuildMenu() {
 
     N4 = bar->addAction(QStringLiteral("Т&ест"));
     N4->setObjectName(QStringLiteral("N4"));
-    connect(N4, &QAction::triggered, this, &TForm1::N4Click);
+    // The menu bar lets go of an item without a submenu only when the pointer leaves
+    // it; chosen there, "Тест" would stay highlighted behind the identification dialog.
+    connect(N4, &QAction::triggered, this, [this] {
+        if (menuBar()->activeAction() == N4) {
+            QEvent leave(QEvent::Leave);
+            QCoreApplication::sendEvent(menuBar(), &leave);
+        }
+        N4Click();
+    });
     N8 = bar->addAction(
         QStringLiteral("&Схематическое изображение логических связей между сигналами"));
     N8->setObjectName(QStringLiteral("N8"));
@@ -341,6 +357,21 @@ QWidget* TForm1::FrontPage() const {
 
 void TForm1::BringToFront(QWidget* page) {
     Pages->setCurrentWidget(page);
+}
+
+// Once started, the browser's view makes the window system window of the form be
+// created anew; the new one is to be maximised as the old one was (the window manager
+// knows nothing of it).
+bool TForm1::event(QEvent* event) {
+    if (event->type() == QEvent::WinIdChange && BrowserStarted && isMaximized()) {
+        QTimer::singleShot(0, this, [this] {
+            if (isMaximized() && isVisible()) {
+                setWindowState(windowState() & ~Qt::WindowMaximized);
+                setWindowState(windowState() | Qt::WindowMaximized);
+            }
+        });
+    }
+    return QMainWindow::event(event);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {

@@ -29,12 +29,18 @@ QString Lines(const std::string& text) {
     return CaptionLines(QString::fromStdString(text));
 }
 
+// A text as a screen reader says it: its lines joined by a blank.
+QString OneLine(const std::string& text) {
+    return Lines(text).simplified();
+}
+
 // Option k sits at top 70 + 30 k; an option whose text has a line break is as
 // high as its lines, and the options below it move down by the extra height.
 template <typename Control>
 Control* AddChoice(QWidget* panel, int option, const std::string& caption, int& extra) {
     auto* control = new Control(Lines(caption), panel);
     control->setObjectName(AnswerName(option));
+    control->setAccessibleName(OneLine(caption));
     const int height = control->sizeHint().height();
     control->setGeometry(8, 70 + 30 * option + extra, 500, height);
     if (control->text().contains(u'\n')) {
@@ -103,6 +109,7 @@ void TForm1::AddNumberAnswer() {
     const quiz::TQuestion& question = Quiz.Current();
     auto* edit = new QLineEdit(Panel8);
     edit->setObjectName(AnswerName(1));
+    edit->setAccessibleName(OneLine(question.QuestionText)); // the field has no option text
     edit->setText(QString::number(question.GivenAnswers[0]));
     Button3->setText(edit->text() == QStringLiteral("0") ? Skip : Next);
     edit->setGeometry(8, 90, 100, edit->sizeHint().height());

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 TForm2* Form2 = nullptr;
 
@@ -89,5 +90,20 @@ void TForm2::keyPressEvent(QKeyEvent* event) {
         return;
     default:
         QDialog::keyPressEvent(event);
+    }
+}
+
+// The dialog holds the lab until it is answered: a window manager's minimise button
+// would leave the lab blocked with no dialog in sight, so the dialog comes back at once.
+void TForm2::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+        QTimer::singleShot(0, this, [this] {
+            if (isMinimized() && isVisible()) {
+                setWindowState(windowState() & ~Qt::WindowMinimized);
+                raise();
+                activateWindow();
+            }
+        });
     }
 }

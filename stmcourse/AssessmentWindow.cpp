@@ -3,6 +3,7 @@
 #include "stmcourse/AppShell.h"
 #include "stmcourse/Main.h"
 #include "stmcourse/Pictures.h"
+#include "stmcourse/topics/CloseOnMinimise.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -62,6 +63,7 @@ TAssessmentWindow::TAssessmentWindow(stm::TAssessmentKind kind, const QString& o
     resize(1024, 768);
     CreateQuestionScreen(layout);
     CreateResultsPanel();
+    CloseOnMinimise(this);
 }
 
 void TAssessmentWindow::CreateQuestionScreen(const TAssessmentLayout& layout) {
@@ -104,6 +106,7 @@ void TAssessmentWindow::CreateQuestionScreen(const TAssessmentLayout& layout) {
     Edit1->setGeometry(layout.Edit1);
     Edit1->hide();
     Edit1->installEventFilter(this);
+    Label4->setBuddy(Edit1); // names the field for a screen reader
 
     BitBtn1 = MakeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("Следующая задача"),
                          layout.BitBtn1, 32, Red);

@@ -2,6 +2,7 @@
 
 #include "stmcourse/AppShell.h"
 #include "stmcourse/Main.h"
+#include "stmcourse/topics/CloseOnMinimise.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -19,6 +20,7 @@ TInfoDialog::TInfoDialog(const QString& objectName, const QString& caption, QSiz
     setFont(shell::TimesFont(11, shell::fsPlain));
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
+    CloseOnMinimise(this);
 }
 
 void TInfoDialog::FormClose() {

@@ -215,7 +215,7 @@ void TFmain::CreateTheoryIndex() {
         auto* label = static_cast<TTopicLabel*>(TopicLabels[i]);
         connect(label, &TTopicLabel::mouseEntered, this, handlers[i].Enter);
         connect(label, &TTopicLabel::mouseLeft, this, handlers[i].Leave);
-        connect(label, &TTopicLabel::mousePressed, this, handlers[i].Down);
+        connect(label, &TTopicLabel::pressed, this, handlers[i].Down);
     }
 }
 
@@ -318,6 +318,9 @@ void TFmain::CreateGlossary() {
     for (const TGlossaryEntry& entry : Glossary()) {
         ListBox1->addItem(QString::fromUtf8(entry.Term));
         explanations << QString::fromUtf8(entry.Explanation);
+        // A screen reader gives the explanation with the term as the list moves.
+        ListBox1->item(ListBox1->count() - 1)
+            ->setData(Qt::AccessibleDescriptionRole, explanations.last().trimmed());
     }
     Memo1->setPlainText(explanations.join(QLatin1Char('\n')));
     setTabOrder(ListBox1, Memo1);

@@ -1,5 +1,6 @@
 #include "stmcourse/Pictures.h"
 
+#include <QFile>
 #include <QPixmap>
 #include <QPixmapCache>
 
@@ -10,12 +11,30 @@ TPictureLabel::TPictureLabel(const QString& picture, QWidget* parent)
     setScaledContents(true);
 }
 
+namespace {
+
+// The picture drawn at twice its size ("name@2x.png") on a high-resolution screen, where
+// the build drew one; the picture itself otherwise.
+QString PictureFor(const QString& picture, qreal devicePixelRatio) {
+    if (devicePixelRatio > 1.0) {
+        QString twice = picture;
+        twice.insert(twice.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
+        if (QFile::exists(twice)) {
+            return twice;
+        }
+    }
+    return picture;
+}
+
+} // namespace
+
 void TPictureLabel::showEvent(QShowEvent* event) {
     if (!Loaded) {
+        const QString path = PictureFor(Picture, devicePixelRatioF());
         QPixmap pixmap;
-        if (!QPixmapCache::find(Picture, &pixmap)) {
-            pixmap.load(Picture);
-            QPixmapCache::insert(Picture, pixmap);
+        if (!QPixmapCache::find(path, &pixmap)) {
+            pixmap.load(path); // an "@2x" name gives the pixmap its pixel ratio
+            QPixmapCache::insert(path, pixmap);
         }
         setPixmap(pixmap);
         Loaded = true;

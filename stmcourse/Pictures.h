@@ -1,7 +1,8 @@
 #pragma once
-// The pictures stored with the windows (resources drawn by the build). A picture is
-// decoded the first time a control that shows it becomes visible, so windows not yet
-// shown cost nothing at start-up.
+// The pictures stored with the windows (resources drawn by the build, the finer ones
+// also at twice their size for high-resolution screens). A picture is decoded the first
+// time a control that shows it becomes visible, so windows not yet shown cost nothing
+// at start-up.
 
 #include <QLabel>
 #include <QString>

@@ -1,6 +1,7 @@
 #include "stmcourse/Startup.h"
 
 #include "stmcourse/About.h"
+#include "stmcourse/Accessibility.h"
 #include "stmcourse/AppShell.h"
 #include "stmcourse/Avtorr.h"
 #include "stmcourse/Components.h"
@@ -53,6 +54,7 @@ void PrepareApplication() {
         QApplication::installTranslator(&translator);
     }
     QApplication::setWindowIcon(QIcon(shell::ProgramIconPicture));
+    InstallCourseAccessibility();
     shell::InstallFontSubstitutes();
     shell::FollowApplicationActivation();
 }

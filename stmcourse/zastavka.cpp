@@ -2,6 +2,7 @@
 
 #include "stmcourse/AppShell.h"
 #include "stmcourse/Main.h"
+#include "stmcourse/SplashPicture.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -70,7 +71,7 @@ void TFzastavka::FormCreate() {
         return;
     }
     QImage pixels = picture.Image.convertToFormat(QImage::Format_RGB32);
-    Image1->setPixmap(QPixmap::fromImage(pixels));
+    Image1->setPixmap(QPixmap::fromImage(SplashPictureForScreen(pixels, devicePixelRatioF())));
     Image1->resize(pixels.size());
     resize(pixels.width(), height());
     resize(width(), pixels.height());

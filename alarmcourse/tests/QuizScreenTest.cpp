@@ -10,6 +10,7 @@
 #include "common/cp1251/Cp1251.h"
 #include "common/syserr/SystemReason.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QFile>
 #include <QKeyEvent>
@@ -62,6 +63,15 @@ std::uint32_t SeedWithEveryKind() {
             run.Question(1).Kind == TQuestionKind::qkSingleChoice)
             return seed;
     }
+}
+
+QString AccessibleName(QWidget* control) {
+    return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+}
+
+// A text of the bank on one line, its line breaks and runs of blanks as one blank.
+QString OneLine(const std::string& text) {
+    return QString::fromStdString(text).simplified();
 }
 
 // A click on the box of an option (a click far right of its text is no hit).
@@ -166,6 +176,8 @@ private slots:
                 QCOMPARE(field->width(), 100);
                 QCOMPARE(field->parentWidget(), Form->Panel8);
                 QVERIFY(Form->findChild<QWidget*>(QStringLiteral("Ans2")) == nullptr);
+                // A screen reader names the field by the question it answers.
+                QCOMPARE(AccessibleName(field), OneLine(question.QuestionText));
             } else {
                 int below = 0; // the bottom of the option above
                 const bool twoLines = HasTwoLineOption(question);
@@ -185,6 +197,7 @@ private slots:
                     QCOMPARE(control->parentWidget(), Form->Panel8);
                     QCOMPARE(control->text(),
                              QString::fromStdString(question.Answers[k - 1]).replace(u'\r', u'\n'));
+                    QCOMPARE(AccessibleName(control), OneLine(question.Answers[k - 1]));
                 }
                 QVERIFY(Form->findChild<QWidget*>(
                             QStringLiteral("Ans%1").arg(question.AnswerCount + 1)) == nullptr);

@@ -111,6 +111,17 @@ void Hatch(QPainter& painter, const QRectF& rect) {
     painter.restore();
 }
 
+QImage RenderAt(QSize size, qreal devicePixelRatio, const QColor& fill,
+                const std::function<void(QPainter&)>& paint) {
+    const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+    QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(fill);
+    QPainter painter(&image);
+    paint(painter);
+    return image;
+}
+
 void Text(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font,
           int alignment, const QColor& ink) {
     painter.save();

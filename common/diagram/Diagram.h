@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPainter>
 #include <QPointF>
 #include <QRectF>
@@ -64,6 +65,13 @@ void Clear(QPainter& painter, QSize size, const QColor& fill = colour::Paper);
 // Diagonal hatching on the empty fill: a position that does not belong to the
 // structure shown.
 void Hatch(QPainter& painter, const QRectF& rect);
+
+// A picture of `size` pixels for a screen of `devicePixelRatio` device pixels per pixel:
+// `size` times the ratio in device pixels, filled with `fill`, then painted by `paint` in
+// the picture's own pixels, so that a high-resolution screen shows it sharp rather than
+// enlarged.
+QImage RenderAt(QSize size, qreal devicePixelRatio, const QColor& fill,
+                const std::function<void(QPainter&)>& paint);
 
 // Text in a rectangle. Add Qt::TextWordWrap to the alignment to wrap it.
 void Text(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font,

@@ -25,6 +25,12 @@ private slots:
         QTest::newRow("question picture") << ":/art/menu_question.png" << QSize(16, 16) << 3;
         QTest::newRow("info picture") << ":/art/menu_info.png" << QSize(16, 16) << 3;
         QTest::newRow("program icon") << ":/art/program_icon.png" << QSize(32, 32) << 3;
+        QTest::newRow("banner, twice") << ":/art/banner@2x.png" << QSize(2040, 142) << 100;
+        QTest::newRow("exit picture, twice") << ":/art/menu_exit@2x.png" << QSize(32, 32) << 3;
+        QTest::newRow("question picture, twice")
+            << ":/art/menu_question@2x.png" << QSize(32, 32) << 3;
+        QTest::newRow("info picture, twice") << ":/art/menu_info@2x.png" << QSize(32, 32) << 3;
+        QTest::newRow("program icon, twice") << ":/art/program_icon@2x.png" << QSize(64, 64) << 3;
     }
 
     void pictures() {

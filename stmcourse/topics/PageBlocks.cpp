@@ -1,5 +1,6 @@
 #include "stmcourse/topics/PageBlocks.h"
 
+#include "common/diagram/Diagram.h"
 #include "content/stmcourse/pictures/TopicPictures.h"
 
 #include <QFontMetrics>
@@ -149,6 +150,9 @@ bool TPictureBlock::HasAsset() const {
 
 void TPictureBlock::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    if (!pixmap_.isNull() && pixmap_.devicePixelRatio() != devicePixelRatioF()) {
+        pixmap_ = QPixmap(); // moved to a screen of another pixel ratio
+    }
     if (pixmap_.isNull()) {
         const pictures::TPictureAsset* asset = pictures::FindPicture(block_.PictureId);
         if (asset == nullptr) {
@@ -161,18 +165,21 @@ void TPictureBlock::paintEvent(QPaintEvent*) {
                              QString::fromStdString(block_.Subject));
             return;
         }
-        const QString key = QStringLiteral("%1@%2x%3")
+        const QString key = QStringLiteral("%1@%2x%3@%4")
                                 .arg(QString::fromStdString(block_.PictureId))
                                 .arg(width())
-                                .arg(height());
+                                .arg(height())
+                                .arg(devicePixelRatioF());
         QPixmap& cached = PictureCache()[key];
         if (cached.isNull()) {
-            cached = QPixmap(size());
-            cached.fill(ToColor(kSkyBlue));
-            QPainter picture(&cached);
-            picture.setRenderHint(QPainter::Antialiasing);
-            picture.setRenderHint(QPainter::TextAntialiasing);
-            asset->Draw(picture, size());
+            // Drawn at the screen's pixel ratio, so that a high-resolution screen shows
+            // the picture sharp.
+            cached = QPixmap::fromImage(diagram::RenderAt(
+                size(), devicePixelRatioF(), ToColor(kSkyBlue), [&](QPainter& picture) {
+                    picture.setRenderHint(QPainter::Antialiasing);
+                    picture.setRenderHint(QPainter::TextAntialiasing);
+                    asset->Draw(picture, size());
+                }));
         }
         pixmap_ = cached;
     }

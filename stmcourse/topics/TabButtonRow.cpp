@@ -1,5 +1,7 @@
 #include "stmcourse/topics/TabButtonRow.h"
 
+#include "stmcourse/topics/PageAccessibility.h"
+
 #include <QButtonGroup>
 #include <QPushButton>
 
@@ -16,7 +18,8 @@ TTabButtonRow::TTabButtonRow(const QStringList& captions, bool stretchRows, cons
         auto* button = new QPushButton(captions[i], this);
         button->setObjectName(QStringLiteral("Tab%1").arg(i + 1));
         button->setCheckable(true);
-        button->setFocusPolicy(Qt::NoFocus);
+        // The keyboard reaches the tabs with Tab; a click leaves the focus where it is.
+        button->setFocusPolicy(Qt::TabFocus);
         button->setFont(font);
         QPalette palette = button->palette();
         palette.setColor(QPalette::ButtonText, textColour);
@@ -24,6 +27,8 @@ TTabButtonRow::TTabButtonRow(const QStringList& captions, bool stretchRows, cons
         group_->addButton(button, i);
     }
     connect(group_, &QButtonGroup::idClicked, this, &TTabButtonRow::tabClicked);
+    connect(group_, &QButtonGroup::idToggled, this,
+            [this](int index) { NotifyTabSelection(group_->button(index)); });
     resize(width, 0);
     LayOut(stretchRows);
 }

@@ -1,12 +1,17 @@
 #include "stmcourse/topics/TopicWindow.h"
 
+#include "stmcourse/topics/CloseOnMinimise.h"
+#include "stmcourse/topics/PageAccessibility.h"
+#include "stmcourse/topics/TabButtonRow.h"
 #include "stmcourse/topics/TopicContentStore.h"
 
 #include <QCloseEvent>
 #include <QFont>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
@@ -26,6 +31,7 @@ void SubstituteFonts() {
 
 TTopicWindow::TTopicWindow(int topicNumber, QWidget* parent)
     : QWidget(parent), topicNumber_(topicNumber), content_(TopicContent(topicNumber)) {
+    InstallTopicAccessibility();
     SubstituteFonts();
     setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -58,6 +64,38 @@ TTopicWindow::TTopicWindow(int topicNumber, QWidget* parent)
     setGeometry(workArea);
     if (topicNumber == 3) {
         setFixedSize(workArea.size());
+    }
+
+    const auto addKeys = [this](std::initializer_list<QKeyCombination> keys, auto action) {
+        for (const QKeyCombination key : keys) {
+            auto* shortcut = new QShortcut(QKeySequence(key), this);
+            connect(shortcut, &QShortcut::activated, this, action);
+        }
+    };
+    // Shift+Tab comes from the keyboard as Backtab.
+    addKeys({Qt::CTRL | Qt::Key_Tab, Qt::CTRL | Qt::Key_PageDown}, &TTopicWindow::NextPage);
+    addKeys({Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab,
+             Qt::CTRL | Qt::Key_PageUp},
+            &TTopicWindow::PreviousPage);
+    addKeys({QKeyCombination(Qt::Key_Escape)}, &QWidget::close);
+    CloseOnMinimise(this);
+}
+
+void TTopicWindow::NextPage() {
+    MovePage(1);
+}
+
+void TTopicWindow::PreviousPage() {
+    MovePage(-1);
+}
+
+// The page's tab takes the focus, so that a screen reader names the page chosen.
+void TTopicWindow::MovePage(int step) {
+    const int count = PageControl1->PageCount();
+    const int page = (PageControl1->ActivePageIndex() + step + count) % count;
+    PageControl1->SetActivePage(page);
+    if (isActiveWindow()) {
+        PageControl1->Tabs()->Button(page)->setFocus(Qt::TabFocusReason);
     }
 }
 

@@ -25,6 +25,12 @@ public:
         return PageControl1->findChild<T*>(name);
     }
 
+    // The keys of the window: Ctrl+Tab and Ctrl+PageDown choose the next page,
+    // Ctrl+Shift+Tab and Ctrl+PageUp the previous one (both wrap around); Escape closes
+    // the window as its close box does.
+    void NextPage();
+    void PreviousPage();
+
 signals:
     // First step of FormClose: the main window is to be shown again.
     void mainWindowWanted();
@@ -38,6 +44,8 @@ protected:
     virtual void StopOnClose() {}
 
 private:
+    void MovePage(int step);
+
     int topicNumber_ = 0;
     const TTopicContent& content_;
     QScrollArea* scroll_ = nullptr;

@@ -65,6 +65,32 @@ private slots:
         QCOMPARE(QFontInfo(Serif(12)).family(), QStringLiteral("Liberation Serif"));
     }
 
+    // A picture for a screen of ratio 2 has twice the pixels each way and the finer
+    // detail of them: it is no 1:1 picture enlarged.
+    void RenderAtDrawsAtTheDevicePixelRatio() {
+        const auto paint = [](QPainter& painter) {
+            Clear(painter, {120, 40});
+            Text(painter, QRectF(0, 0, 120, 40), QStringLiteral("STM-1"), Sans(20));
+            Line(painter, {0, 39.5}, {120, 0.5});
+        };
+        const QImage single = RenderAt({120, 40}, 1, colour::Paper, paint);
+        const QImage twice = RenderAt({120, 40}, 2, colour::Paper, paint);
+        const QImage odd = RenderAt({120, 40}, 1.5, colour::Paper, paint);
+        QCOMPARE(single.size(), QSize(120, 40));
+        QCOMPARE(twice.size(), QSize(240, 80));
+        QCOMPARE(odd.size(), QSize(180, 60));
+        QCOMPARE(twice.devicePixelRatio(), 2.0);
+        QCOMPARE(twice.deviceIndependentSize(), QSizeF(120, 40));
+        const QImage enlarged = single.scaled(twice.size()).convertToFormat(twice.format());
+        int differing = 0;
+        for (int y = 0; y < twice.height(); ++y) {
+            for (int x = 0; x < twice.width(); ++x) {
+                differing += twice.pixel(x, y) != enlarged.pixel(x, y) ? 1 : 0;
+            }
+        }
+        QVERIFY2(differing > 200, qPrintable(QString::number(differing)));
+    }
+
     // A bit row paints its fills into its own cells and nothing outside its rectangle.
     void BitRowPaintsItsCells() {
         QImage image(200, 60, QImage::Format_RGB32);

@@ -9,13 +9,14 @@
 
 namespace art {
 
-QImage Banner() {
-    QImage image(1020, 71, QImage::Format_RGB32);
+QImage Banner(int scale) {
+    QImage image(1020 * scale, 71 * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
     QPainter painter(&image);
     QLinearGradient light(0, 0, 1020, 0);
     light.setColorAt(0, QColor(250, 252, 255));
     light.setColorAt(1, QColor(214, 230, 248));
-    painter.fillRect(image.rect(), light);
+    painter.fillRect(QRect(0, 0, 1020, 71), light);
     painter.setRenderHint(QPainter::Antialiasing);
     // Emblem: a globe with meridians and a fibre ring around it.
     const QPointF centre(46, 35.5);

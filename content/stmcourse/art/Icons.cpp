@@ -8,14 +8,16 @@ namespace art {
 
 namespace {
 
-QImage Transparent(int side) {
-    QImage image(side, side, QImage::Format_ARGB32);
+// A transparent picture of `side` pixels, `scale` times as many device pixels.
+QImage Transparent(int side, int scale) {
+    QImage image(side * scale, side * scale, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(scale);
     image.fill(Qt::transparent);
     return image;
 }
 
-QImage SpeechBubble(const QString& sign) {
-    QImage image = Transparent(16);
+QImage SpeechBubble(const QString& sign, int scale) {
+    QImage image = Transparent(16, scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath bubble;
@@ -39,8 +41,8 @@ QImage SpeechBubble(const QString& sign) {
 
 } // namespace
 
-QImage ExitIcon() {
-    QImage image = Transparent(16);
+QImage ExitIcon(int scale) {
+    QImage image = Transparent(16, scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(140, 0, 0), 1));
@@ -52,16 +54,16 @@ QImage ExitIcon() {
     return image;
 }
 
-QImage QuestionIcon() {
-    return SpeechBubble(QStringLiteral("?"));
+QImage QuestionIcon(int scale) {
+    return SpeechBubble(QStringLiteral("?"), scale);
 }
 
-QImage InfoIcon() {
-    return SpeechBubble(QStringLiteral("i"));
+QImage InfoIcon(int scale) {
+    return SpeechBubble(QStringLiteral("i"), scale);
 }
 
 QImage ProgramIcon(int side) {
-    QImage image = Transparent(side);
+    QImage image = Transparent(side, 1);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     // Drawn on a grid of 32 x 32 units, whatever the size in pixels.

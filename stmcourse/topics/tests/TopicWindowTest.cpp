@@ -13,6 +13,8 @@
 #include "stmcourse/topics/TabButtonRow.h"
 #include "stmcourse/topics/TickPeriod.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QHash>
 #include <QPushButton>
@@ -109,6 +111,9 @@ private slots:
     void oneLineCaptionsFitTheirLabels();
     void notifiesOnlyOnAChangeOfPage();
     void closingShowsMainWindowAndReturnsToPageOne();
+    void keysMovePagesAndEscapeCloses();
+    void minimisingClosesTheWindow();
+    void screenReaderReadsThePagesInOrder();
     void topic3BarsRunWhilePageIsSelected();
     void topic3CloseDuringBarsStopsThem();
     void topic4BoxesShrinkAndRestart();
@@ -242,6 +247,133 @@ void TopicWindowTest::closingShowsMainWindowAndReturnsToPageOne() {
     QCOMPARE(window.PageControl1->ActivePageIndex(), 0);
     QVERIFY(window.PageControl1->Tabs()->Button(0)->isChecked());
     QVERIFY(window.TabSheet(1)->isVisible());
+}
+
+// The keys choose pages as the tabs do (with the same notifications), wrapping around
+// at both ends; Escape closes as the close box does.
+void TopicWindowTest::keysMovePagesAndEscapeCloses() {
+    TTema2 window;
+    QObject context;
+    QStringList* log = RecordNotifications(window, &context);
+    QSignalSpy mainWanted(&window, &TTopicWindow::mainWindowWanted);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const struct {
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+        int Page;
+    } steps[] = {
+        {Qt::Key_Tab, Qt::ControlModifier, 2},
+        {Qt::Key_PageDown, Qt::ControlModifier, 3},
+        {Qt::Key_PageUp, Qt::ControlModifier, 2},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 1},
+        {Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, 11},
+        {Qt::Key_PageDown, Qt::ControlModifier, 1},
+    };
+    for (const auto& step : steps) {
+        QTest::keyClick(&window, step.Key, step.Modifiers);
+        QCOMPARE(window.PageControl1->ActivePageIndex() + 1, step.Page);
+        QVERIFY(window.PageControl1->Tabs()->Button(step.Page - 1)->isChecked());
+        QCOMPARE(QApplication::focusWidget(), window.PageControl1->Tabs()->Button(step.Page - 1));
+    }
+    QCOMPARE(log->first(), QStringLiteral("shown 2"));
+    QCOMPARE(log->size(), 12);
+    QTest::keyClick(&window, Qt::Key_PageDown, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(mainWanted.count(), 1);
+    QVERIFY(window.isHidden());
+    QCOMPARE(window.PageControl1->ActivePageIndex(), 0);
+}
+
+// A window manager's minimise button closes the window (back to the main window) and
+// leaves it to open normally next time.
+void TopicWindowTest::minimisingClosesTheWindow() {
+    TTema2 window;
+    QSignalSpy mainWanted(&window, &TTopicWindow::mainWindowWanted);
+    window.show();
+    ClickTab(window, 4);
+    window.setWindowState(Qt::WindowMinimized);
+    QTRY_VERIFY(window.isHidden());
+    QCOMPARE(mainWanted.count(), 1);
+    QVERIFY(!window.isMinimized());
+    QCOMPARE(window.PageControl1->ActivePageIndex(), 0);
+}
+
+namespace {
+
+QAccessibleInterface* Accessible(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+// What a screen reader says of a block from the topic's content: a picture's subject,
+// a text block's lines without their indent, one per line.
+QString SpokenBlock(const TTopicWindow& window, const char* name) {
+    const TPageBlock* block = window.Content().FindBlock(name);
+    if (block->Kind != TBlockKind::bkText) {
+        return QString::fromStdString(block->Subject);
+    }
+    QStringList lines;
+    for (const std::string& line : block->Lines) {
+        lines << QString::fromStdString(line).trimmed();
+    }
+    return lines.join(u'\n');
+}
+
+} // namespace
+
+// The window is a window with its caption, the tabs page tabs with the chosen one
+// selected, and a page gives its blocks top to bottom: every text whole, every picture
+// by its subject (page 9 of topic 2 lists its pictures before its captions).
+void TopicWindowTest::screenReaderReadsThePagesInOrder() {
+    TTema2 window;
+    window.show();
+    QAccessibleInterface* frame = Accessible(&window);
+    QCOMPARE(frame->role(), QAccessible::Window);
+    QCOMPARE(frame->text(QAccessible::Name), window.windowTitle());
+
+    QAccessibleInterface* tab9 = Accessible(window.PageControl1->Tabs()->Button(8));
+    QCOMPARE(tab9->role(), QAccessible::PageTab);
+    QCOMPARE(tab9->text(QAccessible::Name), QStringLiteral("Страница 9"));
+    QCOMPARE(tab9->parent()->role(), QAccessible::PageTabList);
+    QVERIFY(!tab9->state().selected);
+    QVERIFY(Accessible(window.PageControl1->Tabs()->Button(0))->state().selected);
+    tab9->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(window.PageControl1->ActivePageIndex(), 8);
+    QVERIFY(tab9->state().selected);
+    QVERIFY(!Accessible(window.PageControl1->Tabs()->Button(0))->state().selected);
+
+    QAccessibleInterface* page = Accessible(window.TabSheet(9));
+    QCOMPARE(page->text(QAccessible::Name), QStringLiteral("Страница 9"));
+    const struct {
+        const char* Name;
+        QAccessible::Role Role;
+    } order[] = {{"Image22", QAccessible::Graphic}, {"RichEdit12", QAccessible::StaticText},
+                 {"Image19", QAccessible::Graphic}, {"RichEdit13", QAccessible::StaticText},
+                 {"Image20", QAccessible::Graphic}, {"RichEdit1", QAccessible::StaticText},
+                 {"Image21", QAccessible::Graphic}};
+    QCOMPARE(page->childCount(), 7);
+    for (int i = 0; i < page->childCount(); ++i) {
+        QAccessibleInterface* block = page->child(i);
+        QCOMPARE(block->object()->objectName(), QString::fromLatin1(order[i].Name));
+        QCOMPARE(block->role(), order[i].Role);
+        QCOMPARE(block->text(QAccessible::Name), SpokenBlock(window, order[i].Name));
+        QCOMPARE(page->indexOfChild(block), i);
+        QCOMPARE(block->parent()->object(), window.TabSheet(9));
+    }
+
+    // A long text block: its whole text through the text interface, readable, not
+    // unavailable although the control takes no input.
+    QAccessibleInterface* text = Accessible(window.Block(QStringLiteral("RichEdit8")));
+    const QString whole = SpokenBlock(window, "RichEdit8");
+    QCOMPARE(whole.count(u'\n'), 16);
+    QCOMPARE(text->textInterface()->characterCount(), whole.size());
+    QCOMPARE(text->textInterface()->text(0, static_cast<int>(whole.size())), whole);
+    QVERIFY(!text->state().disabled);
+    QVERIFY(text->state().readOnly);
+    // A heading is read by its caption, without the blanks it is indented with.
+    QCOMPARE(Accessible(window.Block(QStringLiteral("Label2")))->text(QAccessible::Name),
+             QString::fromStdString(window.Content().FindBlock("Label2")->Caption).trimmed());
 }
 
 void TopicWindowTest::topic3BarsRunWhilePageIsSelected() {

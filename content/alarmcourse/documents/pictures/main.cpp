@@ -1,6 +1,7 @@
 // Writes the pictures of the alarmcourse documents as PNG files:
 //   alarm_document_pictures OUTPUT_DIR NAME...
-// Each NAME is drawn into OUTPUT_DIR/NAME.png; an unknown name or a file that
+// Each NAME is drawn into OUTPUT_DIR/NAME.png and, at twice its size for
+// high-resolution screens, OUTPUT_DIR/NAME@2x.png; an unknown name or a file that
 // cannot be written is an error (exit code 1), so the build stops.
 
 #include "content/alarmcourse/documents/pictures/DocumentPictures.h"
@@ -46,15 +47,19 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "unknown picture %s\n", qPrintable(name));
             return 1;
         }
-        QImage image(picture->Size, QImage::Format_RGB32);
-        {
-            QPainter painter(&image);
-            picture->Draw(painter, picture->Size);
-        }
-        const QString path = dir.filePath(name + ".png");
-        if (!image.save(path, "PNG")) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-            return 1;
+        // Also at twice the size, which the pages offer high-resolution screens.
+        for (const int scale : {1, 2}) {
+            QImage image(picture->Size * scale, QImage::Format_RGB32);
+            image.setDevicePixelRatio(scale);
+            {
+                QPainter painter(&image);
+                picture->Draw(painter, picture->Size);
+            }
+            const QString path = dir.filePath(name + (scale == 1 ? ".png" : "@2x.png"));
+            if (!image.save(path, "PNG")) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+                return 1;
+            }
         }
     }
     return 0;

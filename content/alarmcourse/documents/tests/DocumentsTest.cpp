@@ -70,7 +70,8 @@ TEST_P(DocumentPage, IsUtf8WithResolvingLinksAndPictures) {
     EXPECT_NE(html.find("<meta charset=\"utf-8\">"), std::string::npos);
     EXPECT_NE(html.find("<title>"), std::string::npos);
 
-    const std::regex reference("(href|src)=\"([^\"#]+)\"");
+    // A srcset names one picture per screen resolution: "img/x@2x.png 2x".
+    const std::regex reference("(href|src|srcset)=\"([^\"# ]+)[^\"]*\"");
     int pictures = 0;
     for (auto it = std::sregex_iterator(html.begin(), html.end(), reference);
          it != std::sregex_iterator(); ++it) {
@@ -87,9 +88,21 @@ INSTANTIATE_TEST_SUITE_P(RunDirectory, DocumentPage, testing::ValuesIn(kPages),
                              return PageName(info.param);
                          });
 
+// The width and height of a PNG picture, from its header.
+std::pair<int, int> PngSize(const std::string& bytes) {
+    const auto at = [&](std::size_t offset) {
+        int value = 0;
+        for (std::size_t i = 0; i < 4; ++i)
+            value = value * 256 + static_cast<unsigned char>(bytes[offset + i]);
+        return value;
+    };
+    return {at(16), at(20)};
+}
+
+// Every picture is shown by a page, and at twice its size to high-resolution screens.
 TEST(DocumentPictures, EveryPictureIsAPngThatAPageShows) {
     std::set<std::string> shown;
-    const std::regex picture("src=\"[^\"]*img/([a-z0-9]+\\.png)\"");
+    const std::regex picture("src(?:set)?=\"[^\"]*img/([a-z0-9]+(?:@2x)?\\.png)[ \"]");
     for (const TPage& page : kPages) {
         const std::string html = ReadFile(kRunDir / fs::path(page.Path));
         for (auto it = std::sregex_iterator(html.begin(), html.end(), picture);
@@ -104,6 +117,11 @@ TEST(DocumentPictures, EveryPictureIsAPngThatAPageShows) {
         const std::string bytes = ReadFile(entry.path());
         EXPECT_GT(bytes.size(), 4000u) << name << " looks empty";
         EXPECT_EQ(bytes.substr(0, 8), "\x89PNG\r\n\x1a\n") << name;
+        if (const auto twice = name.find("@2x"); twice != std::string::npos) {
+            const fs::path single = entry.path().parent_path() / (name.substr(0, twice) + ".png");
+            const auto [width, height] = PngSize(ReadFile(single));
+            EXPECT_EQ(PngSize(bytes), std::pair(2 * width, 2 * height)) << name;
+        }
     }
     EXPECT_EQ(shown, drawn);
 }
