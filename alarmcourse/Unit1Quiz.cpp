@@ -174,11 +174,13 @@ void TForm1::FinishTest() {
     QMessageBox message(QMessageBox::NoIcon, ApplicationTitle(),
                         QString::fromStdString(Quiz.ResultMessage()), QMessageBox::Ok, this);
     message.exec();
-    const quiz::TSaveResult saved =
+    const auto saved =
         Quiz.SaveReport(QuizDateTime(Environment.Now()),
                         quiz::Utf8Path(Environment.CurrentDirectory().toStdString()));
-    if (!saved.Ok())
-        throw TActionError(QString::fromStdString(saved.Error));
+    if (!saved) {
+        ShowErrorBox(this, QString::fromStdString(saved.ErrorMessage()));
+        return;
+    }
     ShowReport();
     N4Click();
 }

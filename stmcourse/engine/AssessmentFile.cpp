@@ -1,12 +1,11 @@
 #include "stmcourse/engine/AssessmentFile.h"
 
 #include "common/cp1251/Cp1251.h"
+#include "common/files/FileReader.h"
 #include "stmcourse/engine/AssessmentLayout.h"
 
 #include <cassert>
 #include <cerrno>
-#include <cstdio>
-#include <memory>
 
 namespace stm {
 
@@ -40,8 +39,11 @@ std::string TAssessmentFile::CorrectOption(int v, int q) const {
 namespace {
 
 // The run time's texts for a failed open or read.
-TEngineError FileError(int code) {
-    switch (code) {
+TEngineError FileError(const course::files::TFileError& error) {
+    if (error.Problem == course::files::TFileProblem::fpNotRegular) {
+        return {"File access denied"};
+    }
+    switch (error.SystemError) {
     case ENOENT:
     case ENOTDIR:
         return {"File not found"};
@@ -50,32 +52,22 @@ TEngineError FileError(int code) {
     case EISDIR:
         return {"File access denied"};
     default:
-        return {"I/O error " + std::to_string(code)};
+        return {"I/O error " + std::to_string(error.SystemError)};
     }
 }
-
-struct TFileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 } // namespace
 
 TResult<TAssessmentFile> ReadAssessmentRecord(const std::filesystem::path& file, int variants) {
-    errno = 0;
-    std::unique_ptr<std::FILE, TFileCloser> stream(std::fopen(file.c_str(), "rb"));
-    if (!stream) {
-        return FileError(errno);
+    const std::size_t size = RecordSize(variants);
+    auto image = course::files::ReadFileStart(file, size);
+    if (!image) {
+        return FileError(image.Error());
     }
-    std::string image(RecordSize(variants), '\0');
-    errno = 0;
-    const std::size_t got = std::fread(image.data(), 1, image.size(), stream.get());
-    if (got < image.size()) {
-        if (std::ferror(stream.get())) {
-            return FileError(errno != 0 ? errno : EIO);
-        }
+    if (image.Value().size() < size) {
         return TEngineError{"Read beyond end of file"};
     }
-    return TAssessmentFile(variants, std::move(image));
+    return TAssessmentFile(variants, std::move(image).Value());
 }
 
 TResult<TAssessmentFile> LoadAssessmentFile(TAssessmentKind kind,

@@ -37,7 +37,8 @@ private:
 
 // Reads the kind's data file ("questions.dat" or "zadachi.dat") from directory; an
 // empty directory is the current one. Fails with "File not found", "Read beyond end
-// of file", "File access denied" or "I/O error N".
+// of file", "File access denied" (also for a folder, a pipe or a device under the
+// file's name, which is never waited for) or "I/O error N".
 TResult<TAssessmentFile> LoadAssessmentFile(TAssessmentKind kind,
                                             const std::filesystem::path& directory = {});
 
