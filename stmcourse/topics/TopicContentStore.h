@@ -10,7 +10,7 @@ inline constexpr int kTopicCount = 9;
 // Loads topic `topic` (1..9) from the resources, with its texts. A missing texts
 // file is no error (the text blocks then show their subjects); a broken one is,
 // and the error text names the file and line.
-TTopicContentResult LoadTopicContent(int topic);
+course::TResult<TTopicContent> LoadTopicContent(int topic);
 
 // The content of topic `topic` (1..9), loaded once and kept for the program's run.
 // The structure is part of the program (the content tests load every file), so a

@@ -6,18 +6,20 @@
 
 int main(int argc, char** argv) {
     const std::string program = argc > 0 ? argv[0] : "alarmcourse-bank";
-    const quiz::bank::TParsedOptions parsed =
+    const auto parsed =
         quiz::bank::ParseBankOptions(std::vector<std::string>(argv + 1, argv + argc));
-    if (!parsed.Ok()) {
-        std::cerr << program << ": " << parsed.Error << "\n" << quiz::bank::BankUsage(program);
+    if (!parsed) {
+        std::cerr << program << ": " << parsed.ErrorMessage() << "\n"
+                  << quiz::bank::BankUsage(program);
         return 2;
     }
-    if (parsed.Options.Help) {
+    const quiz::bank::TBankOptions& options = parsed.Value();
+    if (options.Help) {
         std::cout << quiz::bank::BankUsage(program);
         return 0;
     }
-    const auto bank = quiz::bank::ListBank(parsed.Options.Seed);
-    std::cout << (parsed.Options.Tsv ? quiz::bank::FormatTsv(bank)
-                                     : quiz::bank::FormatAnswerKey(bank, parsed.Options.Seed));
+    const auto bank = quiz::bank::ListBank(options.Seed);
+    std::cout << (options.Tsv ? quiz::bank::FormatTsv(bank)
+                              : quiz::bank::FormatAnswerKey(bank, options.Seed));
     return std::cout.good() ? 0 : 1;
 }
