@@ -2,13 +2,6 @@
 
 #include <QFileInfo>
 
-namespace {
-QString& TitleStorage() {
-    static QString title;
-    return title;
-}
-} // namespace
-
 QString ApplicationTitleFromPath(const QString& programFile) {
     QString name = QFileInfo(programFile).fileName();
     const qsizetype dot = name.indexOf(u'.');
@@ -17,12 +10,4 @@ QString ApplicationTitleFromPath(const QString& programFile) {
     if (name.isEmpty())
         return name;
     return name.left(1) + name.mid(1).toLower();
-}
-
-const QString& ApplicationTitle() {
-    return TitleStorage();
-}
-
-void SetApplicationTitle(const QString& title) {
-    TitleStorage() = title;
 }

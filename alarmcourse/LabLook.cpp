@@ -1,11 +1,11 @@
 #include "alarmcourse/LabLook.h"
 
-#include <QCoreApplication>
+#include "common/qtapp/Fonts.h"
+#include "common/qtapp/Translations.h"
+
 #include <QFrame>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QPalette>
-#include <QTranslator>
 #include <QWidget>
 
 QFont LabFont(int pixelHeight, bool bold) {
@@ -44,14 +44,6 @@ QString CaptionLines(QString text) {
 
 void PrepareLabApplication() {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    // The standard texts of Qt (field context menus, dialog buttons) in Russian.
-    static QTranslator translator;
-    if (translator.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(&translator);
-    }
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"),
-                              QStringLiteral("Liberation Serif"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    course::qtapp::InstallQtTranslations();
+    course::qtapp::InstallCourseFonts();
 }

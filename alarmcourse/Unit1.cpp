@@ -1,10 +1,10 @@
 #include "alarmcourse/Unit1.h"
 
 #include "alarmcourse/ClickLabel.h"
-#include "alarmcourse/ErrorBox.h"
 #include "alarmcourse/LabLook.h"
 #include "alarmcourse/rtf/RtfTextDocument.h"
 #include "common/files/FileReader.h"
+#include "common/qtapp/ErrorBox.h"
 #include "content/alarmcourse/pictures/LabPictures.h"
 
 #include <QDir>
@@ -24,6 +24,9 @@
 #include <QTimer>
 
 TForm1* Form1 = nullptr;
+
+using course::qtapp::GuardAction;
+using course::qtapp::ShowErrorBox;
 
 namespace {
 

@@ -2,19 +2,20 @@
 // built for it, forward and back, the identification at the start of a test
 // and the result at its end.
 
-#include "alarmcourse/AppTitle.h"
-#include "alarmcourse/ErrorBox.h"
 #include "alarmcourse/LabLook.h"
 #include "alarmcourse/Unit1.h"
 #include "alarmcourse/Unit2.h"
+#include "common/qtapp/ErrorBox.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+using course::qtapp::GuardAction;
+using course::qtapp::ShowErrorBox;
 
 namespace {
 
@@ -171,9 +172,7 @@ void TForm1::Button3Click() {
 // was closed), then a new test. A file that cannot be written stops the
 // sequence: the error box is shown and the quiz stays on question 10.
 void TForm1::FinishTest() {
-    QMessageBox message(QMessageBox::NoIcon, ApplicationTitle(),
-                        QString::fromStdString(Quiz.ResultMessage()), QMessageBox::Ok, this);
-    message.exec();
+    course::qtapp::ShowMessageBox(this, QString::fromStdString(Quiz.ResultMessage()));
     const auto saved =
         Quiz.SaveReport(QuizDateTime(Environment.Now()),
                         quiz::Utf8Path(Environment.CurrentDirectory().toStdString()));

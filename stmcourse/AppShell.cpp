@@ -1,5 +1,7 @@
 #include "stmcourse/AppShell.h"
 
+#include "common/qtapp/ErrorBox.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
@@ -21,14 +23,6 @@ std::function<void()>& SoundPlayer() {
     return player;
 }
 
-void ShowBox(QMessageBox::Icon icon, const QString& text) {
-    QMessageBox box(icon, ApplicationTitle, text, QMessageBox::Ok);
-    box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    box.setDefaultButton(QMessageBox::Ok);
-    box.setEscapeButton(QMessageBox::Ok);
-    box.exec();
-}
-
 } // namespace
 
 void PlaySystemSound() {
@@ -44,25 +38,15 @@ void SetSystemSoundPlayer(std::function<void()> player) {
 }
 
 void ShowApplicationError(const QString& text) {
-    QString shown = text;
-    if (!shown.endsWith(QLatin1Char('.'))) {
-        shown += QLatin1Char('.');
-    }
-    ShowBox(QMessageBox::Critical, shown);
+    course::qtapp::ShowErrorBox(nullptr, text);
 }
 
 void RunAction(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const std::exception& error) {
-        ShowApplicationError(QString::fromUtf8(error.what()));
-    } catch (...) {
-        ShowApplicationError(QStringLiteral("Unknown error"));
-    }
+    course::qtapp::GuardAction(nullptr, action);
 }
 
 void ShowVerdict(const QString& text) {
-    ShowBox(QMessageBox::NoIcon, text);
+    course::qtapp::ShowMessageBox(nullptr, text);
 }
 
 void ShowWindow(QWidget* window) {
@@ -184,13 +168,6 @@ void FollowApplicationActivation() {
                              NormalizeTopMosts();
                          }
                      });
-}
-
-void InstallFontSubstitutes() {
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"),
-                              QStringLiteral("Liberation Serif"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 }
 
 QFont CourseFont(const QString& family, int pixelHeight, int styles) {

@@ -55,9 +55,6 @@ void FollowApplicationActivation();
 void NormalizeTopMosts();
 void RestoreTopMosts();
 
-// Maps the Windows font names the course's look is given in to the installed fonts.
-void InstallFontSubstitutes();
-
 // Fonts by family, pixel height and style.
 enum TFontStyle { fsPlain = 0, fsBold = 1, fsItalic = 2, fsUnderline = 4 };
 QFont CourseFont(const QString& family, int pixelHeight, int styles);

@@ -1,5 +1,8 @@
 #include "stmcourse/Startup.h"
 
+#include "common/qtapp/ErrorBox.h"
+#include "common/qtapp/Fonts.h"
+#include "common/qtapp/Translations.h"
 #include "stmcourse/About.h"
 #include "stmcourse/AppShell.h"
 #include "stmcourse/Avtorr.h"
@@ -19,11 +22,8 @@
 #include "stmcourse/topics/Razdel9.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QMenuBar>
 #include <QTimer>
-#include <QTranslator>
 
 namespace {
 
@@ -46,14 +46,12 @@ template <typename TWindow> TWindow* CreateTopic(TWindow*& instance, std::vector
 void PrepareApplication() {
     QApplication::setApplicationName(QStringLiteral("stmcourse"));
     QApplication::setQuitOnLastWindowClosed(false);
-    // The standard texts of Qt (field context menus, dialog buttons) in Russian.
-    static QTranslator translator;
-    if (translator.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&translator);
-    }
+    course::qtapp::InstallQtTranslations();
+    course::qtapp::SetApplicationTitle(shell::ApplicationTitle);
+    // The windows of the course stay on top, and so do its boxes.
+    course::qtapp::SetBoxesStayOnTop(true);
     QApplication::setWindowIcon(QIcon(shell::ProgramIconPicture));
-    shell::InstallFontSubstitutes();
+    course::qtapp::InstallCourseFonts();
     shell::FollowApplicationActivation();
 }
 

@@ -1,3 +1,4 @@
+#include "common/qtapp/Fonts.h"
 #include "stmcourse/topics/PageBlocks.h"
 #include "stmcourse/topics/TopicContentStore.h"
 
@@ -13,9 +14,8 @@ class TTopicTextFitTest : public QObject {
 
 private slots:
     void initTestCase() {
-        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-        QFont::insertSubstitution(QStringLiteral("Times New Roman"),
-                                  QStringLiteral("Liberation Serif"));
+        // Measured with exactly the fonts the programs set up.
+        course::qtapp::InstallCourseFonts();
         QFont arial(QStringLiteral("Arial"));
         QCOMPARE(QFontInfo(arial).family(), QStringLiteral("Liberation Sans"));
     }
