@@ -16,6 +16,7 @@ void TClickLabel::mouseReleaseEvent(QMouseEvent* event) {
                        rect().contains(event->position().toPoint());
     Pressed = false;
     QLabel::mouseReleaseEvent(event);
-    if (click)
+    if (click) {
         emit clicked();
+    }
 }

@@ -98,8 +98,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        if (Picture.isNull())
+        if (Picture.isNull()) {
             Picture = labpictures::Scheme();
+        }
         QPainter(this).drawImage(0, 0, Picture);
     }
 
@@ -317,8 +318,9 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 
 void TForm1::FormResize() {
     const QSize client = Pages->size();
-    for (int i = 0; i < Pages->count(); ++i)
+    for (int i = 0; i < Pages->count(); ++i) {
         Pages->widget(i)->resize(client);
+    }
     Centre(Panel6, Panel1);
     Centre(Panel3, Panel2);
     Centre(Panel5, Panel4);

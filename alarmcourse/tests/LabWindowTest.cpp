@@ -163,10 +163,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         // A label or button is clicked with its page in front.
         if (auto* widget = form.findChild<QWidget*>(control)) {
-            if (form.Panel2->isAncestorOf(widget))
+            if (form.Panel2->isAncestorOf(widget)) {
                 form.Label1Click();
-            if (form.Panel4->isAncestorOf(widget))
+            }
+            if (form.Panel4->isAncestorOf(widget)) {
                 form.Label3Click();
+            }
         }
         window.Urls->clear();
         if (auto* action = form.findChild<QAction*>(control)) {
@@ -237,8 +239,9 @@ private slots:
         TForm1& form = *window.Form;
         const auto captions = [](QMenu* menu) {
             QStringList list;
-            for (QAction* action : menu->actions())
+            for (QAction* action : menu->actions()) {
                 list << action->text();
+            }
             return list;
         };
         QCOMPARE(form.N1->title(), QStringLiteral("&Цель"));
@@ -259,8 +262,9 @@ private slots:
                               QStringLiteral("&Примеры трансляции ошибок и повреждений"),
                               QStringLiteral("Пример &контроля битовых ошибок")}));
         QStringList bar;
-        for (QAction* action : form.menuBar()->actions())
+        for (QAction* action : form.menuBar()->actions()) {
             bar << action->text();
+        }
         QCOMPARE(
             bar,
             (QStringList{
@@ -297,10 +301,12 @@ private slots:
             const int dx = outer->width() - inner->width();
             const int dy = outer->height() - inner->height();
             QCOMPARE(inner->pos(), QPoint(dx / 2, dy / 2));
-            if (dx <= -2)
+            if (dx <= -2) {
                 QVERIFY(inner->x() < 0);
-            if (dx == -1)
+            }
+            if (dx == -1) {
                 QCOMPARE(inner->x(), 0); // halving truncates toward zero
+            }
         }
     }
 

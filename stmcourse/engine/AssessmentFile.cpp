@@ -10,30 +10,30 @@
 namespace stm {
 
 TAssessmentFile::TAssessmentFile(int variants, std::string image)
-    : Variants(variants), Bytes(std::move(image)) {
-    assert(Bytes.size() == RecordSize(Variants));
+    : Variants_(variants), Bytes_(std::move(image)) {
+    assert(Bytes_.size() == RecordSize(Variants_));
 }
 
 std::string_view TAssessmentFile::SlotBytes(std::size_t offset) const {
-    assert(offset + kSlotSize <= Bytes.size());
-    const auto length = static_cast<unsigned char>(Bytes[offset]);
-    return std::string_view(Bytes).substr(offset + 1, length);
+    assert(offset + kSlotSize <= Bytes_.size());
+    const auto length = static_cast<unsigned char>(Bytes_[offset]);
+    return std::string_view(Bytes_).substr(offset + 1, length);
 }
 
 std::string TAssessmentFile::ItemText(int v, int q) const {
-    return course::DecodeCp1251(SlotBytes(ItemTextOffset(Variants, v, q)));
+    return course::DecodeCp1251(SlotBytes(ItemTextOffset(Variants_, v, q)));
 }
 
 std::string TAssessmentFile::AnswerKind(int v, int q) const {
-    return course::DecodeCp1251(SlotBytes(AnswerKindOffset(Variants, v, q)));
+    return course::DecodeCp1251(SlotBytes(AnswerKindOffset(Variants_, v, q)));
 }
 
 std::string TAssessmentFile::OptionText(int v, int q, int k) const {
-    return course::DecodeCp1251(SlotBytes(OptionTextOffset(Variants, v, q, k)));
+    return course::DecodeCp1251(SlotBytes(OptionTextOffset(Variants_, v, q, k)));
 }
 
 std::string TAssessmentFile::CorrectOption(int v, int q) const {
-    return course::DecodeCp1251(SlotBytes(CorrectOptionOffset(Variants, v, q)));
+    return course::DecodeCp1251(SlotBytes(CorrectOptionOffset(Variants_, v, q)));
 }
 
 namespace {

@@ -18,8 +18,8 @@ public:
     // image must hold exactly RecordSize(variants) bytes.
     TAssessmentFile(int variants, std::string image);
 
-    int VariantCount() const { return Variants; }
-    const std::string& Image() const { return Bytes; }
+    int VariantCount() const { return Variants_; }
+    const std::string& Image() const { return Bytes_; }
 
     // 1 <= v <= VariantCount(), 1 <= q <= 10, 1 <= k <= 3; other indices address no slot.
     std::string ItemText(int v, int q) const;
@@ -31,8 +31,8 @@ public:
     std::string_view SlotBytes(std::size_t offset) const;
 
 private:
-    int Variants = 0;
-    std::string Bytes;
+    int Variants_ = 0;
+    std::string Bytes_;
 };
 
 // Reads the kind's data file ("questions.dat" or "zadachi.dat") from directory; an

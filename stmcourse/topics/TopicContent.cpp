@@ -5,6 +5,8 @@
 #include <map>
 #include <set>
 
+namespace topics {
+
 namespace {
 
 struct TStyleWord {
@@ -355,3 +357,5 @@ course::TStatus ApplyTopicTexts(TTopicContent& content, std::string_view text,
     }
     return course::TStatus::Success();
 }
+
+} // namespace topics

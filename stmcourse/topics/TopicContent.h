@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+namespace topics {
+
 struct TRgb {
     std::uint8_t R = 0;
     std::uint8_t G = 0;
@@ -108,3 +110,5 @@ course::TResult<TTopicContent> ParseTopicStructure(std::string_view text, std::s
 // into the text blocks of `content`. On an error `content` is left unchanged.
 course::TStatus ApplyTopicTexts(TTopicContent& content, std::string_view text,
                                 std::string_view source);
+
+} // namespace topics

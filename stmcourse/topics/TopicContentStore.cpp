@@ -7,6 +7,8 @@
 #include <array>
 #include <memory>
 
+namespace topics {
+
 namespace {
 
 std::optional<QByteArray> ReadResource(const QString& path) {
@@ -70,3 +72,5 @@ const TTopicContent& TopicContent(int topic) {
     }
     return *slot;
 }
+
+} // namespace topics

@@ -5,6 +5,8 @@
 
 #include "stmcourse/topics/TopicContent.h"
 
+namespace topics {
+
 inline constexpr int kTopicCount = 9;
 
 // Loads topic `topic` (1..9) from the resources, with its texts. A missing texts
@@ -17,3 +19,5 @@ course::TResult<TTopicContent> LoadTopicContent(int topic);
 // broken structure file ends the program with its error; a broken texts file is
 // reported as a warning and the topic is shown with the subjects of its text blocks.
 const TTopicContent& TopicContent(int topic);
+
+} // namespace topics

@@ -9,6 +9,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+using namespace topics;
+
 namespace {
 
 // Topics whose page control is 8 px wider.

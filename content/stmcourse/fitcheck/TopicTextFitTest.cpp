@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QTest>
 
+using namespace topics;
+
 // Every text block of the nine topics: as many paragraphs as its box is laid
 // out for, and no line below the bottom edge of its box.
 class TTopicTextFitTest : public QObject {

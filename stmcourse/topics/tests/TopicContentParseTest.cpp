@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+namespace topics {
 namespace {
 
 constexpr const char* kHead = "topic 4\ntitle 4. Формирование транспортного блока TU - 12\n";
@@ -143,3 +144,4 @@ INSTANTIATE_TEST_SUITE_P(
     BadInputName);
 
 } // namespace
+} // namespace topics

@@ -5,6 +5,8 @@
 
 #include <set>
 
+using namespace topics;
+
 class TopicContentTest : public QObject {
     Q_OBJECT
 private slots:

@@ -25,6 +25,8 @@
 #include <ctime>
 #include <memory>
 
+using namespace topics;
+
 namespace {
 
 void Save(QWidget& window, const QString& path) {

@@ -23,6 +23,8 @@
 
 #include <memory>
 
+using namespace topics;
+
 namespace {
 
 std::unique_ptr<TTopicWindow> CreateTopic(int topic) {
