@@ -1,8 +1,6 @@
 #include "stmcourse/zastavka.h"
 
 #include "common/files/FileReader.h"
-#include "stmcourse/AppShell.h"
-#include "stmcourse/Main.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -10,6 +8,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QMetaMethod>
 #include <QPixmap>
 #include <QRegion>
 #include <QScreen>
@@ -91,11 +90,11 @@ void TFzastavka::FormCreate() {
 }
 
 void TFzastavka::Timer1Timer() {
-    if (Fmain == nullptr) {
+    if (!isSignalConnected(QMetaMethod::fromSignal(&TFzastavka::mainWindowWanted))) {
         return; // the window set is still being created
     }
     hide();
-    shell::ShowWindow(Fmain);
+    emit mainWindowWanted();
     Timer1.stop();
 }
 

@@ -9,9 +9,9 @@
 //   stmcourse_startup_bench [runs]       (default 7; uses DISPLAY if set, else offscreen)
 
 #include "common/qtapp/GuardedApplication.h"
-#include "stmcourse/Pictures.h"
 #include "stmcourse/SplashShape.h"
 #include "stmcourse/Startup.h"
+#include "stmcourse/shell/WindowPictures.h"
 #include "stmcourse/zastavka.h"
 
 #include <QDir>

@@ -4,15 +4,17 @@
 
 #include "BoxDriver.h"
 
+#include "content/stmcourse/glossary/Glossary.h"
 #include "stmcourse/About.h"
-#include "stmcourse/AppShell.h"
 #include "stmcourse/Avtorr.h"
 #include "stmcourse/Components.h"
-#include "stmcourse/Glossary.h"
 #include "stmcourse/Main.h"
 #include "stmcourse/Startup.h"
 #include "stmcourse/Test.h"
 #include "stmcourse/Zadachi.h"
+#include "stmcourse/shell/Boxes.h"
+#include "stmcourse/shell/Sound.h"
+#include "stmcourse/shell/StayOnTop.h"
 #include "stmcourse/topics/TopicWindow.h"
 #include "tests/support/RecordBuilder.h"
 

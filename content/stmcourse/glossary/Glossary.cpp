@@ -1,4 +1,4 @@
-#include "stmcourse/Glossary.h"
+#include "content/stmcourse/glossary/Glossary.h"
 
 const std::array<TGlossaryEntry, GlossarySize>& Glossary() {
     static const std::array<TGlossaryEntry, GlossarySize> entries{{

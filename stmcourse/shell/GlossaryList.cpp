@@ -1,4 +1,4 @@
-#include "stmcourse/GlossaryList.h"
+#include "stmcourse/shell/GlossaryList.h"
 
 #include <QApplication>
 #include <QPainter>

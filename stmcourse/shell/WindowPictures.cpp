@@ -1,4 +1,4 @@
-#include "stmcourse/Pictures.h"
+#include "stmcourse/shell/WindowPictures.h"
 
 #include <QPixmap>
 #include <QPixmapCache>

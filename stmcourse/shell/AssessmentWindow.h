@@ -71,6 +71,10 @@ public:
     void BitBtn3Click();
     void FormClose();
 
+signals:
+    // "Закончить" and closing: the main window is to be shown again.
+    void mainWindowWanted();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

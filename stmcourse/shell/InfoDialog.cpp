@@ -1,7 +1,7 @@
-#include "stmcourse/InfoDialog.h"
+#include "stmcourse/shell/InfoDialog.h"
 
-#include "stmcourse/AppShell.h"
-#include "stmcourse/Main.h"
+#include "common/qtapp/ErrorBox.h"
+#include "stmcourse/shell/Look.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -22,11 +22,11 @@ TInfoDialog::TInfoDialog(const QString& objectName, const QString& caption, QSiz
 }
 
 void TInfoDialog::FormClose() {
-    shell::ShowWindow(Fmain);
+    emit mainWindowWanted();
 }
 
 void TInfoDialog::closeEvent(QCloseEvent* event) {
-    shell::RunAction([this] { FormClose(); });
+    course::qtapp::GuardAction(nullptr, [this] { FormClose(); });
     event->accept();
 }
 

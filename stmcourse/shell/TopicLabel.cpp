@@ -1,4 +1,4 @@
-#include "stmcourse/TopicLabel.h"
+#include "stmcourse/shell/TopicLabel.h"
 
 #include <QMouseEvent>
 

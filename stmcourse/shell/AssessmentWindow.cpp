@@ -1,8 +1,11 @@
-#include "stmcourse/AssessmentWindow.h"
+#include "stmcourse/shell/AssessmentWindow.h"
 
-#include "stmcourse/AppShell.h"
+#include "common/qtapp/ErrorBox.h"
 #include "stmcourse/Main.h"
-#include "stmcourse/Pictures.h"
+#include "stmcourse/shell/Boxes.h"
+#include "stmcourse/shell/Look.h"
+#include "stmcourse/shell/WindowPictures.h"
+#include "stmcourse/shell/WorkArea.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -284,13 +287,13 @@ void TAssessmentWindow::BitBtn2Click() {
 
 void TAssessmentWindow::BitBtn3Click() {
     AssessmentRun.FinishRun();
-    shell::ShowWindow(Fmain);
+    emit mainWindowWanted();
     Panel1->hide();
     close();
 }
 
 void TAssessmentWindow::FormClose() {
-    shell::ShowWindow(Fmain);
+    emit mainWindowWanted();
 }
 
 void TAssessmentWindow::showEvent(QShowEvent* event) {
@@ -300,12 +303,12 @@ void TAssessmentWindow::showEvent(QShowEvent* event) {
         shell::FitToWorkArea(this);
     }
     if (!event->spontaneous()) {
-        shell::RunAction([this] { FormShow(); });
+        course::qtapp::GuardAction(nullptr, [this] { FormShow(); });
     }
 }
 
 void TAssessmentWindow::closeEvent(QCloseEvent* event) {
-    shell::RunAction([this] { FormClose(); });
+    course::qtapp::GuardAction(nullptr, [this] { FormClose(); });
     event->accept();
 }
 
@@ -320,7 +323,7 @@ bool TAssessmentWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Edit1 && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            shell::RunAction([this] { BitBtn1Click(); });
+            course::qtapp::GuardAction(nullptr, [this] { BitBtn1Click(); });
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -17,6 +17,10 @@ public:
 
     void FormClose();
 
+signals:
+    // Closing: the main window is to be shown again.
+    void mainWindowWanted();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
