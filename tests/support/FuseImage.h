@@ -72,18 +72,23 @@ public:
                 return nullptr;
             }
         }
-        image->Mounted_ = true;
+        // The FUSE daemon may still be starting when its command returns.
+        for (int attempt = 0; attempt < 20 && !image->IsMountPoint(); ++attempt) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
         if (!image->IsMountPoint()) {
             whyNot = "the image did not appear at its mount point";
             return nullptr;
         }
+        image->Mounted_ = true;
         return image;
     }
 
     ~TFuseImage() {
         if (Mounted_) {
             const std::string root = Quote(Root());
-            for (int attempt = 0; attempt < 50 && !Run("fusermount -u " + root + " 2>/dev/null");
+            for (int attempt = 0;
+                 attempt < 50 && IsMountPoint() && !Run("fusermount -u " + root + " 2>/dev/null");
                  ++attempt) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
             }
