@@ -2,27 +2,14 @@
 
 #include <QFileInfo>
 
-namespace {
-QString& TitleStorage() {
-    static QString title;
-    return title;
-}
-} // namespace
-
 QString ApplicationTitleFromPath(const QString& programFile) {
     QString name = QFileInfo(programFile).fileName();
     const qsizetype dot = name.indexOf(u'.');
-    if (dot >= 0)
+    if (dot >= 0) {
         name.truncate(dot);
-    if (name.isEmpty())
+    }
+    if (name.isEmpty()) {
         return name;
+    }
     return name.left(1) + name.mid(1).toLower();
-}
-
-const QString& ApplicationTitle() {
-    return TitleStorage();
-}
-
-void SetApplicationTitle(const QString& title) {
-    TitleStorage() = title;
 }

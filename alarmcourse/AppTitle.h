@@ -4,10 +4,13 @@
 // stands and every one after it small ("AlarmCourse" gives "Alarmcourse",
 // "alarmcourse" stays). It is the caption of every message box and error box.
 
+#include "common/qtapp/ErrorBox.h"
+
 #include <QString>
 
 QString ApplicationTitleFromPath(const QString& programFile);
 
-// The title of the running program (set once at start-up; empty before).
-const QString& ApplicationTitle();
-void SetApplicationTitle(const QString& title);
+// The title of the running program, the caption of the shared boxes (set once at
+// start-up; empty before).
+using course::qtapp::ApplicationTitle;
+using course::qtapp::SetApplicationTitle;

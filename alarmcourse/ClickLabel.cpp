@@ -60,8 +60,9 @@ void TClickLabel::mouseReleaseEvent(QMouseEvent* event) {
                        rect().contains(event->position().toPoint());
     Pressed = false;
     QLabel::mouseReleaseEvent(event);
-    if (click)
+    if (click) {
         emit clicked();
+    }
 }
 
 void TClickLabel::keyPressEvent(QKeyEvent* event) {

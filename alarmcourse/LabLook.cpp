@@ -1,11 +1,11 @@
 #include "alarmcourse/LabLook.h"
 
-#include <QCoreApplication>
+#include "common/qtapp/Fonts.h"
+#include "common/qtapp/Translations.h"
+
 #include <QFrame>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QPalette>
-#include <QTranslator>
 #include <QWidget>
 
 QFont LabFont(int pixelHeight, bool bold) {
@@ -44,19 +44,7 @@ QString CaptionLines(QString text) {
 
 void PrepareLabApplication() {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    // The standard texts of Qt (field context menus, dialog buttons) and those of the
-    // browser (its context menu: back, reload, save page ...) in Russian.
-    static QTranslator translators[2];
-    const char* const catalogues[2] = {"qtbase", "qtwebengine"};
-    for (int i = 0; i < 2; ++i) {
-        if (translators[i].load(QLocale(QLocale::Russian), QString::fromLatin1(catalogues[i]),
-                                QStringLiteral("_"),
-                                QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-            QCoreApplication::installTranslator(&translators[i]);
-        }
-    }
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"),
-                              QStringLiteral("Liberation Serif"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    // The browser's own texts (its context menu: back, reload, save page ...) in Russian too.
+    course::qtapp::InstallQtTranslations({"qtbase", "qtwebengine"});
+    course::qtapp::InstallCourseFonts();
 }

@@ -1,12 +1,12 @@
 #include "alarmcourse/Unit1.h"
 
 #include "alarmcourse/ClickLabel.h"
-#include "alarmcourse/ErrorBox.h"
 #include "alarmcourse/LabLook.h"
 #include "alarmcourse/ReadingColumn.h"
-#include "alarmcourse/SystemErrors.h"
 #include "alarmcourse/rtf/RtfTextDocument.h"
 #include "common/diagram/Diagram.h"
+#include "common/files/FileReader.h"
+#include "common/qtapp/ErrorBox.h"
 #include "content/alarmcourse/pictures/LabPictures.h"
 
 #include <QApplication>
@@ -26,11 +26,10 @@
 #include <QTextEdit>
 #include <QTimer>
 
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
-
 TForm1* Form1 = nullptr;
+
+using course::qtapp::GuardAction;
+using course::qtapp::ShowErrorBox;
 
 namespace {
 
@@ -107,9 +106,10 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         // Drawn at the screen's pixel ratio, sharp on a high-resolution screen.
-        if (Picture.isNull() || Picture.devicePixelRatio() != devicePixelRatioF())
+        if (Picture.isNull() || Picture.devicePixelRatio() != devicePixelRatioF()) {
             Picture = diagram::RenderAt(labpictures::SchemeSize, devicePixelRatioF(), Qt::white,
                                         labpictures::PaintScheme);
+        }
         QPainter(this).drawImage(0, 0, Picture);
     }
 
@@ -121,36 +121,6 @@ private:
 // than the panel gives a negative offset.
 void Centre(QWidget* inner, const QWidget* outer) {
     inner->move((outer->width() - inner->width()) / 2, (outer->height() - inner->height()) / 2);
-}
-
-// The whole contents of a file, or the reason it cannot be read.
-struct TFileBytes {
-    QByteArray Bytes;
-    int Error = 0;
-};
-
-TFileBytes ReadWholeFile(const QString& path) {
-    TFileBytes result;
-    const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        result.Error = errno;
-        return result;
-    }
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got > 0) {
-            result.Bytes.append(buffer, got);
-        } else if (got == 0) {
-            break;
-        } else if (errno != EINTR) {
-            result.Error = errno;
-            break;
-        }
-    }
-    ::close(fd);
-    return result;
 }
 
 } // namespace
@@ -381,8 +351,9 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 
 void TForm1::FormResize() {
     const QSize client = Pages->size();
-    for (int i = 0; i < Pages->count(); ++i)
+    for (int i = 0; i < Pages->count(); ++i) {
         Pages->widget(i)->resize(client);
+    }
     Centre(Panel6, Panel1);
     Centre(Panel3, Panel2);
     Centre(Panel5, Panel4);
@@ -403,10 +374,13 @@ void TForm1::OpenDocument(const QString& relativePath, bool bringToFront) {
     GuardAction(this, [&] {
         // cleanPath folds the doubled separator of a current directory "/".
         const QString path = QDir::cleanPath(Environment.CurrentDirectory() + relativePath);
-        if (const auto error = Browser->Navigate(QUrl::fromLocalFile(path)))
-            throw TActionError(*error);
-        if (bringToFront)
+        if (const auto error = Browser->Navigate(QUrl::fromLocalFile(path))) {
+            ShowErrorBox(this, *error);
+            return;
+        }
+        if (bringToFront) {
             BringToFront(WebBrowser1);
+        }
     });
 }
 
@@ -468,14 +442,14 @@ void TForm1::N8Click() {
 void TForm1::N9Click() {
     GuardAction(this, [this] {
         const QString path = Environment.CurrentDirectory() + QStringLiteral("/Теория/8.rtf");
-        const TFileBytes file = ReadWholeFile(path);
-        if (file.Error != 0)
-            throw TActionError(OpenFileError(path, file.Error));
+        const auto file = course::files::ReadWholeFile(path.toStdU16String());
+        if (!file) {
+            ShowErrorBox(this, QString::fromStdString(file.ErrorMessage()));
+            return;
+        }
         QTextDocument* document = RichEdit1->document();
         document->clear();
-        FillTextDocumentFromRtf(
-            *document,
-            std::string_view(file.Bytes.constData(), static_cast<std::size_t>(file.Bytes.size())));
+        FillTextDocumentFromRtf(*document, file.Value());
         RichEdit1->moveCursor(QTextCursor::Start);
         BringToFront(RichEdit1);
     });

@@ -2,19 +2,21 @@
 // built for it, forward and back, the identification at the start of a test
 // and the result at its end.
 
-#include "alarmcourse/AppTitle.h"
-#include "alarmcourse/ErrorBox.h"
 #include "alarmcourse/LabLook.h"
 #include "alarmcourse/Unit1.h"
 #include "alarmcourse/Unit2.h"
+#include "common/qtapp/ErrorBox.h"
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+using course::qtapp::GuardAction;
+using course::qtapp::ShowErrorBox;
 
 namespace {
 
@@ -178,14 +180,14 @@ void TForm1::Button3Click() {
 // was closed), then a new test. A file that cannot be written stops the
 // sequence: the error box is shown and the quiz stays on question 10.
 void TForm1::FinishTest() {
-    QMessageBox message(QMessageBox::NoIcon, ApplicationTitle(),
-                        QString::fromStdString(Quiz.ResultMessage()), QMessageBox::Ok, this);
-    message.exec();
-    const quiz::TSaveResult saved =
+    course::qtapp::ShowMessageBox(this, QString::fromStdString(Quiz.ResultMessage()));
+    const auto saved =
         Quiz.SaveReport(QuizDateTime(Environment.Now()),
                         quiz::Utf8Path(Environment.CurrentDirectory().toStdString()));
-    if (!saved.Ok())
-        throw TActionError(QString::fromStdString(saved.Error));
+    if (!saved) {
+        ShowErrorBox(this, QString::fromStdString(saved.ErrorMessage()));
+        return;
+    }
     ShowReport();
     N4Click();
 }
@@ -209,10 +211,12 @@ void TForm1::ShowReport() {
 void TForm1::WarnIfResultCannotBeSaved() {
     const std::string problem =
         quiz::ResultFolderProblem(quiz::Utf8Path(Environment.CurrentDirectory().toStdString()));
-    if (problem.empty())
+    if (problem.empty()) {
         return;
-    QMessageBox warning(QMessageBox::Warning, ApplicationTitle(), QString::fromStdString(problem),
-                        QMessageBox::Ok, this);
+    }
+    QMessageBox warning(QMessageBox::Warning, course::qtapp::ApplicationTitle(),
+                        QString::fromStdString(problem), QMessageBox::Ok, this);
+    course::qtapp::MakeCaptionFit(warning);
     warning.exec();
 }
 

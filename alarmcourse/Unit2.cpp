@@ -64,8 +64,9 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     setTabOrder(Edit3, Button1);
     setTabOrder(Button1, Button2);
 
-    for (QLineEdit* edit : {Edit1, Edit2, Edit3})
+    for (QLineEdit* edit : {Edit1, Edit2, Edit3}) {
         connect(edit, &QLineEdit::textChanged, this, &TForm2::Edit1Change);
+    }
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -81,8 +82,10 @@ void TForm2::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button->isEnabled())
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget());
+            button && button->isEnabled()) {
             button->click();
+        }
         event->accept();
         return;
     case Qt::Key_Escape:

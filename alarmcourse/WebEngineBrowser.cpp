@@ -23,8 +23,9 @@ public:
 
 protected:
     bool event(QEvent* e) override {
-        if (e->type() == QEvent::Show && OnShow)
+        if (e->type() == QEvent::Show && OnShow) {
             OnShow();
+        }
         return QWidget::event(e);
     }
 
@@ -41,21 +42,25 @@ public:
     QWidget* Widget() override { return Host; }
 
     std::optional<QString> Navigate(const QUrl& url) override {
-        if (!url.isValid() || !url.isLocalFile())
+        if (!url.isValid() || !url.isLocalFile()) {
             return QStringLiteral("Недопустимый адрес документа \"%1\"").arg(url.toDisplayString());
+        }
         Pending = url;
-        if (View)
+        if (View) {
             View->load(url);
+        }
         return std::nullopt;
     }
 
     void Start() override {
-        if (View)
+        if (View) {
             return;
+        }
         View = new QWebEngineView(Host);
         Host->layout()->addWidget(View);
-        if (!Pending.isEmpty())
+        if (!Pending.isEmpty()) {
             View->load(Pending);
+        }
     }
 
 private:
@@ -82,13 +87,16 @@ void PrepareWebEngineEnvironment(TWebEngineStart start) {
         QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
     }
     const bool asRoot = geteuid() == 0;
-    if (asRoot && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+    if (asRoot && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) {
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    }
     // Without the sandbox the zygote (the forking server of the page
     // processes) is not needed; the engine then neither starts it nor waits for
     // it before the first page loads, which halves its start.
-    if (asRoot && start == TWebEngineStart::Quick)
+    if (asRoot && start == TWebEngineStart::Quick) {
         flags << "--no-zygote";
-    if (!flags.isEmpty() && qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
+    }
+    if (!flags.isEmpty() && qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS")) {
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.join(' '));
+    }
 }

@@ -4,10 +4,10 @@
 
 #include "alarmcourse/AppTitle.h"
 #include "alarmcourse/DocumentBrowser.h"
-#include "alarmcourse/ErrorBox.h"
 #include "alarmcourse/LabLook.h"
 #include "alarmcourse/Unit1.h"
 #include "alarmcourse/Unit2.h"
+#include "common/qtapp/GuardedApplication.h"
 
 #include <QScreen>
 
@@ -15,7 +15,7 @@
 
 int main(int argc, char** argv) {
     PrepareWebEngineEnvironment();
-    TLabApplication app(argc, argv);
+    course::qtapp::TGuardedApplication app(argc, argv);
     SetApplicationTitle(ApplicationTitleFromPath(QCoreApplication::applicationFilePath()));
     PrepareLabApplication();
 

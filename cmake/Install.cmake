@@ -93,10 +93,12 @@ endforeach()
 # adds those): the fonts that serve Times New Roman, Arial and MS Sans Serif,
 # Qt's own texts in Russian, and for the manual of stmcourse the desktop's
 # opener and a viewer for help.chm (xdg-open finds its type with file outside
-# a desktop environment).
+# a desktop environment); for alarmcourse the web engine's helper process,
+# which no library dependency brings.
 set(CPACK_DEBIAN_STMCOURSE_PACKAGE_DEPENDS "fonts-liberation2, qt6-translations-l10n, xdg-utils")
 set(CPACK_DEBIAN_STMCOURSE_PACKAGE_RECOMMENDS "xchm, file")
-set(CPACK_DEBIAN_ALARMCOURSE_PACKAGE_DEPENDS "fonts-liberation2, qt6-translations-l10n")
+set(CPACK_DEBIAN_ALARMCOURSE_PACKAGE_DEPENDS
+    "fonts-liberation2, qt6-translations-l10n, libqt6webenginecore6-bin")
 set(CPACK_DEBIAN_TOOLS_PACKAGE_SUGGESTS "stmcourse, alarmcourse")
 
 set(CPACK_DEBIAN_STMCOURSE_DESCRIPTION [=[course on how the STM-1 frame of SDH is formed (in Russian)

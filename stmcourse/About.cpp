@@ -1,7 +1,8 @@
 #include "stmcourse/About.h"
 
-#include "stmcourse/AppShell.h"
-#include "stmcourse/Pictures.h"
+#include "stmcourse/shell/Boxes.h"
+#include "stmcourse/shell/Look.h"
+#include "stmcourse/shell/WindowPictures.h"
 
 TFAbout* FAbout = nullptr;
 

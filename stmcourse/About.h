@@ -1,7 +1,7 @@
 #pragma once
 // The About dialog: what the program holds, its theory and its practical part.
 
-#include "stmcourse/InfoDialog.h"
+#include "stmcourse/shell/InfoDialog.h"
 
 class TFAbout : public TInfoDialog {
     Q_OBJECT

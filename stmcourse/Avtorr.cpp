@@ -1,7 +1,7 @@
 #include "stmcourse/Avtorr.h"
 
-#include "stmcourse/AppShell.h"
-#include "stmcourse/Pictures.h"
+#include "stmcourse/shell/Look.h"
+#include "stmcourse/shell/WindowPictures.h"
 
 TFAvtor* FAvtor = nullptr;
 

@@ -2,7 +2,7 @@
 // The Author dialog: the program's icon and name, its version, author, supervisor and
 // development environment.
 
-#include "stmcourse/InfoDialog.h"
+#include "stmcourse/shell/InfoDialog.h"
 
 class TFAvtor : public TInfoDialog {
     Q_OBJECT

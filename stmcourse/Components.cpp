@@ -1,10 +1,7 @@
 #include "stmcourse/Components.h"
 
-#include "stmcourse/About.h"
-#include "stmcourse/AppShell.h"
-#include "stmcourse/Avtorr.h"
-#include "stmcourse/Main.h"
-#include "stmcourse/Pictures.h"
+#include "stmcourse/shell/Sound.h"
+#include "stmcourse/shell/WindowPictures.h"
 
 #include <QAction>
 #include <QApplication>
@@ -55,19 +52,17 @@ TDataModule1::TDataModule1(QObject* parent) : QObject(parent) {
 
 void TDataModule1::N2Click() {
     shell::PlaySystemSound();
-    Fmain->close();
+    emit exitWanted();
 }
 
 void TDataModule1::N4Click() {
     shell::PlaySystemSound();
-    Fmain->hide();
-    shell::ShowWindow(FAvtor);
+    emit authorWanted();
 }
 
 void TDataModule1::N5Click() {
     shell::PlaySystemSound();
-    Fmain->hide();
-    shell::ShowWindow(FAbout);
+    emit aboutWanted();
 }
 
 void TDataModule1::N6Click() {

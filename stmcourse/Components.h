@@ -30,6 +30,13 @@ public:
     void N4Click();
     void N5Click();
     void N6Click();
+
+signals:
+    // Leaving the program (through the main window's confirmation), and the two
+    // information dialogs in place of the main window.
+    void exitWanted();
+    void authorWanted();
+    void aboutWanted();
 };
 
 // The user manual beside the program, as the URL handed to the desktop shell.

@@ -1,23 +1,14 @@
 #include "stmcourse/Main.h"
 
-#include "stmcourse/AppShell.h"
+#include "common/qtapp/ErrorBox.h"
+#include "content/stmcourse/glossary/Glossary.h"
 #include "stmcourse/Components.h"
-#include "stmcourse/Glossary.h"
-#include "stmcourse/GlossaryList.h"
-#include "stmcourse/Pictures.h"
-#include "stmcourse/Test.h"
-#include "stmcourse/TopicLabel.h"
-#include "stmcourse/Zadachi.h"
-#include "stmcourse/topics/Razdel1.h"
-#include "stmcourse/topics/Razdel2.h"
-#include "stmcourse/topics/Razdel3.h"
-#include "stmcourse/topics/Razdel4.h"
-#include "stmcourse/topics/Razdel5.h"
-#include "stmcourse/topics/Razdel6.h"
-#include "stmcourse/topics/Razdel7.h"
-#include "stmcourse/topics/Razdel8.h"
-#include "stmcourse/topics/Razdel9.h"
-#include "stmcourse/zastavka.h"
+#include "stmcourse/shell/GlossaryList.h"
+#include "stmcourse/shell/Look.h"
+#include "stmcourse/shell/Sound.h"
+#include "stmcourse/shell/TopicLabel.h"
+#include "stmcourse/shell/WindowPictures.h"
+#include "stmcourse/shell/WorkArea.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -73,24 +64,7 @@ QWidget* MakeSheet(QTabWidget* pages, const QString& name, const QString& captio
     return sheet;
 }
 
-// The start rule of an entry tab: the candidate, the sound, the window, the hand-over.
-void StartAssessment(QLineEdit* surname, QLineEdit* group, QLineEdit* variant, QWidget* window) {
-    if (!stm::TryStartAssessment(Candidate, surname->text().toStdString(),
-                                 group->text().toStdString(), variant->text().toStdString())) {
-        return;
-    }
-    shell::PlaySystemSound();
-    shell::ShowWindow(window);
-    Fmain->hide();
-}
-
 } // namespace
-
-TTopicWindow* TopicWindow(int topic) {
-    const std::array<TTopicWindow*, 9> windows{Tema1, Tema2, Tema3, Tema4, Tema5,
-                                               Tema6, Tema7, Tema8, Tema9};
-    return topic >= 1 && topic <= 9 ? windows[topic - 1] : nullptr;
-}
 
 TFmain::TFmain(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Fmain"));
@@ -339,14 +313,25 @@ void TFmain::TopicLabelMouseLeave(QLabel* label) {
 
 void TFmain::TopicLabelMouseDown(int topic) {
     shell::PlaySystemSound();
-    if (TTopicWindow* window = TopicWindow(topic)) {
-        shell::ShowWindow(window);
-    }
+    emit topicWanted(topic);
     hide();
 }
 
+bool TFmain::StartAssessment(const QLineEdit* surname, const QLineEdit* group,
+                             const QLineEdit* variant) {
+    if (!stm::TryStartAssessment(Candidate, surname->text().toStdString(),
+                                 group->text().toStdString(), variant->text().toStdString())) {
+        return false;
+    }
+    shell::PlaySystemSound();
+    return true;
+}
+
 void TFmain::BitBtn1Click() {
-    StartAssessment(Edit1, Edit2, Edit3, FTest);
+    if (StartAssessment(Edit1, Edit2, Edit3)) {
+        emit questionsWanted();
+        hide();
+    }
 }
 
 void TFmain::BitBtn2Click() {
@@ -362,7 +347,10 @@ void TFmain::BitBtn3Click() {
 }
 
 void TFmain::BitBtn4Click() {
-    StartAssessment(Edit6, Edit5, Edit4, FZadachi);
+    if (StartAssessment(Edit6, Edit5, Edit4)) {
+        emit tasksWanted();
+        hide();
+    }
 }
 
 void TFmain::ListBox1Click() {
@@ -404,7 +392,7 @@ void TFmain::FormCloseQuery(QObject* /*sender*/, bool& CanClose) {
     box.setEscapeButton(QMessageBox::Cancel);
     box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
     if (box.exec() == QMessageBox::Ok) {
-        Fzastavka->close();
+        emit programEndWanted();
         return;
     }
     CanClose = false;
@@ -412,7 +400,7 @@ void TFmain::FormCloseQuery(QObject* /*sender*/, bool& CanClose) {
 
 void TFmain::closeEvent(QCloseEvent* event) {
     bool canClose = true;
-    shell::RunAction([&] { FormCloseQuery(this, canClose); });
+    course::qtapp::GuardAction(nullptr, [&] { FormCloseQuery(this, canClose); });
     event->setAccepted(canClose);
 }
 

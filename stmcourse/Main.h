@@ -18,7 +18,6 @@ class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
 class QTabWidget;
-class TTopicWindow;
 
 // The student as entered by the last successful start on either entry tab.
 extern stm::TCandidate Candidate;
@@ -121,12 +120,24 @@ public:
     void Timer1Timer();
     void FormCloseQuery(QObject* sender, bool& CanClose);
 
+signals:
+    // The windows the main window hands over to (it hides itself right after), and
+    // the end of the program once the student has confirmed it.
+    void topicWanted(int topic);
+    void questionsWanted();
+    void tasksWanted();
+    void programEndWanted();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The start rule of an entry tab: the candidate and the sound; false when a field
+    // is empty.
+    bool StartAssessment(const QLineEdit* surname, const QLineEdit* group,
+                         const QLineEdit* variant);
     void CreateHeader();
     void CreateTheoryIndex();
     void CreateEntryTabs();
@@ -136,8 +147,5 @@ private:
     int Label11Size = 22;
     bool Placed = false;
 };
-
-// The topic window k (1..9), or nullptr before the window set exists.
-TTopicWindow* TopicWindow(int topic);
 
 extern TFmain* Fmain;

@@ -1,14 +1,19 @@
 #include "stmcourse/Startup.h"
 
+#include "common/qtapp/ErrorBox.h"
+#include "common/qtapp/Fonts.h"
+#include "common/qtapp/Translations.h"
 #include "stmcourse/About.h"
-#include "stmcourse/Accessibility.h"
-#include "stmcourse/AppShell.h"
+#include "stmcourse/shell/Accessibility.h"
 #include "stmcourse/Avtorr.h"
 #include "stmcourse/Components.h"
 #include "stmcourse/Main.h"
-#include "stmcourse/Pictures.h"
 #include "stmcourse/Test.h"
 #include "stmcourse/Zadachi.h"
+#include "stmcourse/shell/Boxes.h"
+#include "stmcourse/shell/StayOnTop.h"
+#include "stmcourse/shell/WindowPictures.h"
+#include "stmcourse/shell/WorkArea.h"
 #include "stmcourse/topics/Razdel1.h"
 #include "stmcourse/topics/Razdel2.h"
 #include "stmcourse/topics/Razdel3.h"
@@ -20,11 +25,10 @@
 #include "stmcourse/topics/Razdel9.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QMenuBar>
 #include <QTimer>
-#include <QTranslator>
+
+#include <array>
 
 namespace {
 
@@ -33,8 +37,6 @@ template <typename TWindow> TWindow* CreateTopic(TWindow*& instance, std::vector
     if (instance->objectName().isEmpty()) {
         instance->setObjectName(QStringLiteral("Tema%1").arg(instance->TopicNumber()));
     }
-    QObject::connect(instance, &TTopicWindow::mainWindowWanted, Fmain,
-                     [] { shell::ShowWindow(Fmain); });
     // A topic window places itself on the work area when first shown, before the window
     // manager has framed it; the frame is taken into account once it is known.
     shell::KeepInWorkArea(instance, instance->minimumSize() == instance->maximumSize());
@@ -42,20 +44,62 @@ template <typename TWindow> TWindow* CreateTopic(TWindow*& instance, std::vector
     return instance;
 }
 
+// Ties the windows together: every hand-over between two windows is wired here, and
+// nowhere else does one window show or hide another.
+void ConnectWindowSet() {
+    const auto showMain = [] { shell::ShowWindow(Fmain); };
+    QObject::connect(Fzastavka, &TFzastavka::mainWindowWanted, Fmain, showMain);
+    for (int topic = 1; topic <= 9; ++topic) {
+        QObject::connect(TopicWindow(topic), &TTopicWindow::mainWindowWanted, Fmain, showMain);
+    }
+    for (TInfoDialog* dialog :
+         {static_cast<TInfoDialog*>(FAvtor), static_cast<TInfoDialog*>(FAbout)}) {
+        QObject::connect(dialog, &TInfoDialog::mainWindowWanted, Fmain, showMain);
+    }
+    for (TAssessmentWindow* window :
+         {static_cast<TAssessmentWindow*>(FTest), static_cast<TAssessmentWindow*>(FZadachi)}) {
+        QObject::connect(window, &TAssessmentWindow::mainWindowWanted, Fmain, showMain);
+    }
+
+    QObject::connect(Fmain, &TFmain::topicWanted, Fmain, [](int topic) {
+        if (TTopicWindow* window = TopicWindow(topic)) {
+            shell::ShowWindow(window);
+        }
+    });
+    QObject::connect(Fmain, &TFmain::questionsWanted, FTest, [] { shell::ShowWindow(FTest); });
+    QObject::connect(Fmain, &TFmain::tasksWanted, FZadachi, [] { shell::ShowWindow(FZadachi); });
+    // The splash is the application's main window: closing it ends the program.
+    QObject::connect(Fmain, &TFmain::programEndWanted, Fzastavka, &QWidget::close);
+
+    QObject::connect(DataModule1, &TDataModule1::exitWanted, Fmain, &QWidget::close);
+    QObject::connect(DataModule1, &TDataModule1::authorWanted, FAvtor, [] {
+        Fmain->hide();
+        shell::ShowWindow(FAvtor);
+    });
+    QObject::connect(DataModule1, &TDataModule1::aboutWanted, FAbout, [] {
+        Fmain->hide();
+        shell::ShowWindow(FAbout);
+    });
+}
+
 } // namespace
+
+TTopicWindow* TopicWindow(int topic) {
+    const std::array<TTopicWindow*, 9> windows{Tema1, Tema2, Tema3, Tema4, Tema5,
+                                               Tema6, Tema7, Tema8, Tema9};
+    return topic >= 1 && topic <= 9 ? windows[topic - 1] : nullptr;
+}
 
 void PrepareApplication() {
     QApplication::setApplicationName(QStringLiteral("stmcourse"));
     QApplication::setQuitOnLastWindowClosed(false);
-    // The standard texts of Qt (field context menus, dialog buttons) in Russian.
-    static QTranslator translator;
-    if (translator.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&translator);
-    }
+    course::qtapp::InstallQtTranslations();
+    course::qtapp::SetApplicationTitle(shell::ApplicationTitle);
+    // The windows of the course stay on top, and so do its boxes.
+    course::qtapp::SetBoxesStayOnTop(true);
     QApplication::setWindowIcon(QIcon(shell::ProgramIconPicture));
     InstallCourseAccessibility();
-    shell::InstallFontSubstitutes();
+    course::qtapp::InstallCourseFonts();
     shell::FollowApplicationActivation();
 }
 
@@ -90,6 +134,7 @@ std::vector<QObject*> CreateWindowSet(const TStartupOptions& options) {
     set.push_back(FTest);
     FZadachi = new TFZadachi;
     set.push_back(FZadachi);
+    ConnectWindowSet();
     if (const QString error = Fzastavka->PictureError(); !error.isEmpty()) {
         // The error box comes up in the event loop, over the splash.
         QTimer::singleShot(0, Fzastavka, [error] { shell::ShowApplicationError(error); });

@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+class TTopicWindow;
+
 #include <vector>
 
 struct TStartupOptions {
@@ -19,5 +21,9 @@ void PrepareApplication();
 
 // Creates the splash, the main window, the menu module, the nine topic windows, the
 // two dialogs, the test window and the tasks window, in this order, and returns them
-// in the order created. The splash is shown; the rest stay hidden.
+// in the order created. The splash is shown; the rest stay hidden. The windows hand
+// over to each other through the connections made here.
 std::vector<QObject*> CreateWindowSet(const TStartupOptions& options = {});
+
+// The topic window k (1..9), or nullptr before the window set exists.
+TTopicWindow* TopicWindow(int topic);

@@ -1,7 +1,7 @@
 #pragma once
 // The control-questions window.
 
-#include "stmcourse/AssessmentWindow.h"
+#include "stmcourse/shell/AssessmentWindow.h"
 
 class TFTest : public TAssessmentWindow {
     Q_OBJECT

@@ -1,7 +1,7 @@
 #pragma once
 // The tasks window.
 
-#include "stmcourse/AssessmentWindow.h"
+#include "stmcourse/shell/AssessmentWindow.h"
 
 class TFZadachi : public TAssessmentWindow {
     Q_OBJECT

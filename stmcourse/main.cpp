@@ -1,9 +1,9 @@
-#include "stmcourse/CourseApplication.h"
+#include "common/qtapp/GuardedApplication.h"
 #include "stmcourse/Startup.h"
 
 int main(int argc, char** argv) {
-    TCourseApplication app(argc, argv);
+    course::qtapp::TGuardedApplication app(argc, argv);
     PrepareApplication();
     CreateWindowSet();
-    return TCourseApplication::exec();
+    return course::qtapp::TGuardedApplication::exec();
 }

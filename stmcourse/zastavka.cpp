@@ -1,16 +1,15 @@
 #include "stmcourse/zastavka.h"
 
-#include "stmcourse/AppShell.h"
-#include "stmcourse/Main.h"
+#include "common/files/FileReader.h"
 #include "stmcourse/SplashPicture.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QMetaMethod>
 #include <QPixmap>
 #include <QRegion>
 #include <QScreen>
@@ -26,16 +25,26 @@ struct TSplashPicture {
     QString Error; // empty when the picture was loaded
 };
 
+// The reason as the run time words it after "Cannot open file ...": the system's text
+// (in the language of Qt's translations) or the reader's own, starting with a capital.
+QString OpenFailure(const course::files::TFileError& error) {
+    if (error.Problem == course::files::TFileProblem::fpSystem) {
+        return qt_error_string(error.SystemError);
+    }
+    const QString reason = QString::fromStdString(error.Reason);
+    return reason.left(1).toUpper() + reason.mid(1);
+}
+
 TSplashPicture LoadSplashPicture() {
-    QFile file(SplashFile);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const QString path = QFileInfo(SplashFile).absoluteFilePath();
+    const auto bytes = course::files::ReadWholeFile(path.toStdU16String());
+    if (!bytes) {
         return {{},
                 QStringLiteral("Cannot open file \"%1\". %2")
-                    .arg(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()),
-                         file.errorString())};
+                    .arg(QDir::toNativeSeparators(path), OpenFailure(bytes.Error()))};
     }
     QImage image;
-    if (!image.loadFromData(file.readAll(), "BMP") || image.isNull()) {
+    if (!image.loadFromData(QByteArray::fromStdString(bytes.Value()), "BMP") || image.isNull()) {
         return {{}, QStringLiteral("Bitmap image is not valid")};
     }
     return {std::move(image), {}};
@@ -82,11 +91,11 @@ void TFzastavka::FormCreate() {
 }
 
 void TFzastavka::Timer1Timer() {
-    if (Fmain == nullptr) {
+    if (!isSignalConnected(QMetaMethod::fromSignal(&TFzastavka::mainWindowWanted))) {
         return; // the window set is still being created
     }
     hide();
-    shell::ShowWindow(Fmain);
+    emit mainWindowWanted();
     Timer1.stop();
 }
 

@@ -29,6 +29,10 @@ public:
     // the whole window set exists.
     const QString& PictureError() const { return LoadError; }
 
+signals:
+    // The hand-over: the main window is to be shown.
+    void mainWindowWanted();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 

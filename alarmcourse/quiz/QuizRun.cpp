@@ -123,9 +123,11 @@ std::vector<std::string> TQuizRun::ReportWithResult() const {
     return lines;
 }
 
-TSaveResult TQuizRun::SaveReport(const TDateTime& now, const std::filesystem::path& directory) {
+course::TResult<std::filesystem::path>
+TQuizRun::SaveReport(const TDateTime& now, const std::filesystem::path& directory) {
     std::vector<std::string> lines = ReportWithResult();
-    TSaveResult result = WriteResultFile(directory, ResultFileName(now), lines);
+    course::TResult<std::filesystem::path> result =
+        WriteResultFile(directory, ResultFileName(now), lines);
     if (result.Ok()) {
         Report_ = std::move(lines);
     }

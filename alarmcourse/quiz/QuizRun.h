@@ -56,7 +56,8 @@ public:
     // taken; directory is the one holding the folder "Тест" (the program's current
     // directory). The report holds exactly one result line whatever failed before.
     // On failure nothing is left on disk and the run stays as it is.
-    TSaveResult SaveReport(const TDateTime& now, const std::filesystem::path& directory);
+    course::TResult<std::filesystem::path> SaveReport(const TDateTime& now,
+                                                      const std::filesystem::path& directory);
 
     int CurrentQuestion() const { return CurrentQuestion_; } // 1..10
     const TQuestion& Question(int position) const;           // position 1..32

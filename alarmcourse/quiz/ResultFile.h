@@ -3,6 +3,9 @@
 // "Тест": a date-and-time name, four lines in Windows-1251 with CR LF, written whole
 // or not at all, never over an earlier result.
 
+#include "common/files/FileError.h"
+#include "common/result/Result.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -39,22 +42,17 @@ inline constexpr const char* kResultFolder = "Тест";
 // "Тест/" + DateTimeText(now) + ".txt" (UTF-8, '/' as the separator).
 std::string ResultFileName(const TDateTime& now);
 
-// Outcome of writing a result file: the file written, or a message that names the
-// file and gives the system's reason.
-struct TSaveResult {
-    std::filesystem::path File; // on success: the file written
-    std::string Error;          // on failure: the message; empty on success
-    bool Ok() const { return Error.empty(); }
-};
-
 // Writes lines, each followed by CR LF, in Windows-1251, to directory/fileName,
 // or, when that name is taken, to the same name with " (2)", " (3)"... before
 // ".txt". The folder must exist (it is never created). The file appears whole
 // (written to a temporary file in the same folder, then moved into place) or not
-// at all. A character that Windows-1251 cannot hold, or a line break inside a
-// line, is an error and writes nothing.
-TSaveResult WriteResultFile(const std::filesystem::path& directory, const std::string& fileName,
-                            const std::vector<std::string>& lines);
+// at all, on every file system (also FAT and exFAT, which have no hard links). A
+// character that Windows-1251 cannot hold, or a line break inside a line, is an error
+// and writes nothing. Returns the file written, or a message that names the file
+// (as fileName names it) and gives the system's reason.
+course::TResult<std::filesystem::path> WriteResultFile(const std::filesystem::path& directory,
+                                                       const std::string& fileName,
+                                                       const std::vector<std::string>& lines);
 
 // Why no result file can be written into the folder "Тест" of directory now:
 // a message that names the folder (the one a link "Тест" points to) and gives
@@ -62,8 +60,7 @@ TSaveResult WriteResultFile(const std::filesystem::path& directory, const std::s
 // creating and removing an empty temporary file in the folder.
 std::string ResultFolderProblem(const std::filesystem::path& directory);
 
-// A path from UTF-8 text, and back.
-std::filesystem::path Utf8Path(const std::string& utf8);
-std::string PathUtf8(const std::filesystem::path& path);
+using course::files::PathUtf8;
+using course::files::Utf8Path;
 
 } // namespace quiz

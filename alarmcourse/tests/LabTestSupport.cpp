@@ -12,12 +12,14 @@ TModalScript::TModalScript() {
 
 void TModalScript::Poll() {
     QWidget* dialog = QApplication::activeModalWidget();
-    if (dialog == nullptr || !dialog->isVisible())
+    if (dialog == nullptr || !dialog->isVisible()) {
         return;
+    }
     if (Steps.empty()) {
         ++UnexpectedCount;
-        if (auto* box = qobject_cast<QMessageBox*>(dialog))
+        if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
             qWarning("Unexpected message box: %s", qPrintable(box->text()));
+        }
         dialog->close();
         return;
     }
@@ -28,8 +30,9 @@ void TModalScript::Poll() {
 
 QString CloseMessageBox(QWidget* dialog) {
     auto* box = qobject_cast<QMessageBox*>(dialog);
-    if (box == nullptr)
+    if (box == nullptr) {
         return QStringLiteral("<not a message box>");
+    }
     const QString text = box->text();
     box->button(QMessageBox::Ok)->click();
     return text;

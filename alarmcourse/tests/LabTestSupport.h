@@ -25,8 +25,9 @@ public:
     ~TRecordingBrowser() override { delete Page; }
     QWidget* Widget() override { return Page; }
     std::optional<QString> Navigate(const QUrl& url) override {
-        if (Failure)
+        if (Failure) {
             return Failure;
+        }
         Urls->push_back(url);
         return std::nullopt;
     }

@@ -23,6 +23,7 @@
 #include <QTextEdit>
 
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -166,10 +167,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         // A label or button is clicked with its page in front.
         if (auto* widget = form.findChild<QWidget*>(control)) {
-            if (form.Panel2->isAncestorOf(widget))
+            if (form.Panel2->isAncestorOf(widget)) {
                 form.Label1Click();
-            if (form.Panel4->isAncestorOf(widget))
+            }
+            if (form.Panel4->isAncestorOf(widget)) {
                 form.Label3Click();
+            }
         }
         window.Urls->clear();
         if (auto* action = form.findChild<QAction*>(control)) {
@@ -240,8 +243,9 @@ private slots:
         TForm1& form = *window.Form;
         const auto captions = [](QMenu* menu) {
             QStringList list;
-            for (QAction* action : menu->actions())
+            for (QAction* action : menu->actions()) {
                 list << action->text();
+            }
             return list;
         };
         QCOMPARE(form.N1->title(), QStringLiteral("&Цель"));
@@ -262,8 +266,9 @@ private slots:
                               QStringLiteral("&Примеры трансляции ошибок и повреждений"),
                               QStringLiteral("Пример &контроля битовых ошибок")}));
         QStringList bar;
-        for (QAction* action : form.menuBar()->actions())
+        for (QAction* action : form.menuBar()->actions()) {
             bar << action->text();
+        }
         QCOMPARE(
             bar,
             (QStringList{
@@ -300,10 +305,12 @@ private slots:
             const int dx = outer->width() - inner->width();
             const int dy = outer->height() - inner->height();
             QCOMPARE(inner->pos(), QPoint(dx / 2, dy / 2));
-            if (dx <= -2)
+            if (dx <= -2) {
                 QVERIFY(inner->x() < 0);
-            if (dx == -1)
+            }
+            if (dx == -1) {
                 QCOMPARE(inner->x(), 0); // halving truncates toward zero
+            }
         }
     }
 
@@ -357,13 +364,21 @@ private slots:
     // A file that cannot be opened: the box names it and gives the reason; the
     // view keeps what it held and does not come forward.
     void rtfCannotBeOpened_data() {
-        QTest::addColumn<bool>("directory");
+        QTest::addColumn<QString>("replacement");
+        QTest::addColumn<QString>("failure");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("missing") << false << "нет такого файла или каталога";
-        QTest::newRow("a folder of that name") << true << "это каталог, а не файл";
+        const QString open = QStringLiteral("открыть");
+        QTest::newRow("missing") << "" << open << "нет такого файла или каталога";
+        QTest::newRow("a folder of that name") << "folder" << open << "это каталог, а не файл";
+        // Never waited for: no program writes into the pipe.
+        QTest::newRow("a pipe of that name") << "pipe" << open << "это не обычный файл";
+        QTest::newRow("larger than 16 MiB") << "huge"
+                                            << "прочитать"
+                                            << "файл больше 16 МиБ";
     }
     void rtfCannotBeOpened() {
-        QFETCH(bool, directory);
+        QFETCH(QString, replacement);
+        QFETCH(QString, failure);
         QFETCH(QString, reason);
         QTemporaryDir other;
         QVERIFY(QDir(other.path()).mkpath(QStringLiteral("Теория")));
@@ -374,13 +389,20 @@ private slots:
         form.N9Click();
         form.Label1Click();
         QVERIFY(QFile::remove(rtf));
-        if (directory)
+        if (replacement == QStringLiteral("folder")) {
             QVERIFY(QDir().mkpath(rtf));
+        } else if (replacement == QStringLiteral("pipe")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(rtf).constData(), 0644), 0);
+        } else if (replacement == QStringLiteral("huge")) {
+            QFile huge(rtf);
+            QVERIFY(huge.open(QIODevice::WriteOnly));
+            QVERIFY(huge.resize(qint64{1} << 30));
+        }
         TModalScript script;
         QString shown;
         script.Then([&](QWidget* dialog) { shown = CloseMessageBox(dialog); });
         form.N9->trigger();
-        QCOMPARE(shown, QStringLiteral("Не удаётся открыть файл \"%1\": %2.").arg(rtf, reason));
+        QCOMPARE(shown, QStringLiteral("Не удаётся %1 файл \"%2\": %3.").arg(failure, rtf, reason));
         QCOMPARE(form.FrontPage(), form.Panel2);
         QVERIFY(form.RichEdit1->toPlainText().contains(QStringLiteral("Kept text")));
         QCOMPARE(script.Unexpected(), 0);

@@ -38,8 +38,9 @@ bool HasSixOptions(const quiz::TQuestion& question) {
 
 bool HasTwoLineOption(const quiz::TQuestion& question) {
     for (const std::string& answer : question.Answers) {
-        if (answer.find('\r') != std::string::npos)
+        if (answer.find('\r') != std::string::npos) {
             return true;
+        }
     }
     return false;
 }
@@ -60,8 +61,9 @@ std::uint32_t SeedWithEveryKind() {
             twoLines |= HasTwoLineOption(q);
         }
         if (number && multiple && six && twoLines &&
-            run.Question(1).Kind == TQuestionKind::qkSingleChoice)
+            run.Question(1).Kind == TQuestionKind::qkSingleChoice) {
             return seed;
+        }
     }
 }
 
@@ -144,15 +146,17 @@ private slots:
         Form->N4->trigger();
         QCOMPARE(Form->FrontPage(), Form->Panel2);
         QVERIFY(Form->Memo1->toPlainText().isEmpty());
-        for (int p = 1; p <= 10; ++p)
+        for (int p = 1; p <= 10; ++p) {
             firstBank << QString::fromStdString(Form->QuizRun().Question(p).QuestionText);
+        }
 
         Script->Then([&](QWidget* dialog) { dialog->close(); });
         Form->Label6Click();
         QCOMPARE(Form->FrontPage(), Form->Panel2);
         QStringList secondBank;
-        for (int p = 1; p <= 10; ++p)
+        for (int p = 1; p <= 10; ++p) {
             secondBank << QString::fromStdString(Form->QuizRun().Question(p).QuestionText);
+        }
         QVERIFY(firstBank != secondBank);
     }
 
@@ -191,8 +195,9 @@ private slots:
                     QVERIFY(!control->isChecked());
                     QVERIFY(control->y() > below);
                     below = control->geometry().bottom();
-                    if (!twoLines)
+                    if (!twoLines) {
                         QCOMPARE(control->geometry().topLeft(), QPoint(8, 70 + 30 * k));
+                    }
                     QCOMPARE(control->width(), 500);
                     QCOMPARE(control->parentWidget(), Form->Panel8);
                     QCOMPARE(control->text(),
@@ -206,8 +211,9 @@ private slots:
                     QCOMPARE(Form->findChild<QWidget*>(QStringLiteral("Ans6"))->y(), 250);
                 }
             }
-            if (p < 10)
+            if (p < 10) {
                 Form->Button3->click();
+            }
         }
         QVERIFY(sawSix);
         QVERIFY(sawTwoLines);
@@ -419,8 +425,9 @@ private slots:
         Identify(QStringLiteral("Петров"), QStringLiteral("Иван"), QStringLiteral("41"));
         QVERIFY(QDir(Scratch->path() + QStringLiteral("/Тест")).removeRecursively());
         Form->Button3->click();
-        while (Form->QuizRun().CurrentQuestion() < 10)
+        while (Form->QuizRun().CurrentQuestion() < 10) {
             Form->Button3->click();
+        }
         const quiz::TQuestion& last = Form->QuizRun().Current();
         AnswerRight(last);
         QString error;
@@ -462,8 +469,9 @@ private:
 
     // Skips forward to the first question of the kind; its position.
     int GoToKind(TQuestionKind kind) {
-        while (Form->QuizRun().Current().Kind != kind)
+        while (Form->QuizRun().Current().Kind != kind) {
             Form->Button3->click();
+        }
         return Form->QuizRun().CurrentQuestion();
     }
 
@@ -490,8 +498,9 @@ private:
     void AnswerAllRight() {
         for (int p = 1; p <= 10; ++p) {
             AnswerRight(Form->QuizRun().Current());
-            if (p < 10)
+            if (p < 10) {
                 Form->Button3->click();
+            }
         }
     }
 

@@ -31,16 +31,19 @@ struct TShot {
 };
 
 void Click(const QString& name) {
-    if (auto* control = Form1->findChild<QAbstractButton*>(name))
+    if (auto* control = Form1->findChild<QAbstractButton*>(name)) {
         control->click();
+    }
 }
 
 // From question 1 forward to the first question wanted (at most to question 10).
 void GoToQuestion(const std::function<bool(const quiz::TQuestion&)>& wanted) {
-    while (Form1->QuizRun().CurrentQuestion() > 1)
+    while (Form1->QuizRun().CurrentQuestion() > 1) {
         Form1->Button4->click();
-    while (Form1->QuizRun().CurrentQuestion() < 10 && !wanted(Form1->QuizRun().Current()))
+    }
+    while (Form1->QuizRun().CurrentQuestion() < 10 && !wanted(Form1->QuizRun().Current())) {
         Form1->Button3->click();
+    }
 }
 
 } // namespace
@@ -117,8 +120,9 @@ int main(int argc, char** argv) {
     int boxCount = 0;
     QObject::connect(&boxes, &QTimer::timeout, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            if (!box->isVisible())
+            if (!box->isVisible()) {
                 return;
+            }
             QGuiApplication::primaryScreen()->grabWindow(0).save(
                 out + QStringLiteral("/box-%1.png").arg(++boxCount));
             box->button(QMessageBox::Ok)->click();

@@ -43,7 +43,7 @@ void GenerateClass(const fs::path& root, int files) {
         const quiz::TDateTime t{
             2026,       12, 1 + (second / 86400) % 28, (second / 3600) % 24, (second / 60) % 60,
             second % 60};
-        const quiz::TSaveResult saved = quiz::WriteResultFile(
+        const auto saved = quiz::WriteResultFile(
             pcFolder, quiz::ResultFileName(t),
             {std::string(quiz::kSurnameLinePrefix) + kSurnames[student % 10] +
                  std::to_string(student),
@@ -51,7 +51,7 @@ void GenerateClass(const fs::path& root, int files) {
              std::string(quiz::kGroupLinePrefix) + "РС-" + std::to_string(10 + student % kGroups),
              std::string(quiz::kResultLinePrefix) + std::to_string((student * 37 + i) % 11)});
         if (!saved.Ok()) {
-            std::fprintf(stderr, "%s\n", saved.Error.c_str());
+            std::fprintf(stderr, "%s\n", saved.ErrorMessage().c_str());
             std::exit(1);
         }
     }

@@ -14,10 +14,10 @@
 
 #include "alarmcourse/AppTitle.h"
 #include "alarmcourse/DocumentBrowser.h"
-#include "alarmcourse/ErrorBox.h"
 #include "alarmcourse/LabLook.h"
 #include "alarmcourse/Unit1.h"
 #include "alarmcourse/Unit2.h"
+#include "common/qtapp/GuardedApplication.h"
 
 #include <QApplication>
 #include <QDir>
@@ -166,7 +166,7 @@ int RunBaselineWeb(int argc, char** argv, bool late, TWebEngineStart engineStart
 int RunLab(int argc, char** argv, bool untilDocument,
            TWebEngineStart engineStart = TWebEngineStart::Quick) {
     PrepareWebEngineEnvironment(engineStart);
-    TLabApplication app(argc, argv);
+    course::qtapp::TGuardedApplication app(argc, argv);
     SetApplicationTitle(ApplicationTitleFromPath(QCoreApplication::applicationFilePath()));
     PrepareLabApplication();
     TForm1 form(CreateWebEngineBrowser());

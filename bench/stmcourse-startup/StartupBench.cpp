@@ -8,10 +8,10 @@
 // the obvious region built by uniting one rectangle per run.
 //   stmcourse_startup_bench [runs]       (default 7; uses DISPLAY if set, else offscreen)
 
-#include "stmcourse/CourseApplication.h"
-#include "stmcourse/Pictures.h"
+#include "common/qtapp/GuardedApplication.h"
 #include "stmcourse/SplashShape.h"
 #include "stmcourse/Startup.h"
+#include "stmcourse/shell/WindowPictures.h"
 #include "stmcourse/zastavka.h"
 
 #include <QDir>
@@ -76,7 +76,7 @@ int RunMinimal(int argc, char** argv) {
 }
 
 int RunCourse(int argc, char** argv) {
-    TCourseApplication app(argc, argv);
+    course::qtapp::TGuardedApplication app(argc, argv);
     if (!QDir::setCurrent(QStringLiteral(STM_RUN_DIR))) {
         std::fprintf(stderr, "no run directory %s\n", STM_RUN_DIR);
         return 1;
@@ -99,7 +99,7 @@ int RunCourse(int argc, char** argv) {
     std::printf("pictures %d %d\n", decoded, pictures);
     std::fflush(stdout);
     QTimer::singleShot(300, &app, [] { QCoreApplication::exit(0); });
-    return TCourseApplication::exec();
+    return course::qtapp::TGuardedApplication::exec();
 }
 
 struct TChildRun {

@@ -10,7 +10,8 @@
 // The web engine is left out: the documents are checked as files.
 
 #include "alarmcourse/AppTitle.h"
-#include "alarmcourse/ErrorBox.h"
+#include "common/qtapp/ErrorBox.h"
+#include "common/qtapp/GuardedApplication.h"
 #include "alarmcourse/LabLook.h"
 #include "alarmcourse/Unit1.h"
 #include "alarmcourse/Unit2.h"
@@ -62,7 +63,7 @@ void AnswerModal(int& identifications) {
 } // namespace
 
 int main(int argc, char** argv) {
-    TLabApplication app(argc, argv);
+    course::qtapp::TGuardedApplication app(argc, argv);
     SetApplicationTitle(QStringLiteral("alarmcourse"));
     PrepareLabApplication();
     TForm1 form(std::make_unique<TRecordingBrowser>());

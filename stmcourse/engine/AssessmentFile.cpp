@@ -1,47 +1,49 @@
 #include "stmcourse/engine/AssessmentFile.h"
 
 #include "common/cp1251/Cp1251.h"
+#include "common/files/FileReader.h"
 #include "stmcourse/engine/AssessmentLayout.h"
 
 #include <cassert>
 #include <cerrno>
-#include <cstdio>
-#include <memory>
 
 namespace stm {
 
 TAssessmentFile::TAssessmentFile(int variants, std::string image)
-    : Variants(variants), Bytes(std::move(image)) {
-    assert(Bytes.size() == RecordSize(Variants));
+    : Variants_(variants), Bytes_(std::move(image)) {
+    assert(Bytes_.size() == RecordSize(Variants_));
 }
 
 std::string_view TAssessmentFile::SlotBytes(std::size_t offset) const {
-    assert(offset + kSlotSize <= Bytes.size());
-    const auto length = static_cast<unsigned char>(Bytes[offset]);
-    return std::string_view(Bytes).substr(offset + 1, length);
+    assert(offset + kSlotSize <= Bytes_.size());
+    const auto length = static_cast<unsigned char>(Bytes_[offset]);
+    return std::string_view(Bytes_).substr(offset + 1, length);
 }
 
 std::string TAssessmentFile::ItemText(int v, int q) const {
-    return course::DecodeCp1251(SlotBytes(ItemTextOffset(Variants, v, q)));
+    return course::DecodeCp1251(SlotBytes(ItemTextOffset(Variants_, v, q)));
 }
 
 std::string TAssessmentFile::AnswerKind(int v, int q) const {
-    return course::DecodeCp1251(SlotBytes(AnswerKindOffset(Variants, v, q)));
+    return course::DecodeCp1251(SlotBytes(AnswerKindOffset(Variants_, v, q)));
 }
 
 std::string TAssessmentFile::OptionText(int v, int q, int k) const {
-    return course::DecodeCp1251(SlotBytes(OptionTextOffset(Variants, v, q, k)));
+    return course::DecodeCp1251(SlotBytes(OptionTextOffset(Variants_, v, q, k)));
 }
 
 std::string TAssessmentFile::CorrectOption(int v, int q) const {
-    return course::DecodeCp1251(SlotBytes(CorrectOptionOffset(Variants, v, q)));
+    return course::DecodeCp1251(SlotBytes(CorrectOptionOffset(Variants_, v, q)));
 }
 
 namespace {
 
 // The run time's texts for a failed open or read.
-TEngineError FileError(int code) {
-    switch (code) {
+TEngineError FileError(const course::files::TFileError& error) {
+    if (error.Problem == course::files::TFileProblem::fpNotRegular) {
+        return {"File access denied"};
+    }
+    switch (error.SystemError) {
     case ENOENT:
     case ENOTDIR:
         return {"File not found"};
@@ -50,32 +52,22 @@ TEngineError FileError(int code) {
     case EISDIR:
         return {"File access denied"};
     default:
-        return {"I/O error " + std::to_string(code)};
+        return {"I/O error " + std::to_string(error.SystemError)};
     }
 }
-
-struct TFileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 } // namespace
 
 TResult<TAssessmentFile> ReadAssessmentRecord(const std::filesystem::path& file, int variants) {
-    errno = 0;
-    std::unique_ptr<std::FILE, TFileCloser> stream(std::fopen(file.c_str(), "rb"));
-    if (!stream) {
-        return FileError(errno);
+    const std::size_t size = RecordSize(variants);
+    auto image = course::files::ReadFileStart(file, size);
+    if (!image) {
+        return FileError(image.Error());
     }
-    std::string image(RecordSize(variants), '\0');
-    errno = 0;
-    const std::size_t got = std::fread(image.data(), 1, image.size(), stream.get());
-    if (got < image.size()) {
-        if (std::ferror(stream.get())) {
-            return FileError(errno != 0 ? errno : EIO);
-        }
+    if (image.Value().size() < size) {
         return TEngineError{"Read beyond end of file"};
     }
-    return TAssessmentFile(variants, std::move(image));
+    return TAssessmentFile(variants, std::move(image).Value());
 }
 
 TResult<TAssessmentFile> LoadAssessmentFile(TAssessmentKind kind,

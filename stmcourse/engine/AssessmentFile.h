@@ -18,8 +18,8 @@ public:
     // image must hold exactly RecordSize(variants) bytes.
     TAssessmentFile(int variants, std::string image);
 
-    int VariantCount() const { return Variants; }
-    const std::string& Image() const { return Bytes; }
+    int VariantCount() const { return Variants_; }
+    const std::string& Image() const { return Bytes_; }
 
     // 1 <= v <= VariantCount(), 1 <= q <= 10, 1 <= k <= 3; other indices address no slot.
     std::string ItemText(int v, int q) const;
@@ -31,13 +31,14 @@ public:
     std::string_view SlotBytes(std::size_t offset) const;
 
 private:
-    int Variants = 0;
-    std::string Bytes;
+    int Variants_ = 0;
+    std::string Bytes_;
 };
 
 // Reads the kind's data file ("questions.dat" or "zadachi.dat") from directory; an
 // empty directory is the current one. Fails with "File not found", "Read beyond end
-// of file", "File access denied" or "I/O error N".
+// of file", "File access denied" (also for a folder, a pipe or a device under the
+// file's name, which is never waited for) or "I/O error N".
 TResult<TAssessmentFile> LoadAssessmentFile(TAssessmentKind kind,
                                             const std::filesystem::path& directory = {});
 

@@ -45,11 +45,11 @@ TResult<int> ParseInteger(std::string_view text) {
 }
 
 TAssessmentRun::TAssessmentRun(TAssessmentKind kind, std::filesystem::path directory)
-    : Kind(kind), Directory(std::move(directory)) {}
+    : Kind_(kind), Directory_(std::move(directory)) {}
 
 TStatus TAssessmentRun::StartRun(const TCandidate& candidate) {
-    Valid = false;
-    TResult<TAssessmentFile> loaded = LoadAssessmentFile(Kind, Directory);
+    Valid_ = false;
+    TResult<TAssessmentFile> loaded = LoadAssessmentFile(Kind_, Directory_);
     if (!loaded) {
         return TStatus::Failure(loaded.ErrorMessage());
     }
@@ -63,65 +63,65 @@ TStatus TAssessmentRun::StartRun(const TCandidate& candidate) {
                                 " нет: номер варианта должен быть от 1 до " +
                                 std::to_string(variants));
     }
-    Image = std::move(loaded).Value();
-    Variant = variant.Value();
-    Current = 1;
-    Tally = 0;
-    Caption = AssessmentKindParams(Kind).StartCaption;
-    CandidateText = "Фамилия : " + candidate.Surname + "; Группа : " + candidate.Group;
-    VariantText = "Номер варианта : " + std::to_string(Variant);
-    Valid = true;
+    Image_ = std::move(loaded).Value();
+    Variant_ = variant.Value();
+    Current_ = 1;
+    Tally_ = 0;
+    Caption_ = AssessmentKindParams(Kind_).StartCaption;
+    CandidateText_ = "Фамилия : " + candidate.Surname + "; Группа : " + candidate.Group;
+    VariantText_ = "Номер варианта : " + std::to_string(Variant_);
+    Valid_ = true;
     return TStatus::Success();
 }
 
 std::optional<TItemView> TAssessmentRun::CurrentItemView() const {
-    if (!Valid || Current < 1 || Current > kItemsPerRun) {
+    if (!Valid_ || Current_ < 1 || Current_ > kItemsPerRun) {
         return std::nullopt;
     }
     TItemView view;
     view.CounterText =
-        std::string(AssessmentKindParams(Kind).CounterPrefix) + std::to_string(Current);
-    view.ItemText = Image.ItemText(Variant, Current);
-    view.Mode = AnswerModeOf(Image.AnswerKind(Variant, Current));
+        std::string(AssessmentKindParams(Kind_).CounterPrefix) + std::to_string(Current_);
+    view.ItemText = Image_.ItemText(Variant_, Current_);
+    view.Mode = AnswerModeOf(Image_.AnswerKind(Variant_, Current_));
     const int options = view.Mode == TAnswerMode::amTwoChoices     ? 2
                         : view.Mode == TAnswerMode::amThreeChoices ? 3
                                                                    : 0;
     for (int k = 1; k <= options; ++k) {
-        view.Options.push_back(Image.OptionText(Variant, Current, k));
+        view.Options.push_back(Image_.OptionText(Variant_, Current_, k));
     }
     return view;
 }
 
 bool TAssessmentRun::Judge(const TGivenAnswer& answer) const {
-    const std::string kind = Image.AnswerKind(Variant, Current);
+    const std::string kind = Image_.AnswerKind(Variant_, Current_);
     if (kind == "1") {
-        return answer.TypedText == Image.OptionText(Variant, Current, 1);
+        return answer.TypedText == Image_.OptionText(Variant_, Current_, 1);
     }
     if (kind != "2" && kind != "3") {
         return false;
     }
-    const std::string correct = Image.CorrectOption(Variant, Current);
+    const std::string correct = Image_.CorrectOption(Variant_, Current_);
     return (correct == "1" && answer.ChosenOption == 1) ||
            (correct == "2" && answer.ChosenOption == 2) ||
            (kind == "3" && correct == "3" && answer.ChosenOption == 3);
 }
 
 std::optional<TVerdict> TAssessmentRun::SubmitAnswer(const TGivenAnswer& answer) {
-    if (!Valid || Current < 1 || Current > kItemsPerRun) {
+    if (!Valid_ || Current_ < 1 || Current_ > kItemsPerRun) {
         return std::nullopt;
     }
     TVerdict verdict;
     verdict.Correct = Judge(answer);
     verdict.Message = verdict.Correct ? kRightVerdict : kWrongVerdict;
     if (verdict.Correct) {
-        ++Tally;
+        ++Tally_;
     }
-    if (Current == kItemsPerRun) {
-        Current = kItemsPerRun + 1;
+    if (Current_ == kItemsPerRun) {
+        Current_ = kItemsPerRun + 1;
     } else {
-        ++Current;
-        if (Current == kItemsPerRun) {
-            Caption = kFinishCaption;
+        ++Current_;
+        if (Current_ == kItemsPerRun) {
+            Caption_ = kFinishCaption;
         }
     }
     return verdict;
@@ -132,19 +132,20 @@ std::optional<TRunResults> TAssessmentRun::ResultTexts() const {
         return std::nullopt;
     }
     const std::string tail = " вопросов";
-    return TRunResults{
-        CandidateText, VariantText, "Всего было отвечено на " + std::to_string(Current - 1) + tail,
-        "Всего было дано правильных ответов на " + std::to_string(Tally) + tail,
-        "Всего было дано неправильных ответов на " + std::to_string(Current - Tally - 1) + tail};
+    return TRunResults{CandidateText_, VariantText_,
+                       "Всего было отвечено на " + std::to_string(Current_ - 1) + tail,
+                       "Всего было дано правильных ответов на " + std::to_string(Tally_) + tail,
+                       "Всего было дано неправильных ответов на " +
+                           std::to_string(Current_ - Tally_ - 1) + tail};
 }
 
 TStatus TAssessmentRun::RestartRun(const TCandidate& candidate) {
-    Tally = 0;
+    Tally_ = 0;
     return StartRun(candidate);
 }
 
 void TAssessmentRun::FinishRun() {
-    Tally = 0;
+    Tally_ = 0;
 }
 
 } // namespace stm

@@ -78,32 +78,32 @@ public:
     TStatus RestartRun(const TCandidate& candidate);
     void FinishRun();
 
-    TAssessmentKind AssessmentKind() const { return Kind; }
-    bool HasValidRun() const { return Valid; }
-    bool HasEnded() const { return Valid && Current == kItemsPerRun + 1; }
-    const TAssessmentFile& FileImage() const { return Image; }
-    int VariantNumber() const { return Variant; }
-    int CurrentNumber() const { return Current; }
-    int CorrectTally() const { return Tally; }
-    const std::string& NextCaption() const { return Caption; }
-    const std::string& CandidateLine() const { return CandidateText; }
-    const std::string& VariantLine() const { return VariantText; }
+    TAssessmentKind AssessmentKind() const { return Kind_; }
+    bool HasValidRun() const { return Valid_; }
+    bool HasEnded() const { return Valid_ && Current_ == kItemsPerRun + 1; }
+    const TAssessmentFile& FileImage() const { return Image_; }
+    int VariantNumber() const { return Variant_; }
+    int CurrentNumber() const { return Current_; }
+    int CorrectTally() const { return Tally_; }
+    const std::string& NextCaption() const { return Caption_; }
+    const std::string& CandidateLine() const { return CandidateText_; }
+    const std::string& VariantLine() const { return VariantText_; }
 
 private:
     static constexpr int kItemsPerRun = 10;
 
     bool Judge(const TGivenAnswer& answer) const;
 
-    TAssessmentKind Kind;
-    std::filesystem::path Directory;
-    TAssessmentFile Image;
-    bool Valid = false;
-    int Variant = 0;
-    int Current = 0;
-    int Tally = 0;
-    std::string Caption;
-    std::string CandidateText;
-    std::string VariantText;
+    TAssessmentKind Kind_;
+    std::filesystem::path Directory_;
+    TAssessmentFile Image_;
+    bool Valid_ = false;
+    int Variant_ = 0;
+    int Current_ = 0;
+    int Tally_ = 0;
+    std::string Caption_;
+    std::string CandidateText_;
+    std::string VariantText_;
 };
 
 } // namespace stm

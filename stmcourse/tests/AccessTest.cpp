@@ -3,17 +3,19 @@
 // reader, and the windows that stand in for the main window when they are minimised.
 
 #include "BoxDriver.h"
-#include "DataFixture.h"
 
 #include "stmcourse/About.h"
-#include "stmcourse/AppShell.h"
 #include "stmcourse/Avtorr.h"
-#include "stmcourse/Glossary.h"
+#include "content/stmcourse/glossary/Glossary.h"
 #include "stmcourse/Main.h"
 #include "stmcourse/Startup.h"
 #include "stmcourse/Test.h"
 #include "stmcourse/Zadachi.h"
+#include "stmcourse/shell/Boxes.h"
+#include "stmcourse/shell/Sound.h"
+#include "stmcourse/shell/WorkArea.h"
 #include "stmcourse/topics/TopicWindow.h"
+#include "tests/support/RecordBuilder.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -60,13 +62,13 @@ private:
 void AccessTest::initTestCase() {
     QVERIFY(Folder.isValid());
     QVERIFY(QDir::setCurrent(Folder.path()));
-    TDataFixture questions(8);
+    course::testing::TRecordBuilder questions(8);
     questions.Item(1, 1, "Какие байты образуют указатель AU-4?", "3", "V1, V2, V3", "K1, K2",
                    "H1, H2, H3", "3");
     for (int q = 2; q <= 10; ++q) {
         questions.Item(1, q, "Сколько столбцов содержит кадр STM-1?", "1", "270");
     }
-    QVERIFY(questions.Write(QStringLiteral("questions.dat")));
+    QVERIFY(questions.WriteTo("questions.dat"));
     shell::SetSystemSoundPlayer([this] {
         QStringList shown;
         for (int topic = 1; topic <= 9; ++topic) {

@@ -3,9 +3,9 @@
 // and the splash picture, which is enlarged, keeps its outline clean.
 #include "common/diagram/Diagram.h"
 #include "content/stmcourse/pictures/TopicPictures.h"
-#include "stmcourse/Pictures.h"
 #include "stmcourse/SplashPicture.h"
 #include "stmcourse/topics/PageBlocks.h"
+#include "stmcourse/shell/WindowPictures.h"
 #include "stmcourse/topics/Razdel2.h"
 
 #include <QTest>

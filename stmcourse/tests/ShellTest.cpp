@@ -3,18 +3,20 @@
 // menu with its dialogs and the manual, and the ways the program ends.
 
 #include "BoxDriver.h"
-#include "DataFixture.h"
 
+#include "content/stmcourse/glossary/Glossary.h"
 #include "stmcourse/About.h"
-#include "stmcourse/AppShell.h"
 #include "stmcourse/Avtorr.h"
 #include "stmcourse/Components.h"
-#include "stmcourse/Glossary.h"
 #include "stmcourse/Main.h"
 #include "stmcourse/Startup.h"
 #include "stmcourse/Test.h"
 #include "stmcourse/Zadachi.h"
+#include "stmcourse/shell/Boxes.h"
+#include "stmcourse/shell/Sound.h"
+#include "stmcourse/shell/StayOnTop.h"
 #include "stmcourse/topics/TopicWindow.h"
+#include "tests/support/RecordBuilder.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -124,7 +126,7 @@ private:
 void ShellTest::initTestCase() {
     QVERIFY(Folder.isValid());
     QVERIFY(QDir::setCurrent(Folder.path()));
-    TDataFixture questions(8);
+    course::testing::TRecordBuilder questions(8);
     questions.Item(3, 1, "Какой блок образуется из контейнера C-12?", "1", "VC-12")
         .Item(3, 2, "Скорость STM-1 равна 155,520 Мбит/с?", "2", "Нет", "Да", "", "2")
         .Item(3, 3, "Сколько строк в кадре STM-1?", "3", "3", "6", "9", "3")
@@ -132,12 +134,12 @@ void ShellTest::initTestCase() {
     for (int q = 5; q <= 10; ++q) {
         questions.Item(3, q, "Указатель AU-4 входит в заголовок?", "2", "Да", "Нет", "", "1");
     }
-    QVERIFY(questions.Write(QStringLiteral("questions.dat")));
-    TDataFixture tasks(2);
+    QVERIFY(questions.WriteTo("questions.dat"));
+    course::testing::TRecordBuilder tasks(2);
     for (int q = 1; q <= 10; ++q) {
         tasks.Item(2, q, "Сколько байтов в контейнере C-12?", "1", "34");
     }
-    QVERIFY(tasks.Write(QStringLiteral("zadachi.dat")));
+    QVERIFY(tasks.WriteTo("zadachi.dat"));
 
     shell::SetSystemSoundPlayer([this] { Flow.Sound(); });
     QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openUrl");

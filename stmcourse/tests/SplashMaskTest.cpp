@@ -5,12 +5,15 @@
 #include "stmcourse/zastavka.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdlib>
+#include <sys/stat.h>
 
 namespace {
 
@@ -130,6 +133,34 @@ private slots:
         window.setMask(QRegion(0, 0, 10, 10));
         ApplySplashShape(&window, {});
         QVERIFY(window.mask().isEmpty());
+    }
+
+    // A pipe never waited for and a huge file never read whole: the error names the file.
+    void unreadablePictureLeavesTheRectangle_data() {
+        QTest::addColumn<bool>("pipe");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a pipe") << true << "Это не обычный файл";
+        QTest::newRow("larger than 16 MiB") << false << "Файл больше 16 МиБ";
+    }
+    void unreadablePictureLeavesTheRectangle() {
+        QFETCH(bool, pipe);
+        QFETCH(QString, reason);
+        QFile::remove(QStringLiteral("zastavka.bmp"));
+        if (pipe) {
+            QCOMPARE(::mkfifo("zastavka.bmp", 0644), 0);
+        } else {
+            QFile huge(QStringLiteral("zastavka.bmp"));
+            QVERIFY(huge.open(QIODevice::WriteOnly));
+            huge.write("BM");
+            QVERIFY(huge.resize(qint64{17} << 20));
+        }
+        TFzastavka splash(1000000);
+        QCOMPARE(
+            splash.PictureError(),
+            QStringLiteral("Cannot open file \"%1\". %2")
+                .arg(QDir::current().absoluteFilePath(QStringLiteral("zastavka.bmp")), reason));
+        QCOMPARE(splash.size(), QSize(640, 480));
+        QFile::remove(QStringLiteral("zastavka.bmp"));
     }
 
 private:

@@ -6,7 +6,7 @@
 #include <QTimer>
 
 inline QTimer* CreateAnimationTimer(const char* name, QObject* owner,
-                                    int periodMs = kAnimationTickMs) {
+                                    int periodMs = topics::kAnimationTickMs) {
     auto* timer = new QTimer(owner);
     timer->setObjectName(QString::fromLatin1(name));
     timer->setTimerType(Qt::PreciseTimer);

@@ -1,23 +1,27 @@
 #include "stmcourse/topics/BarAnimation.h"
 
+namespace topics {
+
 void TBarAnimation::Start() {
-    widths_.fill(startWidth_);
-    counter_ = startWidth_;
-    running_ = true;
+    Widths_.fill(StartWidth_);
+    Counter_ = StartWidth_;
+    Running_ = true;
 }
 
 std::optional<int> TBarAnimation::Tick() {
-    counter_ += step_;
+    Counter_ += Step_;
     for (int bar = 0; bar < kBarCount; ++bar) {
-        int& width = widths_[static_cast<std::size_t>(bar)];
-        if (bar > 0 && width == startWidth_) {
-            counter_ = startWidth_ + step_;
+        int& width = Widths_[static_cast<std::size_t>(bar)];
+        if (bar > 0 && width == StartWidth_) {
+            Counter_ = StartWidth_ + Step_;
         }
-        if (width != endWidth_) {
-            width = counter_;
+        if (width != EndWidth_) {
+            width = Counter_;
             return bar;
         }
     }
-    running_ = false;
+    Running_ = false;
     return std::nullopt;
 }
+
+} // namespace topics

@@ -6,13 +6,15 @@
 #include <array>
 #include <optional>
 
+namespace topics {
+
 class TBarAnimation {
 public:
     static constexpr int kBarCount = 4;
 
     TBarAnimation(int startWidth, int endWidth, int step)
-        : startWidth_(startWidth), endWidth_(endWidth), step_(step) {
-        widths_.fill(startWidth);
+        : StartWidth_(startWidth), EndWidth_(endWidth), Step_(step) {
+        Widths_.fill(startWidth);
     }
 
     // Every bar to StartWidth, Counter to StartWidth, running.
@@ -21,19 +23,21 @@ public:
     // on the tick that finds all four finished, which also ends the run.
     std::optional<int> Tick();
     // Not running any more; widths and counter stay.
-    void Stop() { running_ = false; }
+    void Stop() { Running_ = false; }
 
-    bool Running() const { return running_; }
-    int Counter() const { return counter_; }
-    int Width(int bar) const { return widths_[static_cast<std::size_t>(bar)]; }
-    int StartWidth() const { return startWidth_; }
-    int EndWidth() const { return endWidth_; }
+    bool Running() const { return Running_; }
+    int Counter() const { return Counter_; }
+    int Width(int bar) const { return Widths_[static_cast<std::size_t>(bar)]; }
+    int StartWidth() const { return StartWidth_; }
+    int EndWidth() const { return EndWidth_; }
 
 private:
-    int startWidth_ = 0;
-    int endWidth_ = 0;
-    int step_ = 1;
-    std::array<int, kBarCount> widths_{};
-    int counter_ = 0;
-    bool running_ = false;
+    int StartWidth_ = 0;
+    int EndWidth_ = 0;
+    int Step_ = 1;
+    std::array<int, kBarCount> Widths_{};
+    int Counter_ = 0;
+    bool Running_ = false;
 };
+
+} // namespace topics

@@ -4,6 +4,8 @@
 
 #include <QTimer>
 
+using namespace topics;
+
 TBarAnimationPage::TBarAnimationPage(TBarAnimation engine, std::array<TLabelBlock*, 4> bars,
                                      QTimer* timer)
     : engine_(engine), bars_(bars), timer_(timer) {}

@@ -15,17 +15,18 @@ class TLabelBlock;
 
 class TBarAnimationPage {
 public:
-    TBarAnimationPage(TBarAnimation engine, std::array<TLabelBlock*, 4> bars, QTimer* timer);
+    TBarAnimationPage(topics::TBarAnimation engine, std::array<TLabelBlock*, 4> bars,
+                      QTimer* timer);
 
     // From the beginning: every bar at its start width, the timer running.
     void Start();
     // One step: the changed bar gets its width; the timer stops when the run ends.
     void Tick();
     void Stop();
-    const TBarAnimation& Engine() const { return engine_; }
+    const topics::TBarAnimation& Engine() const { return engine_; }
 
 private:
-    TBarAnimation engine_;
+    topics::TBarAnimation engine_;
     std::array<TLabelBlock*, 4> bars_;
     QTimer* timer_ = nullptr;
 };

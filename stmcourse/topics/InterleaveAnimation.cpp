@@ -1,5 +1,7 @@
 #include "stmcourse/topics/InterleaveAnimation.h"
 
+namespace topics {
+
 namespace {
 
 constexpr TRect kStaging{10, 10, 50, 30};
@@ -54,42 +56,42 @@ TRgb TInterleaveAnimation::ColumnColour(int column) {
 }
 
 TInterleaveStep TInterleaveAnimation::Start() {
-    orderPos_ = 0;
-    sourceRow_ = 1;
-    placed_ = 0;
-    targetX_ = 10;
-    targetY_ = 250;
+    OrderPos_ = 0;
+    SourceRow_ = 1;
+    Placed_ = 0;
+    TargetX_ = 10;
+    TargetY_ = 250;
     TInterleaveStep step;
     step.Fills.push_back({{0, 0, kSurfaceWidth, kSurfaceHeight}, kSkyBlue});
     for (int c = 1; c <= kColumns; ++c) {
         for (int r = 1; r <= kRows; ++r) {
-            blocks_[Index(c, r)] = HomeRect(c, r);
+            Blocks_[Index(c, r)] = HomeRect(c, r);
             step.Fills.push_back({HomeRect(c, r), ColumnColour(c)});
         }
     }
-    phase_ = TInterleavePhase::ipWaiting;
+    Phase_ = TInterleavePhase::ipWaiting;
     return step;
 }
 
 TInterleaveStep TInterleaveAnimation::PickStep() {
     TInterleaveStep step;
-    if (phase_ != TInterleavePhase::ipWaiting) {
+    if (Phase_ != TInterleavePhase::ipWaiting) {
         return step;
     }
-    if (++orderPos_ == kColumns + 1) {
-        orderPos_ = 1;
-        ++sourceRow_;
+    if (++OrderPos_ == kColumns + 1) {
+        OrderPos_ = 1;
+        ++SourceRow_;
     }
-    column_ = kInterleaveOrder[static_cast<std::size_t>(orderPos_)];
-    row_ = sourceRow_;
-    if (int label = SourceLabel(column_, row_); label != 0) {
+    Column_ = kInterleaveOrder[static_cast<std::size_t>(OrderPos_)];
+    Row_ = SourceRow_;
+    if (int label = SourceLabel(Column_, Row_); label != 0) {
         step.Labels.push_back({label, false});
     }
     step.Fills.push_back({Moving(), kSkyBlue});
     Moving() = kStaging;
-    step.Fills.push_back({Moving(), ColumnColour(column_)});
-    distance_ = 0;
-    phase_ = TInterleavePhase::ipDescending;
+    step.Fills.push_back({Moving(), ColumnColour(Column_)});
+    Distance_ = 0;
+    Phase_ = TInterleavePhase::ipDescending;
     return step;
 }
 
@@ -97,51 +99,51 @@ void TInterleaveAnimation::Move(TInterleaveStep& step, int dx, int dy) {
     TRect& rect = Moving();
     step.Fills.push_back({rect, kSkyBlue});
     rect = {rect.Left + dx, rect.Top + dy, rect.Right + dx, rect.Bottom + dy};
-    step.Fills.push_back({rect, ColumnColour(column_)});
+    step.Fills.push_back({rect, ColumnColour(Column_)});
 }
 
 TInterleaveStep TInterleaveAnimation::DescentStep() {
     TInterleaveStep step;
-    if (phase_ != TInterleavePhase::ipDescending) {
+    if (Phase_ != TInterleavePhase::ipDescending) {
         return step;
     }
-    distance_ += kDescentStep;
+    Distance_ += kDescentStep;
     Move(step, 0, kDescentStep);
-    if (distance_ == kDescentDistance) {
-        distance_ = 0;
-        phase_ = TInterleavePhase::ipTraversing;
+    if (Distance_ == kDescentDistance) {
+        Distance_ = 0;
+        Phase_ = TInterleavePhase::ipTraversing;
     }
     return step;
 }
 
 TInterleaveStep TInterleaveAnimation::TraverseStep() {
     TInterleaveStep step;
-    if (phase_ != TInterleavePhase::ipTraversing) {
+    if (Phase_ != TInterleavePhase::ipTraversing) {
         return step;
     }
-    distance_ += kTraverseStep;
-    if (distance_ < kTraverseDistance) {
+    Distance_ += kTraverseStep;
+    if (Distance_ < kTraverseDistance) {
         Move(step, kTraverseStep, 0);
         return step;
     }
     step.Fills.push_back({Moving(), kSkyBlue});
-    ++placed_;
-    if (placed_ > 1 && (placed_ - 1) % kColumns == 0) {
-        targetY_ += 21;
-        targetX_ = 10;
+    ++Placed_;
+    if (Placed_ > 1 && (Placed_ - 1) % kColumns == 0) {
+        TargetY_ += 21;
+        TargetX_ = 10;
     }
-    targetX_ += 41;
-    Moving() = {targetX_, targetY_, targetX_ + 40, targetY_ + 20};
-    step.Fills.push_back({Moving(), ColumnColour(column_)});
-    if (int label = TargetLabel(column_, row_); label != 0) {
+    TargetX_ += 41;
+    Moving() = {TargetX_, TargetY_, TargetX_ + 40, TargetY_ + 20};
+    step.Fills.push_back({Moving(), ColumnColour(Column_)});
+    if (int label = TargetLabel(Column_, Row_); label != 0) {
         step.Labels.push_back({label, true});
     }
-    phase_ = placed_ == kBlockCount ? TInterleavePhase::ipFinished : TInterleavePhase::ipWaiting;
+    Phase_ = Placed_ == kBlockCount ? TInterleavePhase::ipFinished : TInterleavePhase::ipWaiting;
     return step;
 }
 
 TInterleaveStep TInterleaveAnimation::Stop() {
-    phase_ = TInterleavePhase::ipIdle;
+    Phase_ = TInterleavePhase::ipIdle;
     TInterleaveStep step;
     for (int label = 5; label <= 34; ++label) {
         bool source = label <= 7 || (label >= 11 && label <= 22);
@@ -149,3 +151,5 @@ TInterleaveStep TInterleaveAnimation::Stop() {
     }
     return step;
 }
+
+} // namespace topics

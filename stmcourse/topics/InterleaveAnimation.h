@@ -11,6 +11,8 @@
 #include <array>
 #include <vector>
 
+namespace topics {
+
 enum class TInterleavePhase { ipIdle, ipWaiting, ipDescending, ipTraversing, ipFinished };
 
 struct TFill {
@@ -57,29 +59,31 @@ public:
     // Idle; the labels back to their start state. Surface and counters stay.
     TInterleaveStep Stop();
 
-    TInterleavePhase Phase() const { return phase_; }
-    int Placed() const { return placed_; }
-    int Column() const { return column_; }
-    int Row() const { return row_; }
+    TInterleavePhase Phase() const { return Phase_; }
+    int Placed() const { return Placed_; }
+    int Column() const { return Column_; }
+    int Row() const { return Row_; }
     // The current place of block (column 1..12, row 1..9).
-    TRect Block(int column, int row) const { return blocks_[Index(column, row)]; }
+    TRect Block(int column, int row) const { return Blocks_[Index(column, row)]; }
 
 private:
     static std::size_t Index(int column, int row) {
         return static_cast<std::size_t>((column - 1) * kRows + (row - 1));
     }
-    TRect& Moving() { return blocks_[Index(column_, row_)]; }
+    TRect& Moving() { return Blocks_[Index(Column_, Row_)]; }
     // Erases the moving block, moves it by (dx, dy) and fills it again.
     void Move(TInterleaveStep& step, int dx, int dy);
 
-    std::array<TRect, kColumns * kRows> blocks_{};
-    int column_ = 1;
-    int row_ = 1;
-    int distance_ = 0;
-    int orderPos_ = 0;
-    int sourceRow_ = 1;
-    int placed_ = 0;
-    int targetX_ = 10;
-    int targetY_ = 250;
-    TInterleavePhase phase_ = TInterleavePhase::ipIdle;
+    std::array<TRect, kColumns * kRows> Blocks_{};
+    int Column_ = 1;
+    int Row_ = 1;
+    int Distance_ = 0;
+    int OrderPos_ = 0;
+    int SourceRow_ = 1;
+    int Placed_ = 0;
+    int TargetX_ = 10;
+    int TargetY_ = 250;
+    TInterleavePhase Phase_ = TInterleavePhase::ipIdle;
 };
+
+} // namespace topics

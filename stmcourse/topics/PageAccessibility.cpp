@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <vector>
 
+using namespace topics;
+
 namespace {
 
 // The topic content behind a block control: its window's block of the same name.

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QTextLayout>
 
+using namespace topics;
+
 namespace {
 
 constexpr int kWrapSlack = 2;

@@ -15,20 +15,20 @@ class QPainter;
 
 // Creates the control of `block` on `page` at the block's box, named like the block.
 // The control refers to `block`, which must outlive it.
-QWidget* CreateBlockControl(const TPageBlock& block, QWidget* page);
+QWidget* CreateBlockControl(const topics::TPageBlock& block, QWidget* page);
 
 // The height in pixels that `lines` take when laid out as the text of `block`
 // (its font, its box width, one paragraph per line, its inner margin included),
 // exactly as the text block paints them: each wrapped line takes the font's
 // whole-pixel height (21 px for the 19 px Arial of the text blocks). A text fits
 // its block when this is at most the block's box height.
-int LaidOutTextHeight(const TPageBlock& block, const std::vector<std::string>& lines);
+int LaidOutTextHeight(const topics::TPageBlock& block, const std::vector<std::string>& lines);
 
 // A read-only text block: paragraphs wrapped at the box width, cut at its bottom.
 class TTextBlock : public QWidget {
     Q_OBJECT
 public:
-    TTextBlock(const TPageBlock& block, QWidget* parent);
+    TTextBlock(const topics::TPageBlock& block, QWidget* parent);
     // The paragraphs shown: the block's text, or its subject while it has none.
     const std::vector<std::string>& Paragraphs() const { return paragraphs_; }
 
@@ -36,7 +36,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    const TPageBlock& block_;
+    const topics::TPageBlock& block_;
     std::vector<std::string> paragraphs_;
 };
 
@@ -45,7 +45,7 @@ private:
 class TPictureBlock : public QWidget {
     Q_OBJECT
 public:
-    TPictureBlock(const TPageBlock& block, QWidget* parent);
+    TPictureBlock(const topics::TPageBlock& block, QWidget* parent);
     bool HasAsset() const;
     // Whether the picture has been drawn into its cache (it is, on its first paint).
     bool IsRendered() const { return !pixmap_.isNull(); }
@@ -54,7 +54,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    const TPageBlock& block_;
+    const topics::TPageBlock& block_;
     QPixmap pixmap_;
 };
 
@@ -63,7 +63,7 @@ private:
 class TLabelBlock : public QWidget {
     Q_OBJECT
 public:
-    TLabelBlock(const TPageBlock& block, QWidget* parent);
+    TLabelBlock(const topics::TPageBlock& block, QWidget* parent);
     // Sets the label's width; left, top and height stay.
     void SetWidth(int width);
 
@@ -71,7 +71,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    const TPageBlock& block_;
+    const topics::TPageBlock& block_;
 };
 
 // An off-screen picture of the block's size shown in the page; starts in the page
@@ -79,8 +79,8 @@ private:
 class TSurfaceBlock : public QWidget {
     Q_OBJECT
 public:
-    TSurfaceBlock(const TPageBlock& block, QWidget* parent);
-    void Fill(const TRect& rect, TRgb colour);
+    TSurfaceBlock(const topics::TPageBlock& block, QWidget* parent);
+    void Fill(const topics::TRect& rect, topics::TRgb colour);
     const QPixmap& Surface() const { return surface_; }
 
 protected:

@@ -3,6 +3,8 @@
 #include "stmcourse/topics/PageBlocks.h"
 #include "stmcourse/topics/TabButtonRow.h"
 
+using namespace topics;
+
 namespace {
 constexpr int kPageMargin = 2;
 } // namespace

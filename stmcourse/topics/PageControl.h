@@ -15,7 +15,7 @@ class TTabButtonRow;
 class TTabSheet : public QWidget {
     Q_OBJECT
 public:
-    TTabSheet(const TTopicPage& page, QWidget* parent);
+    TTabSheet(const topics::TTopicPage& page, QWidget* parent);
 
 signals:
     void shown();
@@ -27,7 +27,7 @@ class TPageControl : public QWidget {
 public:
     // `stretchRows`: every tab row is stretched to the full width; otherwise rows
     // keep their natural width.
-    TPageControl(const TTopicContent& content, QSize size, bool stretchRows,
+    TPageControl(const topics::TTopicContent& content, QSize size, bool stretchRows,
                  const QColor& tabTextColour, QWidget* parent);
 
     int PageCount() const { return static_cast<int>(pages_.size()); }

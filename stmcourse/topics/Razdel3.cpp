@@ -3,6 +3,8 @@
 #include "stmcourse/topics/AnimationTimer.h"
 #include "stmcourse/topics/PageBlocks.h"
 
+using namespace topics;
+
 TTema3* Tema3 = nullptr;
 
 TTema3::TTema3(QWidget* parent)

@@ -11,7 +11,7 @@ class TTema3 : public TTopicWindow {
     Q_OBJECT
 public:
     explicit TTema3(QWidget* parent = nullptr);
-    const TBarAnimation& Bars() const { return bars_.Engine(); }
+    const topics::TBarAnimation& Bars() const { return bars_.Engine(); }
 
     QTimer* Timer1 = nullptr;
 

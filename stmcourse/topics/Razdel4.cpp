@@ -3,6 +3,8 @@
 #include "stmcourse/topics/AnimationTimer.h"
 #include "stmcourse/topics/PageBlocks.h"
 
+using namespace topics;
+
 TTema4* Tema4 = nullptr;
 
 TTema4::TTema4(QWidget* parent)

@@ -11,7 +11,7 @@ class TTema4 : public TTopicWindow {
     Q_OBJECT
 public:
     explicit TTema4(QWidget* parent = nullptr);
-    const TBarAnimation& Boxes() const { return boxes_.Engine(); }
+    const topics::TBarAnimation& Boxes() const { return boxes_.Engine(); }
 
     QTimer* Timer1 = nullptr;
 

@@ -3,6 +3,8 @@
 #include "stmcourse/topics/AnimationTimer.h"
 #include "stmcourse/topics/PageBlocks.h"
 
+using namespace topics;
+
 TTema5* Tema5 = nullptr;
 
 TTema5::TTema5(QWidget* parent)

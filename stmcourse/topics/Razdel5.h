@@ -13,7 +13,7 @@ class TTema5 : public TTopicWindow {
     Q_OBJECT
 public:
     explicit TTema5(QWidget* parent = nullptr);
-    const TInterleaveAnimation& Interleave() const { return interleave_; }
+    const topics::TInterleaveAnimation& Interleave() const { return interleave_; }
 
     // The wait before the first pick of the program's run; afterwards Timer1 keeps
     // the short period.
@@ -33,9 +33,9 @@ private slots:
 private:
     // Draws the step's fills on Image4, shows or hides its labels and runs the timer
     // of the new phase.
-    void Apply(const TInterleaveStep& step);
+    void Apply(const topics::TInterleaveStep& step);
 
-    TInterleaveAnimation interleave_;
+    topics::TInterleaveAnimation interleave_;
     TSurfaceBlock* Image4 = nullptr;
 };
 

@@ -4,4 +4,8 @@
 // were made for (a bar of topic 3 takes some 5.5 s); a 1 ms timer would fire far
 // faster here.
 
+namespace topics {
+
 inline constexpr int kAnimationTickMs = 14;
+
+} // namespace topics

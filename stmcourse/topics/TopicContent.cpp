@@ -5,6 +5,8 @@
 #include <map>
 #include <set>
 
+namespace topics {
+
 namespace {
 
 struct TStyleWord {
@@ -260,12 +262,12 @@ const TPageBlock* TTopicContent::FindBlock(std::string_view name) const {
     return nullptr;
 }
 
-TTopicContentResult ParseTopicStructure(std::string_view text, std::string_view source) {
+course::TResult<TTopicContent> ParseTopicStructure(std::string_view text, std::string_view source) {
     TTopicContent content;
     std::set<std::string> names;
     std::vector<std::string_view> lines = SplitLines(text);
     auto fail = [&](std::size_t i, const std::string& error) {
-        return TTopicContentResult{std::nullopt, At(source, i, error)};
+        return course::TResult<TTopicContent>(course::TError{At(source, i, error)});
     };
     for (std::size_t i = 0; i < lines.size(); ++i) {
         std::string_view line = Trim(lines[i]);
@@ -308,13 +310,13 @@ TTopicContentResult ParseTopicStructure(std::string_view text, std::string_view 
         }
     }
     if (content.Pages.empty()) {
-        return {std::nullopt, std::string(source) + ": the topic has no pages"};
+        return course::TError{std::string(source) + ": the topic has no pages"};
     }
-    return {std::move(content), {}};
+    return content;
 }
 
-std::string ApplyTopicTexts(TTopicContent& content, std::string_view text,
-                            std::string_view source) {
+course::TStatus ApplyTopicTexts(TTopicContent& content, std::string_view text,
+                                std::string_view source) {
     std::map<std::string, std::vector<std::string>> texts;
     std::vector<std::string>* current = nullptr;
     std::vector<std::string_view> lines = SplitLines(text);
@@ -325,18 +327,20 @@ std::string ApplyTopicTexts(TTopicContent& content, std::string_view text,
             std::string name(trimmed.substr(1, trimmed.size() - 2));
             const TPageBlock* block = content.FindBlock(name);
             if (block == nullptr || block->Kind != TBlockKind::bkText) {
-                return At(source, i,
-                          "there is no text block " + name + " in topic " +
-                              std::to_string(content.Number));
+                return course::TStatus::Failure(At(source, i,
+                                                   "there is no text block " + name + " in topic " +
+                                                       std::to_string(content.Number)));
             }
             if (texts.count(name) != 0) {
-                return At(source, i, "the text of " + name + " is given twice");
+                return course::TStatus::Failure(
+                    At(source, i, "the text of " + name + " is given twice"));
             }
             current = &texts[name];
         } else if (current != nullptr) {
             current->push_back(std::string(line));
         } else if (!trimmed.empty() && trimmed.front() != '#') {
-            return At(source, i, "text before the first \"[BlockName]\" line");
+            return course::TStatus::Failure(
+                At(source, i, "text before the first \"[BlockName]\" line"));
         }
     }
     for (auto& [name, paragraphs] : texts) {
@@ -351,5 +355,7 @@ std::string ApplyTopicTexts(TTopicContent& content, std::string_view text,
             }
         }
     }
-    return {};
+    return course::TStatus::Success();
 }
+
+} // namespace topics

@@ -3,11 +3,15 @@
 // list of blocks in painting order. Plain data, free of any user-interface code;
 // the windows turn it into controls.
 
+#include "common/result/Result.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace topics {
 
 struct TRgb {
     std::uint8_t R = 0;
@@ -98,17 +102,13 @@ struct TTopicContent {
     const TPageBlock* FindBlock(std::string_view name) const;
 };
 
-// A parse result: the content, or the error text ("t3.topic, line 12: ...").
-struct TTopicContentResult {
-    std::optional<TTopicContent> Content;
-    std::string Error;
-};
-
 // Reads a topic's structure file (format described in content/stmcourse/topics/README.txt).
-// `source` names the file in error texts.
-TTopicContentResult ParseTopicStructure(std::string_view text, std::string_view source);
+// `source` names the file in error texts ("t3.topic, line 12: ...").
+course::TResult<TTopicContent> ParseTopicStructure(std::string_view text, std::string_view source);
 
 // Puts the texts of a texts file (format in content/stmcourse/topics/texts/README.txt)
-// into the text blocks of `content`. Returns the error text, or an empty string; on an
-// error `content` is left unchanged.
-std::string ApplyTopicTexts(TTopicContent& content, std::string_view text, std::string_view source);
+// into the text blocks of `content`. On an error `content` is left unchanged.
+course::TStatus ApplyTopicTexts(TTopicContent& content, std::string_view text,
+                                std::string_view source);
+
+} // namespace topics

@@ -7,6 +7,8 @@
 #include <array>
 #include <memory>
 
+namespace topics {
+
 namespace {
 
 std::optional<QByteArray> ReadResource(const QString& path) {
@@ -17,26 +19,26 @@ std::optional<QByteArray> ReadResource(const QString& path) {
     return file.readAll();
 }
 
-TTopicContentResult LoadStructure(int topic) {
+course::TResult<TTopicContent> LoadStructure(int topic) {
     const QString name = QStringLiteral("t%1.topic").arg(topic);
     std::optional<QByteArray> structure = ReadResource(QStringLiteral(":/topics/") + name);
     if (!structure) {
-        return {std::nullopt, name.toStdString() + ": not in the program's resources"};
+        return course::TError{name.toStdString() + ": not in the program's resources"};
     }
-    TTopicContentResult result = ParseTopicStructure(
+    course::TResult<TTopicContent> result = ParseTopicStructure(
         std::string_view(structure->constData(), structure->size()), name.toStdString());
-    if (result.Content && result.Content->Number != topic) {
-        return {std::nullopt,
-                name.toStdString() + ": describes topic " + std::to_string(result.Content->Number)};
+    if (result && result.Value().Number != topic) {
+        return course::TError{name.toStdString() + ": describes topic " +
+                              std::to_string(result.Value().Number)};
     }
     return result;
 }
 
-std::string ApplyTexts(TTopicContent& content) {
+course::TStatus ApplyTexts(TTopicContent& content) {
     const QString name = QStringLiteral("texts/t%1.txt").arg(content.Number);
     std::optional<QByteArray> texts = ReadResource(QStringLiteral(":/topics/") + name);
     if (!texts) {
-        return {};
+        return course::TStatus::Success();
     }
     return ApplyTopicTexts(content, std::string_view(texts->constData(), texts->size()),
                            name.toStdString());
@@ -44,11 +46,11 @@ std::string ApplyTexts(TTopicContent& content) {
 
 } // namespace
 
-TTopicContentResult LoadTopicContent(int topic) {
-    TTopicContentResult result = LoadStructure(topic);
-    if (result.Content) {
-        if (std::string error = ApplyTexts(*result.Content); !error.empty()) {
-            return {std::nullopt, error};
+course::TResult<TTopicContent> LoadTopicContent(int topic) {
+    course::TResult<TTopicContent> result = LoadStructure(topic);
+    if (result) {
+        if (const course::TStatus applied = ApplyTexts(result.Value()); !applied) {
+            return course::TError{applied.ErrorMessage()};
         }
     }
     return result;
@@ -59,14 +61,16 @@ const TTopicContent& TopicContent(int topic) {
     Q_ASSERT(topic >= 1 && topic <= kTopicCount);
     std::unique_ptr<TTopicContent>& slot = loaded[static_cast<std::size_t>(topic - 1)];
     if (!slot) {
-        TTopicContentResult result = LoadStructure(topic);
-        if (!result.Content) {
-            qFatal("%s", result.Error.c_str());
+        course::TResult<TTopicContent> result = LoadStructure(topic);
+        if (!result) {
+            qFatal("%s", result.ErrorMessage().c_str());
         }
-        if (std::string error = ApplyTexts(*result.Content); !error.empty()) {
-            qWarning("%s", error.c_str());
+        if (const course::TStatus applied = ApplyTexts(result.Value()); !applied) {
+            qWarning("%s", applied.ErrorMessage().c_str());
         }
-        slot = std::make_unique<TTopicContent>(std::move(*result.Content));
+        slot = std::make_unique<TTopicContent>(std::move(result).Value());
     }
     return *slot;
 }
+
+} // namespace topics

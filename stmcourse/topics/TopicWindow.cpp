@@ -14,6 +14,8 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+using namespace topics;
+
 namespace {
 
 // Topics whose page control is 8 px wider.
@@ -21,18 +23,11 @@ bool IsWide(int topic) {
     return topic == 3 || topic == 7 || topic == 8 || topic == 9;
 }
 
-void SubstituteFonts() {
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"),
-                              QStringLiteral("Liberation Serif"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-}
-
 } // namespace
 
 TTopicWindow::TTopicWindow(int topicNumber, QWidget* parent)
     : QWidget(parent), topicNumber_(topicNumber), content_(TopicContent(topicNumber)) {
     InstallTopicAccessibility();
-    SubstituteFonts();
     setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QString::fromStdString(content_.Title));

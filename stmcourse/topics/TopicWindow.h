@@ -15,7 +15,7 @@ class TTopicWindow : public QWidget {
 public:
     explicit TTopicWindow(int topicNumber, QWidget* parent = nullptr);
     int TopicNumber() const { return topicNumber_; }
-    const TTopicContent& Content() const { return content_; }
+    const topics::TTopicContent& Content() const { return content_; }
 
     TPageControl* PageControl1 = nullptr;
     // TabSheet1, TabSheet2, ...: `number` counts from 1.
@@ -47,6 +47,6 @@ private:
     void MovePage(int step);
 
     int topicNumber_ = 0;
-    const TTopicContent& content_;
+    const topics::TTopicContent& content_;
     QScrollArea* scroll_ = nullptr;
 };

@@ -57,50 +57,46 @@ bool IsCorrectOption(const TQuestion& q, int option) {
     return false;
 }
 
-TParsedOptions ParseBankOptions(const std::vector<std::string>& args) {
-    TParsedOptions parsed;
+course::TResult<TBankOptions> ParseBankOptions(const std::vector<std::string>& args) {
+    TBankOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--tsv") {
-            parsed.Options.Tsv = true;
+            options.Tsv = true;
         } else if (arg == "--moodle-xml") {
-            parsed.Options.MoodleXml = true;
+            options.MoodleXml = true;
         } else if (arg == "--gift") {
-            parsed.Options.Gift = true;
+            options.Gift = true;
         } else if (arg == "--help" || arg == "-h") {
-            parsed.Options.Help = true;
+            options.Help = true;
         } else if (arg == "--seed") {
-            if (parsed.Options.Seed) {
-                parsed.Error = "--seed указан дважды";
-                return parsed;
+            if (options.Seed) {
+                return course::TError{"--seed указан дважды"};
             }
             if (i + 1 == args.size()) {
-                parsed.Error = "после --seed нужно число";
-                return parsed;
+                return course::TError{"после --seed нужно число"};
             }
             const std::string& number = args[++i];
             std::uint32_t seed = 0;
             const auto [end, ec] =
                 std::from_chars(number.data(), number.data() + number.size(), seed);
             if (number.empty() || ec != std::errc() || end != number.data() + number.size()) {
-                parsed.Error =
-                    "после --seed нужно целое число от 0 до 4294967295, а не \"" + number + "\"";
-                return parsed;
+                return course::TError{"после --seed нужно целое число от 0 до 4294967295, а не \"" +
+                                      number + "\""};
             }
-            parsed.Options.Seed = seed;
+            options.Seed = seed;
         } else {
-            parsed.Error = "неизвестный параметр \"" + arg + "\"";
-            return parsed;
+            return course::TError{"неизвестный параметр \"" + arg + "\""};
         }
     }
-    const TBankOptions& o = parsed.Options;
-    if (int(o.Tsv) + int(o.MoodleXml) + int(o.Gift) > 1) {
-        parsed.Error = "--tsv, --moodle-xml и --gift — разные форматы вывода, укажите один";
-    } else if (o.Seed && (o.MoodleXml || o.Gift)) {
-        parsed.Error = "--moodle-xml и --gift выводят банк в исходном порядке (перемешивает "
-                       "система обучения), --seed к ним не относится";
+    if (int(options.Tsv) + int(options.MoodleXml) + int(options.Gift) > 1) {
+        return course::TError{"--tsv, --moodle-xml и --gift — разные форматы вывода, укажите один"};
     }
-    return parsed;
+    if (options.Seed && (options.MoodleXml || options.Gift)) {
+        return course::TError{"--moodle-xml и --gift выводят банк в исходном порядке (перемешивает "
+                              "система обучения), --seed к ним не относится"};
+    }
+    return options;
 }
 
 std::string BankUsage(const std::string& program) {

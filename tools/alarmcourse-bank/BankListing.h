@@ -3,6 +3,7 @@
 // test start leaves it for a given seed, as readable text or as tab-separated lines.
 
 #include "alarmcourse/quiz/Question.h"
+#include "common/result/Result.h"
 
 #include <cstdint>
 #include <optional>
@@ -19,16 +20,10 @@ struct TBankOptions {
     bool Help = false;
 };
 
-struct TParsedOptions {
-    TBankOptions Options;
-    std::string Error; // empty when the arguments were understood
-    bool Ok() const { return Error.empty(); }
-};
-
 // The arguments after the program name: "--seed N" (0..4294967295), "--tsv",
 // "--moodle-xml", "--gift", "--help". At most one of the three formats; the two
 // import formats hold the bank as built, so they take no seed.
-TParsedOptions ParseBankOptions(const std::vector<std::string>& args);
+course::TResult<TBankOptions> ParseBankOptions(const std::vector<std::string>& args);
 std::string BankUsage(const std::string& program);
 
 // Whether option (1-based) is one of the question's right answers.

@@ -8,13 +8,14 @@
 
 int main(int argc, char** argv) {
     const std::string program = argc > 0 ? argv[0] : "alarmcourse-bank";
-    const quiz::bank::TParsedOptions parsed =
+    const auto parsed =
         quiz::bank::ParseBankOptions(std::vector<std::string>(argv + 1, argv + argc));
-    if (!parsed.Ok()) {
-        std::cerr << program << ": " << parsed.Error << "\n" << quiz::bank::BankUsage(program);
+    if (!parsed) {
+        std::cerr << program << ": " << parsed.ErrorMessage() << "\n"
+                  << quiz::bank::BankUsage(program);
         return 2;
     }
-    const quiz::bank::TBankOptions& options = parsed.Options;
+    const quiz::bank::TBankOptions& options = parsed.Value();
     if (options.Help) {
         std::cout << quiz::bank::BankUsage(program);
         return 0;

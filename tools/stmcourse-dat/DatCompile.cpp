@@ -2,16 +2,12 @@
 
 #include "common/cp1251/Cp1251.h"
 #include "common/cp1251/Utf8.h"
+#include "common/files/FileReader.h"
+#include "common/files/FileWriter.h"
 #include "stmcourse/engine/AssessmentLayout.h"
 
 #include <cerrno>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace stmdat {
 
@@ -66,62 +62,43 @@ stm::TResult<std::string> CompileRecord(const TAssessmentSource& source,
     return record;
 }
 
+namespace {
+
+// The tool's words for why a file could not be read or written.
+std::string FileReason(const course::files::TFileError& error) {
+    switch (error.Problem) {
+    case course::files::TFileProblem::fpNotRegular:
+        return "not a regular file";
+    case course::files::TFileProblem::fpTooLarge:
+        return "larger than " + std::to_string(course::files::kMaxContentFileBytes >> 20) + " MiB";
+    case course::files::TFileProblem::fpSystem:
+        break;
+    }
+    return std::strerror(error.SystemError);
+}
+
+} // namespace
+
 stm::TStatus WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
-    const std::filesystem::path directory =
-        file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
-    std::string pattern = (directory / ("." + file.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) {
+    const auto written = course::files::ReplaceFile(file, bytes);
+    if (!written) {
+        const std::filesystem::path directory =
+            file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
         return stm::TStatus::Failure("cannot create a file in " + directory.string() + ": " +
-                                     std::strerror(errno));
-    }
-    std::size_t written = 0;
-    int error = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            error = errno;
-            break;
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    if (error == 0 && ::fsync(fd) != 0) {
-        error = errno;
-    }
-    if (::close(fd) != 0 && error == 0) {
-        error = errno;
-    }
-    if (error == 0) {
-        ::chmod(pattern.c_str(), 0644);
-        if (std::rename(pattern.c_str(), file.c_str()) != 0) {
-            error = errno;
-        }
-    }
-    if (error != 0) {
-        std::remove(pattern.c_str());
-        return stm::TStatus::Failure("cannot write " + file.string() + ": " + std::strerror(error));
+                                     FileReason(written.Error()));
     }
     return stm::TStatus::Success();
 }
 
 stm::TResult<std::string> ReadWholeFile(const std::filesystem::path& file) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(file, ec)) {
-        return stm::TEngineError{file.string() + " is a folder, not a file"};
+    auto text = course::files::ReadWholeFile(file);
+    if (!text) {
+        if (text.Error().SystemError == EISDIR) {
+            return stm::TEngineError{file.string() + " is a folder, not a file"};
+        }
+        return stm::TEngineError{"cannot read " + file.string() + ": " + FileReason(text.Error())};
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return stm::TEngineError{"cannot open " + file.string() + ": " + std::strerror(errno)};
-    }
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) {
-        return stm::TEngineError{"cannot read " + file.string()};
-    }
-    return content.str();
+    return std::move(text).Value();
 }
 
 } // namespace stmdat

@@ -16,10 +16,12 @@ namespace stmdat {
 stm::TResult<std::string> CompileRecord(const TAssessmentSource& source,
                                         std::string_view sourceName);
 
-// Writes bytes to a temporary file beside `file` and renames it into place.
+// Writes bytes to a temporary file beside `file`, flushed to the disk, and renames it
+// into place, replacing what `file` held.
 stm::TStatus WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 
-// The whole content of a file, or an error naming it.
+// The whole content of a file (a regular file of at most 16 MiB, never waited for), or
+// an error naming it.
 stm::TResult<std::string> ReadWholeFile(const std::filesystem::path& file);
 
 } // namespace stmdat

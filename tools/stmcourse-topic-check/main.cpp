@@ -6,7 +6,7 @@
 //   stmcourse-topic-check [--all] DIR/t<k>.topic ...
 //
 // The texts of t<k>.topic are DIR/texts/t<k>.txt; a topic without one is no error.
-// With --all the files given must be every topic 1 .. kTopicCount, each once.
+// With --all the files given must be every topic 1 .. topics::kTopicCount, each once.
 // Prints every fault found to the standard error and exits with status 1.
 
 #include "stmcourse/topics/TopicContent.h"
@@ -67,12 +67,13 @@ std::vector<std::string> CheckTopic(const fs::path& structure) {
     if (!text) {
         return {source + ": cannot be read"};
     }
-    TTopicContentResult result = ParseTopicStructure(*text, source);
-    if (!result.Content) {
-        return {result.Error};
+    auto result = topics::ParseTopicStructure(*text, source);
+    if (!result) {
+        return {result.ErrorMessage()};
     }
-    if (result.Content->Number != *topic) {
-        return {source + ": describes topic " + std::to_string(result.Content->Number) +
+    topics::TTopicContent& content = result.Value();
+    if (content.Number != *topic) {
+        return {source + ": describes topic " + std::to_string(content.Number) +
                 ", but its name says topic " + std::to_string(*topic)};
     }
     const fs::path texts =
@@ -84,9 +85,9 @@ std::vector<std::string> CheckTopic(const fs::path& structure) {
     if (!paragraphs) {
         return {texts.string() + ": cannot be read"};
     }
-    if (std::string error = ApplyTopicTexts(*result.Content, *paragraphs, texts.string());
-        !error.empty()) {
-        return {error};
+    if (const auto applied = topics::ApplyTopicTexts(content, *paragraphs, texts.string());
+        !applied) {
+        return {applied.ErrorMessage()};
     }
     return {};
 }
@@ -121,16 +122,16 @@ int main(int argc, char** argv) {
         }
     }
     if (all) {
-        for (int topic = 1; topic <= kTopicCount; ++topic) {
+        for (int topic = 1; topic <= topics::kTopicCount; ++topic) {
             if (topics.count(topic) == 0) {
                 faults.push_back("t" + std::to_string(topic) + ".topic is missing: the program "
-                                 "shows topics 1 to " + std::to_string(kTopicCount));
+                                 "shows topics 1 to " + std::to_string(topics::kTopicCount));
             }
         }
         for (int topic : topics) {
-            if (topic < 1 || topic > kTopicCount) {
+            if (topic < 1 || topic > topics::kTopicCount) {
                 faults.push_back("t" + std::to_string(topic) + ".topic: the program shows topics 1 to " +
-                                 std::to_string(kTopicCount) + " only");
+                                 std::to_string(topics::kTopicCount) + " only");
             }
         }
     }

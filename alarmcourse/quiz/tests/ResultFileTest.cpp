@@ -3,6 +3,7 @@
 #include "alarmcourse/quiz/tests/QuizRunSupport.h"
 #include "alarmcourse/quiz/tests/QuizTestSupport.h"
 #include "common/syserr/SystemReason.h"
+#include "tests/support/FuseTest.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -18,7 +20,7 @@ namespace quiz {
 namespace {
 
 using test::AnswerAll;
-using test::TTempDir;
+using test::TResultDir;
 
 const TDateTime kFinish{2008, 3, 5, 9, 5, 7};
 const std::string kFileName = "Тест/05.03.2008 9.05.07.txt";
@@ -61,45 +63,47 @@ TEST(ResultFile, NamesFilesByRussianDateAndTime) {
 }
 
 TEST(ResultFile, WritesTheReportInWindows1251WithCrLf) {
-    TTempDir dir;
+    TResultDir dir;
     dir.MakeResultFolder();
     TQuizRun run = FinishedRun();
-    const TSaveResult saved = run.SaveReport(kFinish, dir.Path());
-    ASSERT_TRUE(saved.Ok()) << saved.Error;
-    EXPECT_EQ(saved.File, dir.Path() / TTempDir::Utf8(kFileName));
-    EXPECT_EQ(dir.ReadBytes(kFileName), kReportBytes);
+    const auto saved = run.SaveReport(kFinish, dir.Path());
+    ASSERT_TRUE(saved.Ok()) << saved.ErrorMessage();
+    EXPECT_EQ(saved.Value(), dir.Path() / TResultDir::Utf8(kFileName));
+    EXPECT_EQ(dir.Read(kFileName), kReportBytes);
     EXPECT_EQ(dir.ResultFolderEntries(), std::set<std::string>{"05.03.2008 9.05.07.txt"});
     EXPECT_EQ(run.Report().size(), 4u);
     EXPECT_EQ(run.Report().back(), "Правильных ответов: 10");
 }
 
 TEST(ResultFile, NeverReplacesAnEarlierResult) {
-    TTempDir dir;
+    TResultDir dir;
     dir.MakeResultFolder();
     TQuizRun best = FinishedRun(10);
     TQuizRun worst = FinishedRun(0);
     ASSERT_TRUE(best.SaveReport(kFinish, dir.Path()).Ok());
-    const TSaveResult second = worst.SaveReport(kFinish, dir.Path());
-    const TSaveResult third = worst.SaveReport(kFinish, dir.Path());
-    ASSERT_TRUE(second.Ok()) << second.Error;
-    ASSERT_TRUE(third.Ok()) << third.Error;
-    EXPECT_EQ(second.File.filename(), TTempDir::Utf8("05.03.2008 9.05.07 (2).txt"));
-    EXPECT_EQ(third.File.filename(), TTempDir::Utf8("05.03.2008 9.05.07 (3).txt"));
-    EXPECT_EQ(dir.ReadBytes(kFileName), kReportBytes) << "the first result stays";
-    const std::string zero = dir.ReadBytes("Тест/05.03.2008 9.05.07 (3).txt");
+    const auto second = worst.SaveReport(kFinish, dir.Path());
+    const auto third = worst.SaveReport(kFinish, dir.Path());
+    ASSERT_TRUE(second.Ok()) << second.ErrorMessage();
+    ASSERT_TRUE(third.Ok()) << third.ErrorMessage();
+    EXPECT_EQ(second.Value().filename(), TResultDir::Utf8("05.03.2008 9.05.07 (2).txt"));
+    EXPECT_EQ(third.Value().filename(), TResultDir::Utf8("05.03.2008 9.05.07 (3).txt"));
+    EXPECT_EQ(dir.Read(kFileName), kReportBytes) << "the first result stays";
+    const std::string zero = dir.Read("Тест/05.03.2008 9.05.07 (3).txt");
     EXPECT_EQ(zero.substr(zero.size() - 5), ": 0\r\n");
     EXPECT_EQ(std::count(zero.begin(), zero.end(), '\n'), 4) << "still four lines";
     EXPECT_EQ(dir.ResultFolderEntries().size(), 3u);
 }
 
 TEST(ResultFile, FailedWriteThenRetryLeavesOneResultLine) {
-    TTempDir dir;
+    TResultDir dir;
     TQuizRun run = FinishedRun();
-    const TSaveResult failed = run.SaveReport(kFinish, dir.Path());
+    const auto failed = run.SaveReport(kFinish, dir.Path());
     ASSERT_FALSE(failed.Ok());
-    EXPECT_NE(failed.Error.find("\"" + kFileName + "\""), std::string::npos) << failed.Error;
-    EXPECT_NE(failed.Error.find(course::SystemReasonText(ENOENT)), std::string::npos) << failed.Error;
-    EXPECT_FALSE(std::filesystem::exists(dir.Path() / TTempDir::Utf8("Тест")))
+    EXPECT_NE(failed.ErrorMessage().find("\"" + kFileName + "\""), std::string::npos)
+        << failed.ErrorMessage();
+    EXPECT_NE(failed.ErrorMessage().find(course::SystemReasonText(ENOENT)), std::string::npos)
+        << failed.ErrorMessage();
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / TResultDir::Utf8("Тест")))
         << "the folder is never created";
     EXPECT_EQ(run.CurrentQuestion(), 10);
     EXPECT_EQ(run.TotalScore(), 10.0) << "the answers stay";
@@ -108,9 +112,9 @@ TEST(ResultFile, FailedWriteThenRetryLeavesOneResultLine) {
     // The student presses forward again after the folder was made.
     dir.MakeResultFolder();
     EXPECT_TRUE(run.GoNext());
-    const TSaveResult saved = run.SaveReport(kFinish, dir.Path());
-    ASSERT_TRUE(saved.Ok()) << saved.Error;
-    EXPECT_EQ(dir.ReadBytes(kFileName), kReportBytes);
+    const auto saved = run.SaveReport(kFinish, dir.Path());
+    ASSERT_TRUE(saved.Ok()) << saved.ErrorMessage();
+    EXPECT_EQ(dir.Read(kFileName), kReportBytes);
 }
 
 // Writes a file larger than the process may: every write beyond a few bytes fails.
@@ -134,22 +138,23 @@ private:
 };
 
 TEST(ResultFile, FailedWriteLeavesNothingBehind) {
-    TTempDir dir;
+    TResultDir dir;
     dir.MakeResultFolder();
     TQuizRun run = FinishedRun();
-    TSaveResult failed;
+    std::optional<course::TResult<std::filesystem::path>> failed;
     {
         TFileSizeLimit limit(20);
         failed = run.SaveReport(kFinish, dir.Path());
     }
-    ASSERT_FALSE(failed.Ok());
-    EXPECT_NE(failed.Error.find(kFileName), std::string::npos) << failed.Error;
-    EXPECT_NE(failed.Error.find(course::SystemReasonText(EFBIG)), std::string::npos) << failed.Error;
+    ASSERT_FALSE(failed->Ok());
+    EXPECT_NE(failed->ErrorMessage().find(kFileName), std::string::npos) << failed->ErrorMessage();
+    EXPECT_NE(failed->ErrorMessage().find(course::SystemReasonText(EFBIG)), std::string::npos)
+        << failed->ErrorMessage();
     EXPECT_TRUE(dir.ResultFolderEntries().empty()) << "no partial or temporary file";
 
-    const TSaveResult saved = run.SaveReport(kFinish, dir.Path());
-    ASSERT_TRUE(saved.Ok()) << saved.Error;
-    EXPECT_EQ(dir.ReadBytes(kFileName), kReportBytes);
+    const auto saved = run.SaveReport(kFinish, dir.Path());
+    ASSERT_TRUE(saved.Ok()) << saved.ErrorMessage();
+    EXPECT_EQ(dir.Read(kFileName), kReportBytes);
 }
 
 // Runs the rest of a scope as an ordinary user when the tests run as root, so
@@ -172,7 +177,7 @@ private:
 };
 
 TEST(ResultFile, UnwritableFolderLeavesNothingBehind) {
-    TTempDir dir;
+    TResultDir dir;
     const std::filesystem::path folder = dir.MakeResultFolder();
     std::filesystem::permissions(folder,
                                  std::filesystem::perms::owner_write |
@@ -180,14 +185,15 @@ TEST(ResultFile, UnwritableFolderLeavesNothingBehind) {
                                      std::filesystem::perms::others_write,
                                  std::filesystem::perm_options::remove);
     TQuizRun run = FinishedRun();
-    TSaveResult failed;
+    std::optional<course::TResult<std::filesystem::path>> failed;
     {
         TAsOrdinaryUser user;
         failed = run.SaveReport(kFinish, dir.Path());
     }
-    ASSERT_FALSE(failed.Ok());
-    EXPECT_NE(failed.Error.find(kFileName), std::string::npos) << failed.Error;
-    EXPECT_NE(failed.Error.find(course::SystemReasonText(EACCES)), std::string::npos) << failed.Error;
+    ASSERT_FALSE(failed->Ok());
+    EXPECT_NE(failed->ErrorMessage().find(kFileName), std::string::npos) << failed->ErrorMessage();
+    EXPECT_NE(failed->ErrorMessage().find(course::SystemReasonText(EACCES)), std::string::npos)
+        << failed->ErrorMessage();
     EXPECT_TRUE(dir.ResultFolderEntries().empty());
     EXPECT_EQ(run.CurrentQuestion(), 10);
 }
@@ -198,30 +204,30 @@ TEST(ResultFile, ResultFolderProblemNamesTheFolderAndTheReason) {
     namespace fs = std::filesystem;
     struct TCase {
         const char* Name;
-        std::function<fs::path(const TTempDir&)> Prepare; // the folder to be named
+        std::function<fs::path(const TResultDir&)> Prepare; // the folder to be named
         int Reason;                                        // 0: no problem
         bool AsOrdinaryUser = false;
     };
     const TCase cases[] = {
-        {"writable", [](const TTempDir& dir) { return dir.MakeResultFolder(); }, 0},
-        {"missing", [](const TTempDir& dir) { return dir.Path() / TTempDir::Utf8("Тест"); },
+        {"writable", [](const TResultDir& dir) { return dir.MakeResultFolder(); }, 0},
+        {"missing", [](const TResultDir& dir) { return dir.Path() / TResultDir::Utf8("Тест"); },
          ENOENT},
         {"a file",
-         [](const TTempDir& dir) {
-             const fs::path file = dir.Path() / TTempDir::Utf8("Тест");
+         [](const TResultDir& dir) {
+             const fs::path file = dir.Path() / TResultDir::Utf8("Тест");
              std::ofstream(file) << "x";
              return file;
          },
          ENOTDIR},
         {"link to a missing share",
-         [](const TTempDir& dir) {
+         [](const TResultDir& dir) {
              const fs::path share = dir.Path() / "share" / "results";
-             fs::create_directory_symlink(share, dir.Path() / TTempDir::Utf8("Тест"));
+             fs::create_directory_symlink(share, dir.Path() / TResultDir::Utf8("Тест"));
              return share;
          },
          ENOENT},
         {"read-only",
-         [](const TTempDir& dir) {
+         [](const TResultDir& dir) {
              const fs::path folder = dir.MakeResultFolder();
              fs::permissions(folder, fs::perms::owner_write | fs::perms::group_write |
                                          fs::perms::others_write,
@@ -232,7 +238,7 @@ TEST(ResultFile, ResultFolderProblemNamesTheFolderAndTheReason) {
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        TTempDir dir;
+        TResultDir dir;
         const fs::path folder = c.Prepare(dir);
         std::string problem;
         {
@@ -265,17 +271,60 @@ TEST(ResultFile, RefusesLinesThatWindows1251CannotHold) {
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Error);
-        TTempDir dir;
+        TResultDir dir;
         dir.MakeResultFolder();
         TQuizRun run = FinishedRun();
         run.Identify(c.Surname, "Пётр", "РТ-21");
-        const TSaveResult failed = run.SaveReport(kFinish, dir.Path());
+        const auto failed = run.SaveReport(kFinish, dir.Path());
         ASSERT_FALSE(failed.Ok());
-        EXPECT_NE(failed.Error.find(kFileName), std::string::npos) << failed.Error;
-        EXPECT_NE(failed.Error.find(c.Error), std::string::npos) << failed.Error;
+        EXPECT_NE(failed.ErrorMessage().find(kFileName), std::string::npos)
+            << failed.ErrorMessage();
+        EXPECT_NE(failed.ErrorMessage().find(c.Error), std::string::npos) << failed.ErrorMessage();
         EXPECT_TRUE(dir.ResultFolderEntries().empty());
     }
 }
+
+// A USB stick or a share: FAT and exFAT have no hard links and FUSE file systems no
+// rename that refuses a taken name. On fusefat the results go to an ASCII folder.
+class ResultFileOnFuse : public course::testing::TFuseTest {};
+
+TEST_P(ResultFileOnFuse, LandsWholeAndNeverReplacesAnEarlierResult) {
+    const std::filesystem::path root = Root();
+    const std::string folder = AsciiNamesOnly() ? "Results" : "Тест";
+    std::filesystem::create_directory(root / Utf8Path(folder));
+    const auto save = [&](TQuizRun& run) {
+        if (!AsciiNamesOnly()) {
+            return run.SaveReport(kFinish, root);
+        }
+        std::vector<std::string> lines = run.Report();
+        lines.push_back("Правильных ответов: " +
+                        std::to_string(static_cast<int>(run.TotalScore())));
+        return WriteResultFile(root, folder + "/" + DateTimeText(kFinish) + ".txt", lines);
+    };
+    TQuizRun best = FinishedRun(10);
+    TQuizRun worst = FinishedRun(0);
+    const auto first = save(best);
+    const auto second = save(worst);
+    ASSERT_TRUE(first.Ok()) << first.ErrorMessage();
+    ASSERT_TRUE(second.Ok()) << second.ErrorMessage();
+    EXPECT_EQ(PathUtf8(second.Value().filename()), "05.03.2008 9.05.07 (2).txt");
+    const auto read = [&](const std::string& name) {
+        std::ifstream in(root / Utf8Path(folder + "/" + name), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_EQ(read("05.03.2008 9.05.07.txt"), kReportBytes);
+    const std::string zero = read("05.03.2008 9.05.07 (2).txt");
+    EXPECT_EQ(zero.substr(zero.size() - 5), ": 0\r\n");
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(root / Utf8Path(folder))) {
+        names.insert(PathUtf8(entry.path().filename()));
+    }
+    EXPECT_EQ(names,
+              (std::set<std::string>{"05.03.2008 9.05.07.txt", "05.03.2008 9.05.07 (2).txt"}))
+        << "no temporary file is left";
+}
+
+COURSE_FUSE_FILE_SYSTEMS(ResultFileOnFuse);
 
 } // namespace
 } // namespace quiz

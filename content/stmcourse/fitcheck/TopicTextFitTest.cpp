@@ -1,3 +1,4 @@
+#include "common/qtapp/Fonts.h"
 #include "stmcourse/topics/PageBlocks.h"
 #include "stmcourse/topics/TopicContentStore.h"
 
@@ -6,6 +7,8 @@
 #include <QGuiApplication>
 #include <QTest>
 
+using namespace topics;
+
 // Every text block of the nine topics: as many paragraphs as its box is laid
 // out for, and no line below the bottom edge of its box.
 class TTopicTextFitTest : public QObject {
@@ -13,9 +16,8 @@ class TTopicTextFitTest : public QObject {
 
 private slots:
     void initTestCase() {
-        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-        QFont::insertSubstitution(QStringLiteral("Times New Roman"),
-                                  QStringLiteral("Liberation Serif"));
+        // Measured with exactly the fonts the programs set up.
+        course::qtapp::InstallCourseFonts();
         QFont arial(QStringLiteral("Arial"));
         QCOMPARE(QFontInfo(arial).family(), QStringLiteral("Liberation Sans"));
     }
@@ -24,9 +26,9 @@ private slots:
         QTest::addColumn<int>("topic");
         QTest::addColumn<QString>("block");
         for (int topic = 1; topic <= kTopicCount; ++topic) {
-            const TTopicContentResult result = LoadTopicContent(topic);
-            QVERIFY2(result.Content.has_value(), result.Error.c_str());
-            for (const TTopicPage& page : result.Content->Pages) {
+            const course::TResult<TTopicContent> result = LoadTopicContent(topic);
+            QVERIFY2(result.Ok(), result.Ok() ? "" : result.ErrorMessage().c_str());
+            for (const TTopicPage& page : result.Value().Pages) {
                 for (const TPageBlock& block : page.Blocks) {
                     if (block.Kind == TBlockKind::bkText) {
                         QTest::addRow("t%d %s", topic, block.Name.c_str())
@@ -40,9 +42,9 @@ private slots:
     void TextFitsItsBox() {
         QFETCH(int, topic);
         QFETCH(QString, block);
-        const TTopicContentResult result = LoadTopicContent(topic);
-        QVERIFY2(result.Content.has_value(), result.Error.c_str());
-        const TPageBlock* found = result.Content->FindBlock(block.toStdString());
+        const course::TResult<TTopicContent> result = LoadTopicContent(topic);
+        QVERIFY2(result.Ok(), result.Ok() ? "" : result.ErrorMessage().c_str());
+        const TPageBlock* found = result.Value().FindBlock(block.toStdString());
         QVERIFY(found != nullptr);
         QVERIFY2(!found->Lines.empty(), "no text for this block in the texts file");
         QCOMPARE(static_cast<int>(found->Lines.size()), found->LineCount);

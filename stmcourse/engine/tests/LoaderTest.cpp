@@ -1,13 +1,16 @@
 #include "stmcourse/engine/AssessmentFile.h"
-#include "stmcourse/engine/tests/RecordBuilder.h"
+#include "tests/support/RecordBuilder.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace stm {
 namespace {
 
-using testing::TRecordBuilder;
-using testing::TTempDir;
+using course::testing::TRecordBuilder;
+using course::testing::TTempDir;
 
 std::string QuestionsRecord() {
     TRecordBuilder record(8);
@@ -51,7 +54,7 @@ TEST(Loader, FileSizesAndNames) {
         if (c.FileName != nullptr) {
             dir.Write(c.FileName, c.Bytes);
         }
-        const TResult<TAssessmentFile> loaded = LoadAssessmentFile(c.Kind, dir.Dir());
+        const TResult<TAssessmentFile> loaded = LoadAssessmentFile(c.Kind, dir.Path());
         if (c.Error == nullptr) {
             ASSERT_TRUE(loaded.Ok()) << loaded.ErrorMessage();
             EXPECT_EQ(loaded.Value().Image().size(),
@@ -65,8 +68,17 @@ TEST(Loader, FileSizesAndNames) {
 
 TEST(Loader, FolderUnderTheFileNameIsAccessDenied) {
     TTempDir dir;
-    std::filesystem::create_directory(dir.Dir() / "questions.dat");
-    const auto loaded = LoadAssessmentFile(TAssessmentKind::akQuestions, dir.Dir());
+    std::filesystem::create_directory(dir.Path() / "questions.dat");
+    const auto loaded = LoadAssessmentFile(TAssessmentKind::akQuestions, dir.Path());
+    ASSERT_FALSE(loaded.Ok());
+    EXPECT_EQ(loaded.ErrorMessage(), "File access denied");
+}
+
+TEST(Loader, PipeUnderTheFileNameIsAccessDeniedAtOnce) {
+    TTempDir dir;
+    // Opening a pipe for reading would wait for a writer that never comes.
+    ASSERT_EQ(::mkfifo((dir.Path() / "zadachi.dat").c_str(), 0644), 0);
+    const auto loaded = LoadAssessmentFile(TAssessmentKind::akTasks, dir.Path());
     ASSERT_FALSE(loaded.Ok());
     EXPECT_EQ(loaded.ErrorMessage(), "File access denied");
 }
@@ -74,7 +86,7 @@ TEST(Loader, FolderUnderTheFileNameIsAccessDenied) {
 TEST(Loader, SlotTextsAtTheirOffsets) {
     TTempDir dir;
     dir.Write("questions.dat", QuestionsRecord() + "tail");
-    const auto loaded = LoadAssessmentFile(TAssessmentKind::akQuestions, dir.Dir());
+    const auto loaded = LoadAssessmentFile(TAssessmentKind::akQuestions, dir.Path());
     ASSERT_TRUE(loaded.Ok());
     const TAssessmentFile& file = loaded.Value();
     EXPECT_EQ(file.ItemText(1, 1), "Первый вопрос");
@@ -95,7 +107,7 @@ TEST(Loader, QuestionsFileReadUnderTheTasksName) {
     record.Slot(AnswerKindOffset(2, 2, 10), "1");
     TTempDir dir;
     dir.Write("zadachi.dat", record.Raw());
-    const auto loaded = LoadAssessmentFile(TAssessmentKind::akTasks, dir.Dir());
+    const auto loaded = LoadAssessmentFile(TAssessmentKind::akTasks, dir.Path());
     ASSERT_TRUE(loaded.Ok());
     EXPECT_EQ(loaded.Value().VariantCount(), 2);
     EXPECT_EQ(loaded.Value().ItemText(1, 1), "в ведущем блоке файла вопросов");
@@ -117,7 +129,7 @@ TEST(Loader, LengthByteDecidesTheText) {
 
     TTempDir dir;
     dir.Write("zadachi.dat", raw);
-    const auto loaded = LoadAssessmentFile(TAssessmentKind::akTasks, dir.Dir());
+    const auto loaded = LoadAssessmentFile(TAssessmentKind::akTasks, dir.Path());
     ASSERT_TRUE(loaded.Ok());
     const std::string text = loaded.Value().ItemText(1, 1);
     EXPECT_EQ(course::EncodeCp1251(text).Bytes, raw.substr(full + 1, 255));
@@ -143,9 +155,9 @@ TEST(Loader, BytesOutsideTheTextsChangeNothing) {
     }
     TTempDir dir;
     dir.Write("zadachi.dat", clean.Raw());
-    const auto a = LoadAssessmentFile(TAssessmentKind::akTasks, dir.Dir());
+    const auto a = LoadAssessmentFile(TAssessmentKind::akTasks, dir.Path());
     dir.Write("zadachi.dat", raw);
-    const auto b = LoadAssessmentFile(TAssessmentKind::akTasks, dir.Dir());
+    const auto b = LoadAssessmentFile(TAssessmentKind::akTasks, dir.Path());
     ASSERT_TRUE(a.Ok() && b.Ok());
     for (int v = 1; v <= 2; ++v) {
         for (int q = 1; q <= kItemsPerVariant; ++q) {
@@ -165,7 +177,7 @@ TEST(Loader, DefaultDirectoryIsTheCurrentOne) {
     record.Item(2, 10, "из текущего каталога", "1", "x");
     dir.Write("zadachi.dat", record.Raw());
     const std::filesystem::path before = std::filesystem::current_path();
-    std::filesystem::current_path(dir.Dir());
+    std::filesystem::current_path(dir.Path());
     const auto loaded = LoadAssessmentFile(TAssessmentKind::akTasks);
     std::filesystem::current_path(before);
     ASSERT_TRUE(loaded.Ok()) << loaded.ErrorMessage();

@@ -1,13 +1,14 @@
 #include "stmcourse/engine/AssessmentRun.h"
-#include "stmcourse/engine/tests/RecordBuilder.h"
+#include "tests/support/RecordBuilder.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 namespace stm {
 namespace {
 
-using testing::TRecordBuilder;
-using testing::TTempDir;
+using course::testing::TRecordBuilder;
+using course::testing::TTempDir;
 
 const TCandidate kStudent{"Иванов", "ТС31", "2"};
 
@@ -57,7 +58,7 @@ protected:
     }
 
     TTempDir Dir;
-    TAssessmentRun Run{TAssessmentKind::akTasks, Dir.Dir()};
+    TAssessmentRun Run{TAssessmentKind::akTasks, Dir.Path()};
 };
 
 TEST_F(RunTest, ResultLinesAfterAFullRun) {
@@ -123,7 +124,7 @@ TEST_F(RunTest, ItemViewsAndCaptions) {
         EXPECT_EQ(Run.CorrectTally(), 0);
     }
 
-    TAssessmentRun questions(TAssessmentKind::akQuestions, Dir.Dir());
+    TAssessmentRun questions(TAssessmentKind::akQuestions, Dir.Path());
     Dir.Write("questions.dat", TRecordBuilder(8).Raw());
     ASSERT_TRUE(questions.StartRun(TCandidate{"А", "Б", "8"}).Ok());
     EXPECT_EQ(questions.NextCaption(), "Следующий вопрос");
@@ -165,7 +166,7 @@ TEST_F(RunTest, RestartReadsTheFileAgain) {
     EXPECT_EQ(Run.CurrentItemView()->ItemText, "Новая задача");
     EXPECT_EQ(Run.CandidateLine(), "Фамилия : Петров; Группа : ТС32");
 
-    std::filesystem::remove(Dir.Dir() / "zadachi.dat");
+    std::filesystem::remove(Dir.Path() / "zadachi.dat");
     const TStatus restart = Run.RestartRun(kStudent);
     ASSERT_FALSE(restart.Ok());
     EXPECT_EQ(restart.ErrorMessage(), "File not found");

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+namespace topics {
 namespace {
 
 struct TBarConfig {
@@ -116,3 +117,4 @@ TEST(BarAnimation, StartAfterAnInterruptedRunBeginsAfresh) {
 }
 
 } // namespace
+} // namespace topics

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+namespace topics {
 namespace {
 
 using TPhase = TInterleavePhase;
@@ -170,3 +171,4 @@ TEST(InterleaveAnimation, StopRestoresLabelsAndStartBeginsAfresh) {
 }
 
 } // namespace
+} // namespace topics

@@ -5,14 +5,15 @@
 #include <ostream>
 #include <string>
 
+namespace topics {
 namespace {
 
 constexpr const char* kHead = "topic 4\ntitle 4. Формирование транспортного блока TU - 12\n";
 
 TTopicContent ParseOk(const std::string& body) {
-    TTopicContentResult result = ParseTopicStructure(kHead + body, "t4.topic");
-    EXPECT_TRUE(result.Error.empty()) << result.Error;
-    return result.Content.value_or(TTopicContent{});
+    course::TResult<TTopicContent> result = ParseTopicStructure(kHead + body, "t4.topic");
+    EXPECT_TRUE(result.Ok()) << result.ErrorMessage();
+    return result.Ok() ? result.Value() : TTopicContent{};
 }
 
 TEST(TopicStructure, ReadsBlocksWithTheirLooks) {
@@ -66,10 +67,10 @@ void PrintTo(const TBadInput& value, std::ostream* os) {
 class TopicStructureErrors : public testing::TestWithParam<TBadInput> {};
 
 TEST_P(TopicStructureErrors, NamesTheLineAndTheFault) {
-    TTopicContentResult result =
+    course::TResult<TTopicContent> result =
         ParseTopicStructure(std::string(kHead) + GetParam().Input, "t4.topic");
-    EXPECT_FALSE(result.Content);
-    EXPECT_EQ(result.Error, GetParam().Error);
+    ASSERT_FALSE(result.Ok());
+    EXPECT_EQ(result.ErrorMessage(), GetParam().Error);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -107,11 +108,12 @@ TEST(TopicTexts, FillTextBlocksKeepingBlanksAndDroppingTrailingEmptyLines) {
     TTopicContent content = ParseOk("page 1\n"
                                     "RichEdit1 text 0 104 993 249 lines=12 \"Тема 1\"\n"
                                     "RichEdit2 text 0 404 993 49 lines=2 \"Тема 2\"\n");
-    std::string error = ApplyTopicTexts(content,
-                                        "# comment\n[RichEdit1]\r\n   Первый абзац.\r\n\r\n"
-                                        "   Третий.\r\n\r\n\r\n",
-                                        "texts/t4.txt");
-    ASSERT_EQ(error, "");
+    const course::TStatus applied =
+        ApplyTopicTexts(content,
+                        "# comment\n[RichEdit1]\r\n   Первый абзац.\r\n\r\n"
+                        "   Третий.\r\n\r\n\r\n",
+                        "texts/t4.txt");
+    ASSERT_TRUE(applied.Ok()) << applied.ErrorMessage();
     EXPECT_EQ(content.Pages[0].Blocks[0].Lines,
               (std::vector<std::string>{"   Первый абзац.", "", "   Третий."}));
     EXPECT_TRUE(content.Pages[0].Blocks[1].Lines.empty());
@@ -123,7 +125,9 @@ TEST_P(TopicTextsErrors, LeaveTheContentUnchanged) {
     TTopicContent content = ParseOk("page 1\n"
                                     "RichEdit1 text 0 104 993 249 lines=12 \"Тема\"\n"
                                     "Label1 heading 0 0 10 10 \"x\"\n");
-    EXPECT_EQ(ApplyTopicTexts(content, GetParam().Input, "texts/t4.txt"), GetParam().Error);
+    const course::TStatus applied = ApplyTopicTexts(content, GetParam().Input, "texts/t4.txt");
+    ASSERT_FALSE(applied.Ok());
+    EXPECT_EQ(applied.ErrorMessage(), GetParam().Error);
     EXPECT_TRUE(content.Pages[0].Blocks[0].Lines.empty());
 }
 
@@ -140,3 +144,4 @@ INSTANTIATE_TEST_SUITE_P(
     BadInputName);
 
 } // namespace
+} // namespace topics

@@ -5,6 +5,8 @@
 
 #include <set>
 
+using namespace topics;
+
 class TopicContentTest : public QObject {
     Q_OBJECT
 private slots:
@@ -44,9 +46,9 @@ void TopicContentTest::loadsEveryTopic() {
     QFETCH(int, topic);
     QFETCH(int, pages);
     QFETCH(QString, title);
-    TTopicContentResult result = LoadTopicContent(topic);
-    QVERIFY2(result.Content, result.Error.c_str());
-    const TTopicContent& content = *result.Content;
+    course::TResult<TTopicContent> result = LoadTopicContent(topic);
+    QVERIFY2(result.Ok(), result.Ok() ? "" : result.ErrorMessage().c_str());
+    const TTopicContent& content = result.Value();
     QCOMPARE(content.Number, topic);
     QCOMPARE(QString::fromStdString(content.Title), title);
     QCOMPARE(static_cast<int>(content.Pages.size()), pages);

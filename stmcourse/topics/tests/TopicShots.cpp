@@ -2,6 +2,7 @@
 // in the middle of their runs, into the folder given as the argument (for looking
 // at the pages, not a test). With --pace it instead runs the animations of topics 3
 // and 5 in real time and prints how long they take and the processor time used.
+#include "common/qtapp/Fonts.h"
 #include "stmcourse/topics/Razdel1.h"
 #include "stmcourse/topics/Razdel2.h"
 #include "stmcourse/topics/Razdel3.h"
@@ -23,6 +24,8 @@
 #include <cstdio>
 #include <ctime>
 #include <memory>
+
+using namespace topics;
 
 namespace {
 
@@ -87,6 +90,7 @@ int RunPace() {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    course::qtapp::InstallCourseFonts();
     if (argc > 1 && QByteArray(argv[1]) == "--pace") {
         return RunPace();
     }

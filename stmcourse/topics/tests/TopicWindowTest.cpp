@@ -1,5 +1,6 @@
 // The topic windows as the student meets them: their frame, their pages, the page
 // notifications and the animations they start and stop.
+#include "common/qtapp/Fonts.h"
 #include "stmcourse/topics/PageBlocks.h"
 #include "stmcourse/topics/Razdel1.h"
 #include "stmcourse/topics/Razdel2.h"
@@ -23,6 +24,8 @@
 #include <QTimer>
 
 #include <memory>
+
+using namespace topics;
 
 namespace {
 
@@ -106,6 +109,7 @@ private:
 class TopicWindowTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { course::qtapp::InstallCourseFonts(); }
     void frameAndPages_data();
     void frameAndPages();
     void oneLineCaptionsFitTheirLabels();

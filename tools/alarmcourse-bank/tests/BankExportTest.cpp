@@ -129,8 +129,8 @@ TEST(BankExport, FormatsDoNotCombine) {
     for (const auto& args : refused) {
         EXPECT_FALSE(ParseBankOptions(args).Ok()) << ::testing::PrintToString(args);
     }
-    EXPECT_TRUE(ParseBankOptions({"--gift"}).Options.Gift);
-    EXPECT_TRUE(ParseBankOptions({"--moodle-xml"}).Options.MoodleXml);
+    EXPECT_TRUE(ParseBankOptions({"--gift"}).Value().Gift);
+    EXPECT_TRUE(ParseBankOptions({"--moodle-xml"}).Value().MoodleXml);
 }
 
 } // namespace

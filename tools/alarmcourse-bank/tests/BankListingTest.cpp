@@ -43,12 +43,12 @@ TEST(BankListing, ParsesOptions) {
         {{"--csv"}, std::nullopt, false, false},
     };
     for (const TCase& c : cases) {
-        const TParsedOptions parsed = ParseBankOptions(c.Args);
+        const course::TResult<TBankOptions> parsed = ParseBankOptions(c.Args);
         SCOPED_TRACE(::testing::PrintToString(c.Args));
-        EXPECT_EQ(parsed.Ok(), c.Ok) << parsed.Error;
-        if (c.Ok) {
-            EXPECT_EQ(parsed.Options.Seed, c.Seed);
-            EXPECT_EQ(parsed.Options.Tsv, c.Tsv);
+        EXPECT_EQ(parsed.Ok(), c.Ok) << (parsed.Ok() ? "" : parsed.ErrorMessage());
+        if (c.Ok && parsed.Ok()) {
+            EXPECT_EQ(parsed.Value().Seed, c.Seed);
+            EXPECT_EQ(parsed.Value().Tsv, c.Tsv);
         }
     }
 }

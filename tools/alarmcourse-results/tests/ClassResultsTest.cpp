@@ -58,11 +58,11 @@ protected:
 
     void Lab(const char* pc, const TDateTime& t, const std::string& surname,
              const std::string& name, const std::string& group, const std::string& score) {
-        const TSaveResult saved = WriteResultFile(
+        const auto saved = WriteResultFile(
             Root / "класс" / pc, ResultFileName(t),
             {std::string(kSurnameLinePrefix) + surname, std::string(kFirstNameLinePrefix) + name,
              std::string(kGroupLinePrefix) + group, std::string(kResultLinePrefix) + score});
-        ASSERT_TRUE(saved.Ok()) << saved.Error;
+        ASSERT_TRUE(saved.Ok()) << saved.ErrorMessage();
     }
 
     void Raw(const char* pc, const std::string& name, const std::string& bytes) {

@@ -1,5 +1,6 @@
 #include "common/cp1251/Cp1251.h"
 #include "stmcourse/engine/AssessmentLayout.h"
+#include "tests/support/TempDir.h"
 #include "tools/stmcourse-dat/DatCheck.h"
 #include "tools/stmcourse-dat/DatCompile.h"
 #include "tools/stmcourse-dat/DatSource.h"
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace stmdat {
@@ -18,24 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TTempDir {
-public:
-    TTempDir() {
-        std::string pattern = (fs::temp_directory_path() / "stmcourse_dat_XXXXXX").string();
-        EXPECT_NE(::mkdtemp(pattern.data()), nullptr);
-        Path = pattern;
-    }
-    ~TTempDir() { fs::remove_all(Path); }
-    TTempDir(const TTempDir&) = delete;
-    TTempDir& operator=(const TTempDir&) = delete;
-    fs::path operator/(const std::string& name) const { return Path / name; }
-    std::size_t FileCount() const {
-        return static_cast<std::size_t>(std::distance(fs::directory_iterator(Path), {}));
-    }
-
-private:
-    fs::path Path;
-};
+using course::testing::TTempDir;
 
 void WriteText(const fs::path& file, std::string_view text) {
     std::ofstream(file, std::ios::binary) << text;
@@ -243,6 +228,20 @@ TEST(DatTool, CheckWarnsAboutBlanksAroundATypedAnswer) {
             EXPECT_NE(report.Warnings[0].find("blanks at its start or end"), std::string::npos);
         }
     }
+}
+
+TEST(DatTool, SourcesThatAreNoRegularFilesAreRefused) {
+    TTempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "pipe.txt").c_str(), 0644), 0);
+    std::filesystem::create_directory(dir / "folder.txt");
+    const auto pipe = ReadWholeFile(dir / "pipe.txt"); // returns at once, waits for no writer
+    ASSERT_FALSE(pipe.Ok());
+    EXPECT_NE(pipe.ErrorMessage().find("pipe.txt: not a regular file"), std::string::npos)
+        << pipe.ErrorMessage();
+    const auto folder = ReadWholeFile(dir / "folder.txt");
+    ASSERT_FALSE(folder.Ok());
+    EXPECT_NE(folder.ErrorMessage().find("folder.txt is a folder, not a file"), std::string::npos)
+        << folder.ErrorMessage();
 }
 
 TEST(DatTool, BrokenSourcesNameThePlace) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 using namespace pictures;
+using namespace topics;
 
 // Every picture block of every topic file is drawn at its own box. With the
 // environment variable PICTURES_PNG_DIR set, each one is also saved there as
@@ -28,10 +29,9 @@ private slots:
             QFile file(dir.filePath(name));
             QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
             const QByteArray text = file.readAll();
-            TTopicContentResult result =
-                ParseTopicStructure(text.toStdString(), name.toStdString());
-            QVERIFY2(result.Content.has_value(), result.Error.c_str());
-            topics_.push_back(std::move(*result.Content));
+            auto result = ParseTopicStructure(text.toStdString(), name.toStdString());
+            QVERIFY2(result.Ok(), result.Ok() ? "" : result.ErrorMessage().c_str());
+            topics_.push_back(std::move(result).Value());
         }
     }
 
@@ -69,7 +69,7 @@ private slots:
     // A picture or banner block whose asset has no drawing is named, with its page;
     // a drawing surface needs none.
     void ABlockWithoutADrawingIsNamed() {
-        const TTopicContentResult fixture =
+        const auto fixture =
             ParseTopicStructure("topic 1\n"
                                 "title 1. Тема\n"
                                 "page 1\n"
@@ -79,8 +79,8 @@ private slots:
                                 "Image8 surface 0 0 100 100 \"поверхность анимации\"\n"
                                 "Image9 banner 0 0 100 20 \"баннер\"\n",
                                 "fixture.topic");
-        QVERIFY2(fixture.Content.has_value(), fixture.Error.c_str());
-        QCOMPARE(MissingDrawings({*fixture.Content}),
+        QVERIFY2(fixture.Ok(), fixture.Ok() ? "" : fixture.ErrorMessage().c_str());
+        QCOMPARE(MissingDrawings({fixture.Value()}),
                  QStringList({QStringLiteral("t1p2.Image7 (t1.Image7)"),
                               QStringLiteral("t1p2.Image9 (t1.banner)")}));
     }

@@ -1,0 +1,99 @@
+#include "common/files/FileReader.h"
+
+#include "common/files/FileErrors.h"
+#include "common/files/Platform.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+
+namespace course::files {
+
+namespace {
+
+constexpr std::string_view kOpenFailed = "Не удаётся открыть файл";
+constexpr std::string_view kReadFailed = "Не удаётся прочитать файл";
+
+std::string SizeText(std::size_t bytes) {
+    if (bytes % (std::size_t{1} << 20) == 0) {
+        return std::to_string(bytes >> 20) + " МиБ";
+    }
+    return std::to_string(bytes) + " байт";
+}
+
+// Closes the file on every way out.
+class TOpenFile {
+public:
+    explicit TOpenFile(platform::TFd fd) : Fd_(fd) {}
+    ~TOpenFile() { platform::Close(Fd_); }
+    TOpenFile(const TOpenFile&) = delete;
+    TOpenFile& operator=(const TOpenFile&) = delete;
+    platform::TFd Fd() const { return Fd_; }
+
+private:
+    platform::TFd Fd_;
+};
+
+// Reads at most limit bytes; when stopAtLimit is false, a file that holds more is an
+// error.
+TFileResult<std::string> ReadUpTo(const std::filesystem::path& file, std::size_t limit,
+                                  bool stopAtLimit) {
+    platform::TFd fd = -1;
+    platform::TFileInfo info;
+    if (const int error = platform::OpenForReading(file, fd, info); error != 0) {
+        return detail::SystemError(kOpenFailed, file, error);
+    }
+    const TOpenFile open(fd);
+    if (info.Directory) {
+        return detail::SystemError(kOpenFailed, file, EISDIR);
+    }
+    if (!info.Regular) {
+        return detail::MakeError(kOpenFailed, file, TFileProblem::fpNotRegular, 0,
+                                 "это не обычный файл");
+    }
+    const auto tooLarge = [&] {
+        return detail::MakeError(kReadFailed, file, TFileProblem::fpTooLarge, 0,
+                                 "файл больше " + SizeText(limit));
+    };
+    if (!stopAtLimit && info.Size > limit) {
+        return tooLarge();
+    }
+    // One byte beyond the limit tells a file that grew past it from one that ends there.
+    const std::size_t wanted = stopAtLimit || limit == SIZE_MAX ? limit : limit + 1;
+    std::string bytes;
+    bytes.resize(static_cast<std::size_t>(
+        std::min<std::uint64_t>(wanted, info.Size > 0 ? info.Size + 1 : 65536)));
+    std::size_t filled = 0;
+    while (filled < wanted) {
+        if (filled == bytes.size()) {
+            bytes.resize(std::min(wanted, bytes.size() * 2));
+        }
+        std::size_t got = 0;
+        if (const int error =
+                platform::Read(open.Fd(), bytes.data() + filled, bytes.size() - filled, got);
+            error != 0) {
+            return detail::SystemError(kReadFailed, file, error);
+        }
+        if (got == 0) {
+            break;
+        }
+        filled += got;
+    }
+    if (!stopAtLimit && filled > limit) {
+        return tooLarge();
+    }
+    bytes.resize(filled);
+    return bytes;
+}
+
+} // namespace
+
+TFileResult<std::string> ReadWholeFile(const std::filesystem::path& file, std::size_t maxBytes) {
+    return ReadUpTo(file, maxBytes, false);
+}
+
+TFileResult<std::string> ReadFileStart(const std::filesystem::path& file, std::size_t count) {
+    return ReadUpTo(file, count, true);
+}
+
+} // namespace course::files

@@ -1,0 +1,155 @@
+// The shared Qt layer: fonts, Qt's texts in Russian, the error box and the guarded
+// application object, with the boxes answered by a timer as a user would.
+
+#include "common/qtapp/ErrorBox.h"
+#include "common/qtapp/Fonts.h"
+#include "common/qtapp/GuardedApplication.h"
+#include "common/qtapp/Translations.h"
+
+#include <QAbstractButton>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <stdexcept>
+
+namespace {
+
+struct TSeenBox {
+    QString Title;
+    QString Text;
+    QMessageBox::Icon Icon = QMessageBox::NoIcon;
+    int Width = 0;
+    bool OnTop = false;
+};
+
+// Closes the next box that comes up with OK and tells what it showed.
+class TBoxCatcher : public QObject {
+public:
+    TBoxCatcher() {
+        Poll.setInterval(5);
+        connect(&Poll, &QTimer::timeout, this, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible()) {
+                return;
+            }
+            Seen.push_back({box->windowTitle(), box->text(), box->icon(), box->width(),
+                            box->windowFlags().testFlag(Qt::WindowStaysOnTopHint)});
+            box->button(QMessageBox::Ok)->click();
+        });
+        Poll.start();
+    }
+    QList<TSeenBox> Seen;
+
+private:
+    QTimer Poll;
+};
+
+// Throws from its event handler, as a faulty handler of a program would.
+class TThrowingWidget : public QWidget {
+protected:
+    void mousePressEvent(QMouseEvent*) override { throw std::runtime_error("Сбой обработчика"); }
+};
+
+} // namespace
+
+class QtAppTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        course::qtapp::SetApplicationTitle(QStringLiteral("Лабораторная работа по курсу ТЭКМ"));
+    }
+
+    void errorTextEndsWithOneFullStop_data() {
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("without") << "File not found"
+                                 << "File not found.";
+        QTest::newRow("with") << "Нет файла."
+                              << "Нет файла.";
+        QTest::newRow("empty") << ""
+                               << ".";
+    }
+    void errorTextEndsWithOneFullStop() {
+        QFETCH(QString, reason);
+        QFETCH(QString, shown);
+        QCOMPARE(course::qtapp::ErrorBoxText(reason), shown);
+    }
+
+    void guardedActionsEndInTheErrorBox() {
+        TBoxCatcher boxes;
+        course::qtapp::GuardAction(nullptr, [] { throw std::runtime_error("File not found"); });
+        course::qtapp::GuardAction(nullptr, [] { throw 42; });
+        bool ran = false;
+        course::qtapp::GuardAction(nullptr, [&] { ran = true; });
+        QVERIFY(ran);
+        QCOMPARE(boxes.Seen.size(), 2);
+        QCOMPARE(boxes.Seen[0].Text, QStringLiteral("File not found."));
+        QCOMPARE(boxes.Seen[0].Icon, QMessageBox::Critical);
+        QCOMPARE(boxes.Seen[0].Title, course::qtapp::ApplicationTitle());
+        QCOMPARE(boxes.Seen[1].Text, QStringLiteral("Непредвиденная ошибка программы."));
+    }
+
+    void anEscapedExceptionIsShownAndTheLoopGoesOn() {
+        TBoxCatcher boxes;
+        TThrowingWidget widget;
+        widget.resize(100, 100);
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+        QTest::mouseClick(&widget, Qt::LeftButton);
+        QTRY_COMPARE(boxes.Seen.size(), 1);
+        QCOMPARE(boxes.Seen[0].Text, QStringLiteral("Сбой обработчика."));
+        QTest::mouseClick(&widget, Qt::LeftButton);
+        QTRY_COMPARE(boxes.Seen.size(), 2);
+    }
+
+    // "Лабораторная работа по курсу ТЭКМ" fits beside the title bar's buttons; the
+    // message text alone would make the box narrower.
+    void boxesAreWideEnoughForTheirCaption() {
+        TBoxCatcher boxes;
+        course::qtapp::ShowMessageBox(nullptr, QStringLiteral("Вы верно ответили на этот вопрос"));
+        course::qtapp::SetBoxesStayOnTop(true);
+        course::qtapp::ShowErrorBox(nullptr, QStringLiteral("File not found"));
+        course::qtapp::SetBoxesStayOnTop(false);
+        QCOMPARE(boxes.Seen.size(), 2);
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        const int caption = QFontMetrics(bold).horizontalAdvance(course::qtapp::ApplicationTitle());
+        for (const TSeenBox& box : boxes.Seen) {
+            QVERIFY2(
+                box.Width >= caption + 3 * QFontMetrics(bold).height(),
+                qPrintable(
+                    QStringLiteral("%1 px for a caption of %2 px").arg(box.Width).arg(caption)));
+        }
+        QCOMPARE(boxes.Seen[0].Icon, QMessageBox::NoIcon);
+        QVERIFY(!boxes.Seen[0].OnTop);
+        QVERIFY(boxes.Seen[1].OnTop);
+    }
+
+    void windowsFontsAreServedByTheInstalledOnes() {
+        course::qtapp::InstallCourseFonts();
+        QCOMPARE(QFontInfo(QFont(QStringLiteral("Times New Roman"))).family(),
+                 QStringLiteral("Liberation Serif"));
+        QCOMPARE(QFontInfo(QFont(QStringLiteral("Arial"))).family(),
+                 QStringLiteral("Liberation Sans"));
+        QCOMPARE(QFontInfo(QFont(QStringLiteral("MS Sans Serif"))).family(),
+                 QStringLiteral("Liberation Sans"));
+    }
+
+    void qtTextsAreRussian() {
+        course::qtapp::InstallQtTranslations();
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));
+    }
+};
+
+int main(int argc, char** argv) {
+    course::qtapp::TGuardedApplication app(argc, argv);
+    QtAppTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "QtAppTest.moc"
