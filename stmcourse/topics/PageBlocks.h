@@ -47,6 +47,7 @@ class TPictureBlock : public QWidget {
 public:
     TPictureBlock(const TPageBlock& block, QWidget* parent);
     bool HasAsset() const;
+    const std::string& PictureId() const { return block_.PictureId; }
     // Whether the picture has been drawn into its cache (it is, on its first paint).
     bool IsRendered() const { return !pixmap_.isNull(); }
 
