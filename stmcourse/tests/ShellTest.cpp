@@ -91,6 +91,7 @@ public:
 private slots:
     void initTestCase();
     void handOver();
+    void handOverWaitsForTheWholeDelay();
     void topicLabels_data();
     void topicLabels();
     void entryFilters_data();
@@ -188,6 +189,41 @@ void ShellTest::handOver() {
     QTRY_COMPARE(Fmain->Label11Points(), 25);
     QVERIFY(!Fmain->Timer1.isActive());
     QVERIFY(Fmain->Label11->text().isEmpty());
+}
+
+void ShellTest::handOverWaitsForTheWholeDelay() {
+    // A second splash on a clock the test moves. A tick that comes before the ten seconds
+    // are up (a timer may tick early) only sets the timer for the rest; so does one while
+    // the main window does not exist yet, and the next tick then hands over at once.
+    using namespace std::chrono_literals;
+    std::chrono::nanoseconds now = 77s;
+    TFzastavka splash(TFzastavka::HandOverMs, [&now] { return now; });
+    splash.show();
+    Fmain->hide();
+    ResetFlow();
+    const struct {
+        std::chrono::nanoseconds Elapsed;
+        bool MainWindowExists;
+        int NextTickMs;
+    } earlyTicks[] = {{9500ms, true, 500}, {9999ms + 999us, true, 1}, {12s, false, 1}};
+    for (const auto& tick : earlyTicks) {
+        now = 77s + tick.Elapsed;
+        TFmain* const mainWindow = std::exchange(Fmain, tick.MainWindowExists ? Fmain : nullptr);
+        splash.Timer1Timer();
+        Fmain = mainWindow;
+        QVERIFY(splash.isVisible());
+        QVERIFY(!Fmain->isVisible());
+        QVERIFY(splash.Timer1.isActive());
+        QCOMPARE(splash.Timer1.interval(), tick.NextTickMs);
+    }
+    QVERIFY(Flow.Steps.isEmpty());
+    now = 77s + 12s + 1ms;
+    splash.Timer1Timer();
+    QVERIFY(!splash.isVisible());
+    QVERIFY(Fmain->isVisible());
+    QVERIFY(!splash.Timer1.isActive());
+    QCOMPARE(Flow.Steps, (QStringList{"hide:Fzastavka", "show:Fmain"}));
+    QCOMPARE(Fzastavka->Timer1.timerType(), Qt::PreciseTimer);
 }
 
 void ShellTest::topicLabels_data() {
