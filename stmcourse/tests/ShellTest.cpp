@@ -33,6 +33,8 @@
 #include <QTest>
 #include <QWindow>
 
+#include <optional>
+
 namespace {
 
 constexpr int TestHandOverMs = 150;
@@ -42,10 +44,15 @@ class TFlowLog : public QObject {
 public:
     QStringList Steps;
     void Sound() { Steps << QStringLiteral("sound"); }
+    // Whether the splash had been painted when the main window came to exist.
+    std::optional<bool> SplashPaintedBeforeMain;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const auto type = event->type();
+        if (type == QEvent::Paint && watched == Fzastavka && !SplashPaintedBeforeMain) {
+            SplashPaintedBeforeMain = Fmain == nullptr;
+        }
         if ((type == QEvent::Show || type == QEvent::Hide) && !event->spontaneous()) {
             auto* widget = qobject_cast<QWidget*>(watched);
             if (widget != nullptr && widget->isWindow() && !widget->objectName().isEmpty() &&
@@ -156,6 +163,7 @@ void ShellTest::initTestCase() {
     expected.insert(expected.end(), {FAvtor, FAbout, FTest, FZadachi});
     QVERIFY(Created == expected);
     QVERIFY(Fzastavka->isVisible());
+    QCOMPARE(Flow.SplashPaintedBeforeMain, std::optional(true));
     QCOMPARE(Fzastavka->size(), QSize(640, 480));
     QVERIFY(Fzastavka->mask().isEmpty());
     for (QObject* object : Created) {
