@@ -67,6 +67,8 @@ void ReportNumber(const char* name, double value) {
 
 void ReportMemory(const char* name) {
     std::printf("m %s-rss %ld\nm %s-peak %ld\n", name, StatusKb("VmRSS"), name, StatusKb("VmHWM"));
+    std::printf("m %s-anon %ld\nm %s-file %ld\nm %s-shmem %ld\n", name, StatusKb("RssAnon"), name,
+                StatusKb("RssFile"), name, StatusKb("RssShmem"));
     std::fflush(stdout);
 }
 

@@ -19,7 +19,10 @@ double MonotonicMs();
 
 void ReportTime(const char* name, double at = MonotonicMs());
 void ReportNumber(const char* name, double value);
-// NAME-rss: the resident memory now; NAME-peak: the largest resident memory so far.
+// NAME-rss: the resident memory now; NAME-peak: the largest resident memory so far;
+// NAME-anon, NAME-file, NAME-shmem: the resident memory now of the process's own data,
+// of mapped files (libraries, fonts) and of memory shared with the window system
+// (window buffers).
 void ReportMemory(const char* name);
 // The resident memory of this process now, in kB.
 long ResidentKb();

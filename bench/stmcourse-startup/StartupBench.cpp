@@ -256,6 +256,16 @@ int RunDriver(int runs) {
                 mainMb + picturesMb, pagesMb <= mainMb + picturesMb ? "met" : "NOT MET");
     std::printf("%-38s %12s %9.1f ms\n", "slowest page shown and painted", "",
                 Median(course, "slowest-page-ms"));
+    const auto breakdown = [&](const char* what, const std::vector<bench::TChildReport>& runs,
+                               const std::string& name) {
+        std::printf("  %-36s own data %.1f MB, files %.1f MB, window buffers %.1f MB\n", what,
+                    Median(runs, name + "-anon") / 1024, Median(runs, name + "-file") / 1024,
+                    Median(runs, name + "-shmem") / 1024);
+    };
+    std::printf("resident memory by kind:\n");
+    breakdown("bare window on screen", bare, "painted");
+    breakdown("stmcourse at the main window", course, "main");
+    breakdown("stmcourse after all pages", course, "pages");
     std::fflush(stdout);
     return 0;
 }

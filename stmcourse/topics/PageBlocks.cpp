@@ -6,7 +6,12 @@
 #include <QHash>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QTextLayout>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -58,10 +63,57 @@ int LayOutParagraphs(const std::vector<std::string>& paragraphs, const QFont& fo
     return top;
 }
 
-// Pictures drawn so far, by asset and size, so that a banner shown at the same
-// size on several pages is drawn once.
-QHash<QString, QPixmap>& PictureCache() {
-    static QHash<QString, QPixmap> cache;
+// The pictures of the open topic window, by asset and size, so that a banner shown at
+// the same size on several pages is drawn once. A topic keeps its pictures only while
+// it is open: they are dropped when its window is hidden (a minimised window keeps
+// them), or when another window draws its pictures.
+class TPictureCache : public QObject {
+public:
+    const QPixmap* Find(const QWidget* window, const QString& key) const {
+        const auto it = Pictures.constFind(key);
+        return window == Owner && it != Pictures.cend() ? &*it : nullptr;
+    }
+
+    const QPixmap& Insert(QWidget* window, const QString& key, QPixmap picture) {
+        if (window != Owner) {
+            Clear();
+            Owner = window;
+            Owner->installEventFilter(this);
+        }
+        return *Pictures.insert(key, std::move(picture));
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == Owner && event->type() == QEvent::Hide && !event->spontaneous()) {
+            Clear();
+        }
+        return false;
+    }
+
+private:
+    void Clear() {
+        if (Owner != nullptr) {
+            Owner->removeEventFilter(this);
+        }
+        Owner = nullptr;
+        if (Pictures.isEmpty()) {
+            return;
+        }
+        Pictures.clear();
+#ifdef __GLIBC__
+        // The allocator keeps memory freed in the middle of its heap; the pictures of a
+        // topic are several megabytes, given back to the system here.
+        malloc_trim(0);
+#endif
+    }
+
+    QPointer<QWidget> Owner;
+    QHash<QString, QPixmap> Pictures;
+};
+
+TPictureCache& PictureCache() {
+    static TPictureCache cache;
     return cache;
 }
 
@@ -147,36 +199,43 @@ bool TPictureBlock::HasAsset() const {
     return pictures::FindPicture(block_.PictureId) != nullptr;
 }
 
+bool TPictureBlock::IsRendered() const {
+    return PictureCache().Find(window(), CacheKey()) != nullptr;
+}
+
+QString TPictureBlock::CacheKey() const {
+    return QStringLiteral("%1@%2x%3")
+        .arg(QString::fromStdString(block_.PictureId))
+        .arg(width())
+        .arg(height());
+}
+
 void TPictureBlock::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (pixmap_.isNull()) {
-        const pictures::TPictureAsset* asset = pictures::FindPicture(block_.PictureId);
-        if (asset == nullptr) {
-            painter.setPen(QColor(0, 0, 0));
-            painter.drawRect(rect().adjusted(0, 0, -1, -1));
-            QFont font(QStringLiteral("Arial"));
-            font.setPixelSize(14);
-            painter.setFont(font);
-            painter.drawText(rect().adjusted(6, 4, -6, -4), Qt::AlignCenter | Qt::TextWordWrap,
-                             QString::fromStdString(block_.Subject));
-            return;
-        }
-        const QString key = QStringLiteral("%1@%2x%3")
-                                .arg(QString::fromStdString(block_.PictureId))
-                                .arg(width())
-                                .arg(height());
-        QPixmap& cached = PictureCache()[key];
-        if (cached.isNull()) {
-            cached = QPixmap(size());
-            cached.fill(ToColor(kSkyBlue));
-            QPainter picture(&cached);
-            picture.setRenderHint(QPainter::Antialiasing);
-            picture.setRenderHint(QPainter::TextAntialiasing);
-            asset->Draw(picture, size());
-        }
-        pixmap_ = cached;
+    const pictures::TPictureAsset* asset = pictures::FindPicture(block_.PictureId);
+    if (asset == nullptr) {
+        painter.setPen(QColor(0, 0, 0));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        QFont font(QStringLiteral("Arial"));
+        font.setPixelSize(14);
+        painter.setFont(font);
+        painter.drawText(rect().adjusted(6, 4, -6, -4), Qt::AlignCenter | Qt::TextWordWrap,
+                         QString::fromStdString(block_.Subject));
+        return;
     }
-    painter.drawPixmap(0, 0, pixmap_);
+    const QString key = CacheKey();
+    const QPixmap* cached = PictureCache().Find(window(), key);
+    if (cached == nullptr) {
+        QPixmap drawn(size());
+        drawn.fill(ToColor(kSkyBlue));
+        QPainter picture(&drawn);
+        picture.setRenderHint(QPainter::Antialiasing);
+        picture.setRenderHint(QPainter::TextAntialiasing);
+        asset->Draw(picture, size());
+        picture.end();
+        cached = &PictureCache().Insert(window(), key, std::move(drawn));
+    }
+    painter.drawPixmap(0, 0, *cached);
 }
 
 TLabelBlock::TLabelBlock(const TPageBlock& block, QWidget* parent)

@@ -40,23 +40,26 @@ private:
     std::vector<std::string> paragraphs_;
 };
 
-// A picture scaled to its box, drawn by its asset once when first painted and
-// cached; a plain frame with the picture's description while there is no asset.
+// A picture scaled to its box, drawn by its asset when first painted and kept while
+// its topic window stays open (the pictures of a topic are dropped when it closes);
+// a plain frame with the picture's description while there is no asset.
 class TPictureBlock : public QWidget {
     Q_OBJECT
 public:
     TPictureBlock(const TPageBlock& block, QWidget* parent);
     bool HasAsset() const;
     const std::string& PictureId() const { return block_.PictureId; }
-    // Whether the picture has been drawn into its cache (it is, on its first paint).
-    bool IsRendered() const { return !pixmap_.isNull(); }
+    // Whether the picture is drawn and kept (it is from its first paint until its
+    // topic window is hidden).
+    bool IsRendered() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QString CacheKey() const;
+
     const TPageBlock& block_;
-    QPixmap pixmap_;
 };
 
 // A caption with its look; the animated bars and cover boxes are labels whose

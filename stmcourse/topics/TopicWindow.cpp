@@ -3,10 +3,12 @@
 #include "stmcourse/topics/TopicContentStore.h"
 
 #include <QCloseEvent>
+#include <QHideEvent>
 #include <QFont>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -64,6 +66,17 @@ TTopicWindow::TTopicWindow(int topicNumber, QWidget* parent)
 void TTopicWindow::closeEvent(QCloseEvent* event) {
     FormClose();
     event->accept();
+}
+
+void TTopicWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (!event->spontaneous()) {
+        QTimer::singleShot(0, this, [this] {
+            if (isHidden()) {
+                destroy();
+            }
+        });
+    }
 }
 
 void TTopicWindow::FormClose() {
