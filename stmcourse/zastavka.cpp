@@ -102,6 +102,10 @@ void TFzastavka::Timer1Timer() {
     hide();
     shell::ShowWindow(Fmain);
     Timer1.stop();
+    // The splash is never shown again: its picture and its window buffers are given
+    // back before the main window is first painted.
+    Image1->clear();
+    destroy();
 }
 
 void TFzastavka::closeEvent(QCloseEvent* event) {

@@ -191,6 +191,8 @@ void ShellTest::handOver() {
     QCOMPARE(error.Title, shell::ApplicationTitle);
     QVERIFY(!Fzastavka->isVisible());
     QVERIFY(!Fzastavka->Timer1.isActive());
+    // Never shown again, the splash has given back its picture and window buffers.
+    QVERIFY(Fzastavka->windowHandle() == nullptr);
     QCOMPARE(Flow.Steps, (QStringList{"show:Fzastavka", "hide:Fzastavka", "show:Fmain"}));
     QCOMPARE(Fmain->PageControl1->currentIndex(), 0);
     // The start-up growth of the still empty explanation has ended at 25 pt.
@@ -676,12 +678,12 @@ void ShellTest::manualAndDialogs() {
     // course come down among the others, and stay on top again once the course is back.
     shell::NormalizeTopMosts();
     QVERIFY(!Fmain->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
-    QVERIFY(!Fzastavka->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(!FTest->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint)); // hidden
     QVERIFY(Fmain->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(Fmain->isVisible());
     shell::RestoreTopMosts();
     QVERIFY(Fmain->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
-    QVERIFY(Fzastavka->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(FTest->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
 
     const std::vector<std::pair<QAction*, QWidget*>> dialogs{{DataModule1->N5, FAbout},
                                                              {DataModule1->N4, FAvtor}};
