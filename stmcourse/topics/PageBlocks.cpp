@@ -279,20 +279,32 @@ void TLabelBlock::paintEvent(QPaintEvent*) {
     painter.drawText(area, flags, QString::fromStdString(block_.Caption));
 }
 
-TSurfaceBlock::TSurfaceBlock(const TPageBlock& block, QWidget* parent)
-    : QWidget(parent), surface_(block.Box.Width, block.Box.Height) {
-    surface_.fill(ToColor(kSkyBlue));
+TSurfaceBlock::TSurfaceBlock(const TPageBlock& block, QWidget* parent) : QWidget(parent) {
+    resize(block.Box.Width, block.Box.Height);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+const QPixmap& TSurfaceBlock::Surface() const {
+    if (surface_.isNull()) {
+        surface_ = QPixmap(size());
+        surface_.fill(ToColor(kSkyBlue));
+    }
+    return surface_;
+}
+
+QPixmap& TSurfaceBlock::Picture() {
+    Surface();
+    return surface_;
+}
+
 void TSurfaceBlock::Fill(const TRect& rect, TRgb colour) {
     const QRect area(QPoint(rect.Left, rect.Top), QPoint(rect.Right - 1, rect.Bottom - 1));
-    QPainter(&surface_).fillRect(area, ToColor(colour));
+    QPainter(&Picture()).fillRect(area, ToColor(colour));
     update(area);
 }
 
 void TSurfaceBlock::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawPixmap(event->rect(), surface_, event->rect());
+    painter.drawPixmap(event->rect(), Surface(), event->rect());
 }

@@ -79,17 +79,20 @@ private:
 };
 
 // An off-screen picture of the block's size shown in the page; starts in the page
-// colour. A fill repaints only the filled rectangle.
+// colour. A fill repaints only the filled rectangle. The picture is made when it is
+// first painted or filled, so that a topic not opened costs nothing.
 class TSurfaceBlock : public QWidget {
     Q_OBJECT
 public:
     TSurfaceBlock(const TPageBlock& block, QWidget* parent);
     void Fill(const TRect& rect, TRgb colour);
-    const QPixmap& Surface() const { return surface_; }
+    const QPixmap& Surface() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap surface_;
+    QPixmap& Picture();
+
+    mutable QPixmap surface_;
 };
