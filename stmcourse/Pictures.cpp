@@ -1,26 +1,29 @@
 #include "stmcourse/Pictures.h"
 
+#include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
 
 namespace shell {
 
 TPictureLabel::TPictureLabel(const QString& picture, QWidget* parent)
-    : QLabel(parent), Picture(picture) {
-    setScaledContents(true);
-}
+    : QLabel(parent), Picture(picture) {}
 
 void TPictureLabel::showEvent(QShowEvent* event) {
     if (!Loaded) {
-        QPixmap pixmap;
-        if (!QPixmapCache::find(Picture, &pixmap)) {
-            pixmap.load(Picture);
-            QPixmapCache::insert(Picture, pixmap);
+        if (!QPixmapCache::find(Picture, &Pixmap)) {
+            Pixmap.load(Picture);
+            QPixmapCache::insert(Picture, Pixmap);
         }
-        setPixmap(pixmap);
         Loaded = true;
     }
     QLabel::showEvent(event);
+}
+
+void TPictureLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(rect(), Pixmap);
 }
 
 } // namespace shell
