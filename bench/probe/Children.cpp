@@ -59,7 +59,8 @@ TChildReport RunChild(const std::string& program, const std::vector<std::string>
                       const std::string& directory, int timeoutSeconds) {
     TChildReport report;
     int out[2];
-    if (pipe(out) != 0) {
+    int err[2];
+    if (pipe(out) != 0 || pipe(err) != 0) {
         report.Error = std::strerror(errno);
         return report;
     }
@@ -72,8 +73,10 @@ TChildReport RunChild(const std::string& program, const std::vector<std::string>
     const pid_t pid = fork();
     if (pid == 0) {
         dup2(out[1], STDOUT_FILENO);
-        close(out[0]);
-        close(out[1]);
+        dup2(err[1], STDERR_FILENO);
+        for (const int fd : {out[0], out[1], err[0], err[1]}) {
+            close(fd);
+        }
         if (!directory.empty() && chdir(directory.c_str()) != 0) {
             _exit(126);
         }
@@ -81,20 +84,25 @@ TChildReport RunChild(const std::string& program, const std::vector<std::string>
         _exit(127);
     }
     close(out[1]);
+    close(err[1]);
     if (pid < 0) {
         close(out[0]);
+        close(err[0]);
         report.Error = std::strerror(errno);
         return report;
     }
     fcntl(out[0], F_SETFL, O_NONBLOCK);
+    fcntl(err[0], F_SETFL, O_NONBLOCK);
     std::string text;
+    std::string errors; // shown only when the program fails
     int status = 0;
     // The program's own end counts, not the end of its output: helper processes
     // of the web engine may hold the pipe open after it.
     for (;;) {
-        pollfd fd{out[0], POLLIN, 0};
-        poll(&fd, 1, 20);
+        pollfd fds[] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+        poll(fds, 2, 20);
         Drain(out[0], text);
+        Drain(err[0], errors);
         if (waitpid(pid, &status, WNOHANG) == pid) {
             break;
         }
@@ -106,14 +114,16 @@ TChildReport RunChild(const std::string& program, const std::vector<std::string>
         }
     }
     Drain(out[0], text);
+    Drain(err[0], errors);
     close(out[0]);
+    close(err[0]);
     Parse(text, start, report);
     if (report.Error.empty() && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
         report.Error = "status " + std::to_string(status);
     }
     report.Ok = report.Error.empty();
     if (!report.Ok) {
-        std::fprintf(stderr, "%s: %s\n", program.c_str(), report.Error.c_str());
+        std::fprintf(stderr, "%s: %s\n%s", program.c_str(), report.Error.c_str(), errors.c_str());
     }
     return report;
 }
@@ -171,8 +181,11 @@ std::string WindowManager() {
 void PrintRatio(const char* name, double baseline, double measured, const char* unit,
                 double goal) {
     const double ratio = baseline > 0 ? measured / baseline : 0;
-    std::printf("%-38s %9.1f %-2s %9.1f %-2s %7.2f x   goal <= %.1f x  %s\n", name, baseline, unit,
-                measured, unit, ratio, goal, ratio <= goal ? "met" : "NOT MET");
+    std::printf("%-38s %9.1f %-2s %9.1f %-2s %7.2f x", name, baseline, unit, measured, unit, ratio);
+    if (goal > 0) {
+        std::printf("   goal <= %.1f x  %s", goal, ratio <= goal ? "met" : "NOT MET");
+    }
+    std::printf("\n");
 }
 
 } // namespace bench

@@ -33,7 +33,8 @@ double Median(std::vector<double> values);
 // The window manager running on DISPLAY (its _NET_WM_NAME), or an empty text.
 std::string WindowManager();
 
-// "name   baseline   measured   ratio   goal": one line of a table.
+// "name   baseline   measured   ratio   goal": one line of a table (no goal when
+// `goal` is 0).
 void PrintRatio(const char* name, double baseline, double measured, const char* unit,
                 double goal);
 
