@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds one of the two programs and starts it from its run directory,
-# build/run/<program>/, where its content files lie beside it.
+# Builds the project for running (Release, into build-release/) and starts one of
+# the two programs from its run directory, build-release/run/<program>/, where its
+# content files lie beside it.
 #   ./run.sh stmcourse
 #   ./run.sh alarmcourse
 set -u
@@ -16,8 +17,9 @@ stmcourse | alarmcourse) ;;
 esac
 shift
 
+BUILD_DIR="${BUILD_DIR:-$RUN_BUILD_DIR}"
 install_packages || exit 1
-build_project || exit 1
+build_project "$BUILD_DIR" Release || exit 1
 
 run_dir="$BUILD_DIR/run/$program"
 if [ ! -x "$run_dir/$program" ]; then

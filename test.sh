@@ -3,8 +3,9 @@
 set -u
 source "$(dirname "$0")/scripts/common.sh"
 
+BUILD_DIR="${BUILD_DIR:-$TEST_BUILD_DIR}"
 install_packages || exit 1
-COURSE_WERROR="${COURSE_WERROR:-ON}" build_project || exit 1
+COURSE_WERROR="${COURSE_WERROR:-ON}" build_project "$BUILD_DIR" RelWithDebInfo || exit 1
 
 cd "$BUILD_DIR" || exit 1
 jobs="$(course_jobs)"

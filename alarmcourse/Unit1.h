@@ -10,8 +10,11 @@
 
 #include <QMainWindow>
 
+#include <array>
 #include <memory>
 
+class QAbstractButton;
+class QCheckBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -145,6 +148,7 @@ private:
     void AddRadioAnswers();
     void AddNumberAnswer();
     void AddCheckAnswers();
+    void MakeAnswerControls();
     quiz::TAnswerState ReadAnswerState() const;
     void WarnIfResultCannotBeSaved();
     void FinishTest();
@@ -156,6 +160,16 @@ private:
     QStackedWidget* Pages = nullptr;
     quiz::TQuizRun Quiz;
     bool BrowserStarted = false;
+    // The answer controls of the quiz page, made once and reused by every question:
+    // those of the shown question carry the names "Ans1", "Ans2", ..., the others are
+    // hidden and unnamed.
+    struct TAnswerControls {
+        std::array<QRadioButton*, quiz::kMaxAnswers> Radios{};
+        std::array<QCheckBox*, quiz::kMaxAnswers> Checks{};
+        QLineEdit* Number = nullptr;
+        int RadioLineHeight = 0; // of a one-line caption
+        int CheckLineHeight = 0;
+    } Answers;
 };
 
 extern TForm1* Form1;

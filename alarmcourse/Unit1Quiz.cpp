@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 using course::qtapp::GuardAction;
 using course::qtapp::ShowErrorBox;
@@ -36,22 +37,21 @@ QString OneLine(const std::string& text) {
     return Lines(text).simplified();
 }
 
-// Option k sits at top 70 + 30 k; an option whose text has a line break is as
-// high as its lines, and the options below it move down by the extra height.
-template <typename Control>
-Control* AddChoice(QWidget* panel, int option, const std::string& caption, int& extra) {
-    auto* control = new Control(Lines(caption), panel);
+// Gives a choice control the caption of option k and puts it at top 70 + 30 k. An
+// option whose text has a line break is as high as its lines, and the options below
+// it move down by the extra height (`extra`, against `lineHeight`, the height of a
+// one-line caption).
+void PlaceChoice(QAbstractButton* control, int option, const std::string& caption,
+                 int lineHeight, int& extra) {
+    control->setText(Lines(caption));
     control->setObjectName(AnswerName(option));
     control->setAccessibleName(OneLine(caption));
     const int height = control->sizeHint().height();
     control->setGeometry(8, 70 + 30 * option + extra, 500, height);
     if (control->text().contains(u'\n')) {
-        Control oneLine(QStringLiteral("X"));
-        oneLine.setFont(control->font());
-        extra += height - oneLine.sizeHint().height();
+        extra += height - lineHeight;
     }
     control->show();
-    return control;
 }
 
 quiz::TDateTime QuizDateTime(const QDateTime& now) {
@@ -63,7 +63,27 @@ quiz::TDateTime QuizDateTime(const QDateTime& now) {
 } // namespace
 
 QWidget* TForm1::AnswerControl(int option) const {
-    return findChild<QWidget*>(AnswerName(option));
+    return Panel8->findChild<QWidget*>(AnswerName(option), Qt::FindDirectChildrenOnly);
+}
+
+// Six radio buttons, six check boxes and a number field, hidden and unnamed until a
+// question takes them. Their clicks and changes are connected once; restoring a
+// recorded answer fires nothing (setChecked clicks nothing, and the field's signals
+// are blocked while its text is set).
+void TForm1::MakeAnswerControls() {
+    for (int k = 0; k < quiz::kMaxAnswers; ++k) {
+        Answers.Radios[k] = new QRadioButton(QStringLiteral("X"), Panel8);
+        Answers.Checks[k] = new QCheckBox(QStringLiteral("X"), Panel8);
+        Answers.Radios[k]->hide();
+        Answers.Checks[k]->hide();
+        connect(Answers.Radios[k], &QRadioButton::clicked, this, &TForm1::RadioButton1Click);
+        connect(Answers.Checks[k], &QCheckBox::clicked, this, &TForm1::RadioButton1Click);
+    }
+    Answers.RadioLineHeight = Answers.Radios[0]->sizeHint().height();
+    Answers.CheckLineHeight = Answers.Checks[0]->sizeHint().height();
+    Answers.Number = new QLineEdit(Panel8);
+    Answers.Number->hide();
+    connect(Answers.Number, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
 }
 
 void TForm1::ShowQuestion() {
@@ -72,11 +92,15 @@ void TForm1::ShowQuestion() {
     Label8->adjustSize();
     Label9->setText(Lines(question.QuestionText));
     Label9->adjustSize();
+    if (Answers.Number == nullptr)
+        MakeAnswerControls();
+    // The previous question's controls are put away for a later question.
     for (int option = 1;; ++option) {
         QWidget* control = AnswerControl(option);
         if (control == nullptr)
             break;
-        delete control;
+        control->hide();
+        control->setObjectName(QString());
     }
     Button3->setText(Skip);
     switch (question.Kind) {
@@ -92,43 +116,47 @@ void TForm1::ShowQuestion() {
     }
 }
 
-// In the three builders the click or change is connected only after the
-// recorded answer has been restored, so restoring fires nothing.
 void TForm1::AddRadioAnswers() {
     const quiz::TQuestion& question = Quiz.Current();
     int extra = 0;
-    for (int option = 1; option <= question.AnswerCount; ++option) {
-        auto* radio = AddChoice<QRadioButton>(Panel8, option, question.Answers[option - 1], extra);
-        if (question.GivenAnswers[0] == option) {
-            radio->setChecked(true);
+    for (int option = 1; option <= quiz::kMaxAnswers; ++option) {
+        QRadioButton* radio = Answers.Radios[option - 1];
+        const bool recorded = question.GivenAnswers[0] == option;
+        // The selected button of a group cannot be cleared while the group is exclusive.
+        radio->setAutoExclusive(false);
+        radio->setChecked(recorded && option <= question.AnswerCount);
+        radio->setAutoExclusive(true);
+        if (option > question.AnswerCount)
+            continue;
+        PlaceChoice(radio, option, question.Answers[option - 1], Answers.RadioLineHeight, extra);
+        if (recorded)
             Button3->setText(Next);
-        }
-        connect(radio, &QRadioButton::clicked, this, &TForm1::RadioButton1Click);
     }
 }
 
 void TForm1::AddNumberAnswer() {
     const quiz::TQuestion& question = Quiz.Current();
-    auto* edit = new QLineEdit(Panel8);
+    QLineEdit* edit = Answers.Number;
     edit->setObjectName(AnswerName(1));
     edit->setAccessibleName(OneLine(question.QuestionText)); // the field has no option text
-    edit->setText(QString::number(question.GivenAnswers[0]));
+    {
+        const QSignalBlocker quiet(edit);
+        edit->setText(QString::number(question.GivenAnswers[0]));
+    }
     Button3->setText(edit->text() == QStringLiteral("0") ? Skip : Next);
     edit->setGeometry(8, 90, 100, edit->sizeHint().height());
     edit->show();
-    connect(edit, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
 }
 
 void TForm1::AddCheckAnswers() {
     const quiz::TQuestion& question = Quiz.Current();
     int extra = 0;
     for (int option = 1; option <= question.AnswerCount; ++option) {
-        auto* box = AddChoice<QCheckBox>(Panel8, option, question.Answers[option - 1], extra);
-        if (question.GivenAnswers[option - 1] == 1) {
-            box->setChecked(true);
+        QCheckBox* box = Answers.Checks[option - 1];
+        PlaceChoice(box, option, question.Answers[option - 1], Answers.CheckLineHeight, extra);
+        box->setChecked(question.GivenAnswers[option - 1] == 1);
+        if (box->isChecked())
             Button3->setText(Next);
-        }
-        connect(box, &QCheckBox::clicked, this, &TForm1::RadioButton1Click);
     }
 }
 

@@ -1,9 +1,14 @@
 # Shared set-up for run.sh and test.sh: installs the missing Debian packages,
-# then configures and builds the project into build/.
+# then configures and builds the project.
 # Sourced, not executed.
 
 ROOT_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-BUILD_DIR="${BUILD_DIR:-$ROOT_DIR/build}"
+# Each script has a build folder of its own, so that neither makes the other build
+# everything again: test.sh builds with debug information (RelWithDebInfo) into
+# build/, run.sh builds what a teacher runs and copies (Release, a fraction of the
+# size) into build-release/. BUILD_DIR and BUILD_TYPE override them.
+TEST_BUILD_DIR="$ROOT_DIR/build"
+RUN_BUILD_DIR="$ROOT_DIR/build-release"
 
 missing_packages() {
     local pkg
@@ -51,16 +56,17 @@ course_jobs() {
     echo "${COURSE_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 }
 
-# COURSE_WERROR is passed on only when it is set: run.sh leaves the value the
-# build directory already has, so starting a program after ./test.sh does not
-# reconfigure and rebuild everything.
+# build_project FOLDER TYPE: configures and builds into FOLDER with the build type
+# TYPE (BUILD_TYPE wins when set). COURSE_WERROR is passed on only when it is set: a
+# build folder otherwise keeps the value it has.
 build_project() {
+    local folder="$1"
     local jobs
     jobs="$(course_jobs)"
-    local options=(-DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}")
+    local options=(-DCMAKE_BUILD_TYPE="${BUILD_TYPE:-$2}")
     if [ -n "${COURSE_WERROR:-}" ]; then
         options+=(-DCOURSE_WERROR="$COURSE_WERROR")
     fi
-    cmake -S "$ROOT_DIR" -B "$BUILD_DIR" -G Ninja "${options[@]}" || return 1
-    cmake --build "$BUILD_DIR" --parallel "$jobs" || return 1
+    cmake -S "$ROOT_DIR" -B "$folder" -G Ninja "${options[@]}" || return 1
+    cmake --build "$folder" --parallel "$jobs" || return 1
 }

@@ -25,6 +25,7 @@
 #include "stmcourse/topics/Razdel9.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QMenuBar>
 #include <QTimer>
 
@@ -82,6 +83,35 @@ void ConnectWindowSet() {
     });
 }
 
+// Runs the event loop, without user input, until the window has been painted for the
+// first time and the paint has gone to the window system. A window manager maps a new
+// window some time after it was shown, and the window is painted only then. Waits at
+// most a second, for a window system that never shows the window.
+void WaitForFirstPaint(QWidget* window) {
+    class TFirstPaint : public QObject {
+    public:
+        explicit TFirstPaint(QEventLoop& loop) : Loop(loop) {}
+
+    protected:
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) {
+                // The paint is handed to the window system once this event returns.
+                QTimer::singleShot(0, &Loop, &QEventLoop::quit);
+            }
+            return false;
+        }
+
+    private:
+        QEventLoop& Loop;
+    };
+    QEventLoop loop;
+    TFirstPaint watch(loop);
+    window->installEventFilter(&watch);
+    QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    window->removeEventFilter(&watch);
+}
+
 } // namespace
 
 TTopicWindow* TopicWindow(int topic) {
@@ -109,7 +139,7 @@ std::vector<QObject*> CreateWindowSet(const TStartupOptions& options) {
     Fzastavka->show();
     if (options.PaintSplashFirst) {
         // The splash stays on screen while the other fifteen objects are created.
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        WaitForFirstPaint(Fzastavka);
     }
     set.push_back(Fzastavka);
     Fmain = new TFmain;

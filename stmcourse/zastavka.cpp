@@ -14,6 +14,8 @@
 #include <QRegion>
 #include <QScreen>
 
+#include <algorithm>
+
 TFzastavka* Fzastavka = nullptr;
 
 namespace {
@@ -52,7 +54,11 @@ TSplashPicture LoadSplashPicture() {
 
 } // namespace
 
-TFzastavka::TFzastavka(int handOverMs, QWidget* parent) : QWidget(parent) {
+TFzastavka::TFzastavka(int handOverMs, TSplashClock clock, QWidget* parent)
+    : QWidget(parent), Clock(std::move(clock)), Delay(handOverMs) {
+    if (!Clock) {
+        Clock = [] { return std::chrono::steady_clock::now().time_since_epoch(); };
+    }
     setObjectName(QStringLiteral("Fzastavka"));
     setWindowTitle(QStringLiteral("zastavka"));
     setAutoFillBackground(true);
@@ -67,9 +73,13 @@ TFzastavka::TFzastavka(int handOverMs, QWidget* parent) : QWidget(parent) {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
     }
+    // A coarse timer may tick up to 5 % early; a precise one keeps to the millisecond,
+    // and the hand-over checks the time all the same.
+    Timer1.setTimerType(Qt::PreciseTimer);
     Timer1.setInterval(handOverMs);
     Timer1.setSingleShot(false);
     connect(&Timer1, &QTimer::timeout, this, &TFzastavka::Timer1Timer);
+    CreatedAt = Clock();
     Timer1.start();
 }
 
@@ -91,12 +101,22 @@ void TFzastavka::FormCreate() {
 }
 
 void TFzastavka::Timer1Timer() {
-    if (!isSignalConnected(QMetaMethod::fromSignal(&TFzastavka::mainWindowWanted))) {
-        return; // the window set is still being created
+    const auto left = Delay - (Clock() - CreatedAt);
+    if (left > std::chrono::nanoseconds::zero() ||
+        !isSignalConnected(QMetaMethod::fromSignal(&TFzastavka::mainWindowWanted))) {
+        // Too early, or the window set is still being created: the timer comes back
+        // for the rest of the delay (in the second case a millisecond later).
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(left);
+        Timer1.start(static_cast<int>(std::max<std::int64_t>(wait.count(), 1)));
+        return;
     }
     hide();
     emit mainWindowWanted();
     Timer1.stop();
+    // The splash is never shown again: its picture and its window buffers are given
+    // back before the main window is first painted.
+    Image1->clear();
+    destroy();
 }
 
 void TFzastavka::closeEvent(QCloseEvent* event) {

@@ -96,7 +96,7 @@ public:
     TReader(std::string_view input, const TRtfLimits& limits) : Input(input), Limits(limits) {}
 
     TRtfDocument Read() {
-        while (Pos < Input.size() && !Stopped) {
+        while (Pos < Input.size() && !Stopped && !DocumentClosed) {
             const char c = Input[Pos];
             if (c == '{') {
                 ++Pos;
@@ -143,11 +143,15 @@ private:
         if (State.Destination == TDestination::FontTable) {
             FinishFontEntry();
         }
-        if (Stack.size() == 1) {
+        const bool documentEnds = Stack.size() == 1;
+        if (documentEnds) {
             EndLastParagraph(); // with the properties of the document's group
         }
         State = Stack.back();
         Stack.pop_back();
+        if (documentEnds) {
+            DocumentClosed = true; // what follows the document's group is not part of it
+        }
     }
 
     bool Skipping() const { return Overflow > 0 || State.Destination == TDestination::Skip; }
@@ -431,6 +435,14 @@ private:
         if (IsSurrogate(ch)) {
             ch = course::kReplacementChar;
         }
+        // A character that would pass the text limit ends the reading before a run is
+        // opened for it, so that every run holds text.
+        std::string encoded;
+        course::AppendUtf8(encoded, ch);
+        if (TextBytes + encoded.size() > Limits.MaxTextBytes) {
+            Stop();
+            return;
+        }
         if (Paragraph.Runs.empty() || RunKey != State.Char) {
             TCharFormat format = ResolveFormat(State.Char);
             RunKey = State.Char;
@@ -441,14 +453,8 @@ private:
                 Paragraph.Runs.push_back({"", std::move(format)});
             }
         }
-        std::string& text = Paragraph.Runs.back().Text;
-        const std::size_t before = text.size();
-        course::AppendUtf8(text, ch);
-        TextBytes += text.size() - before;
-        if (TextBytes > Limits.MaxTextBytes) {
-            text.resize(before);
-            Stop();
-        }
+        Paragraph.Runs.back().Text += encoded;
+        TextBytes += encoded.size();
     }
 
     TCharFormat ResolveFormat(const TCharKey& key) const {
@@ -738,7 +744,8 @@ private:
     std::string_view Input;
     TRtfLimits Limits;
     std::size_t Pos = 0;
-    bool Stopped = false;
+    bool Stopped = false;        // a limit was reached
+    bool DocumentClosed = false; // the outermost group has closed
 
     TState State;
     std::vector<TState> Stack;

@@ -3,7 +3,8 @@
 // responsible for the RTF syntax (groups, control words, destinations) and the
 // text encodings (\ansicpg, \fcharset, \'hh, \uN with its \ucN fallback). It
 // never fails: any input, however broken, gives a document, and the limits
-// below bound the time and memory spent on it.
+// below bound the time and memory spent on it. Reading ends where the group
+// that opened the document closes; what follows it is not looked at.
 
 #include "alarmcourse/rtf/RtfDocument.h"
 

@@ -160,8 +160,9 @@ private slots:
         QVERIFY(firstBank != secondBank);
     }
 
-    // Every first visit shows nothing chosen and "Пропустить"; the controls sit
-    // where the screen puts them, named Ans1.. and found through the window.
+    // Every first visit shows nothing chosen and "Пропустить", also where the
+    // questions before it were answered; the controls sit where the screen puts
+    // them, named Ans1.. and found through the window.
     void firstVisits() {
         Identify();
         bool sawSix = false;
@@ -211,6 +212,7 @@ private slots:
                     QCOMPARE(Form->findChild<QWidget*>(QStringLiteral("Ans6"))->y(), 250);
                 }
             }
+            AnswerRight(question);
             if (p < 10) {
                 Form->Button3->click();
             }

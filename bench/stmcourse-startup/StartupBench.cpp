@@ -1,167 +1,143 @@
-// Start-up of stmcourse beside a minimal Qt Widgets program that shows one window.
-// Each is started as a child process several times; the figures are medians.
-//   exec -> painted: from starting the process to the first paint of its window
-//                    (stmcourse: the splash picture)
-//   exec -> created: until all sixteen objects of stmcourse exist
-//   peak memory:     the child's maximum resident set, before any topic is opened
-// It also times building the splash shape of the shipped 640 x 480 picture, beside
-// the obvious region built by uniting one rectangle per run.
-//   stmcourse_startup_bench [runs]       (default 7; uses DISPLAY if set, else offscreen)
+// Start-up and memory of stmcourse beside the bare 640 x 480 window (bare_window),
+// each started as a fresh process several times; the figures are medians, timed from
+// the moment the process was started:
+//   splash on screen:      the first paint of the splash after its window was mapped
+//   16 objects created:    the whole window set exists
+//   main window on screen: its first paint after the hand-over (which comes after
+//                          HandOverMs of this benchmark, not after ten seconds)
+//   memory at the main window: the peak resident memory when the main window is on
+//                          screen, against the bare window's once it is on screen
+//   memory after all pages: resident memory once every page of the nine topics has
+//                          been shown, against the main window's plus the pictures of
+//                          the topic that has the most (what the open topic may keep)
+// Run it with and without a window manager (bench/startup-benches.sh does both).
+//   stmcourse_startup_bench [runs]      (default 7; DISPLAY if set, else offscreen)
+//   stmcourse_startup_bench --hand-over [runs]
+//       the program's own ten-second hand-over, timed in parallel runs (default 10)
+// It also times building the splash shape of the shipped 640 x 480 picture.
 
+#include "bench/probe/Children.h"
+#include "bench/probe/Report.h"
 #include "common/qtapp/GuardedApplication.h"
+#include "stmcourse/Main.h"
 #include "stmcourse/SplashShape.h"
 #include "stmcourse/Startup.h"
-#include "stmcourse/shell/WindowPictures.h"
+#include "stmcourse/topics/PageBlocks.h"
+#include "stmcourse/topics/TopicWindow.h"
 #include "stmcourse/zastavka.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
-#include <QLabel>
 #include <QRegion>
+#include <QSet>
 #include <QTimer>
-
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <QWindow>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <future>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
-double MonotonicMs() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
-}
+constexpr int kBenchHandOverMs = 300;
 
-// Reports the first paint of a widget with the given object name on stdout.
-class TPaintWatch : public QObject {
-public:
-    explicit TPaintWatch(QString name) : Name(std::move(name)) {}
-    bool Seen = false;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!Seen && event->type() == QEvent::Paint && watched->objectName() == Name) {
-            Seen = true;
-            std::printf("painted %.3f\n", MonotonicMs());
-            std::fflush(stdout);
-        }
-        return false;
+// Runs the event loop until `done` holds or `limitMs` have passed.
+template <typename Done> void WaitFor(Done done, int limitMs = 5000) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!done() && waited.elapsed() < limitMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
-
-private:
-    QString Name;
-};
-
-int RunMinimal(int argc, char** argv) {
-    QApplication app(argc, argv);
-    TPaintWatch watch(QStringLiteral("window"));
-    app.installEventFilter(&watch);
-    QLabel window(QStringLiteral("Минимальная программа"));
-    window.setObjectName(QStringLiteral("window"));
-    window.resize(640, 480);
-    window.show();
-    QTimer::singleShot(300, &app, &QCoreApplication::quit);
-    return QApplication::exec();
 }
 
-int RunCourse(int argc, char** argv) {
+// Bytes of the pictures that the topic draws: each asset once per size, 4 bytes a pixel.
+double TopicPictureKb(const TTopicWindow* window) {
+    QSet<QString> drawn;
+    double bytes = 0;
+    for (const TPictureBlock* picture : window->findChildren<TPictureBlock*>()) {
+        const QString key = QStringLiteral("%1@%2x%3")
+                                .arg(QString::fromStdString(picture->PictureId()))
+                                .arg(picture->width())
+                                .arg(picture->height());
+        if (picture->HasAsset() && !drawn.contains(key)) {
+            drawn.insert(key);
+            bytes += 4.0 * picture->width() * picture->height();
+        }
+    }
+    return bytes / 1024;
+}
+
+// Opens every topic from the main window, shows each of its pages in turn until its
+// pictures are drawn, and closes it again. Reports the longest time a page took to be
+// shown and painted, and the pictures of the topic that has the most.
+void VisitAllPages() {
+    double slowestPageMs = 0;
+    double largestTopicKb = 0;
+    for (int topic = 1; topic <= 9; ++topic) {
+        TTopicWindow* window = TopicWindow(topic);
+        Fmain->TopicLabelMouseDown(topic);
+        WaitFor([&] { return window->windowHandle() && window->windowHandle()->isExposed(); });
+        for (int page = 0; page < window->PageControl1->PageCount(); ++page) {
+            const auto begin = std::chrono::steady_clock::now();
+            window->PageControl1->SetActivePage(page);
+            window->repaint();
+            slowestPageMs = std::max(
+                slowestPageMs, std::chrono::duration<double, std::milli>(
+                                   std::chrono::steady_clock::now() - begin)
+                                   .count());
+            const auto pictures = window->PageControl1->Page(page)->findChildren<TPictureBlock*>();
+            WaitFor([&] {
+                return std::all_of(pictures.begin(), pictures.end(), [](const TPictureBlock* p) {
+                    return !p->HasAsset() || p->IsRendered();
+                });
+            });
+        }
+        largestTopicKb = std::max(largestTopicKb, TopicPictureKb(window));
+        window->close();
+        WaitFor([] { return Fmain->isVisible(); });
+    }
+    WaitFor([] { return false; }, 300); // whatever is left to do after the last close
+    bench::ReportNumber("slowest-page-ms", slowestPageMs);
+    bench::ReportNumber("largest-topic-pictures", largestTopicKb);
+}
+
+int RunCourse(int argc, char** argv, int handOverMs, bool visitPages) {
     course::qtapp::TGuardedApplication app(argc, argv);
     if (!QDir::setCurrent(QStringLiteral(STM_RUN_DIR))) {
         std::fprintf(stderr, "no run directory %s\n", STM_RUN_DIR);
         return 1;
     }
-    TPaintWatch watch(QStringLiteral("Fzastavka"));
-    app.installEventFilter(&watch);
+    bench::AfterFirstPaint(QStringLiteral("Fzastavka"),
+                           [](double at) { bench::ReportTime("splash", at); });
+    bench::AfterFirstPaint(QStringLiteral("Fmain"), [visitPages](double at) {
+        bench::ReportTime("main", at);
+        bench::ReportMemory("main");
+        if (visitPages) {
+            VisitAllPages();
+            bench::ReportMemory("pages");
+        }
+        QCoreApplication::exit(0);
+    });
     PrepareApplication();
-    const std::vector<QObject*> set = CreateWindowSet();
-    std::printf("created %.3f %zu\n", MonotonicMs(), set.size());
-    int decoded = 0;
-    int pictures = 0;
-    for (QObject* object : set) {
-        for (auto* label : object->findChildren<QLabel*>()) {
-            if (auto* picture = dynamic_cast<shell::TPictureLabel*>(label)) {
-                ++pictures;
-                decoded += picture->PictureLoaded() ? 1 : 0;
-            }
+    const double creating = bench::MonotonicMs();
+    CreateWindowSet({.HandOverMs = handOverMs});
+    bench::ReportTime("created");
+    // The hand-over is timed from the start of the splash's creation to the main
+    // window shown, on the steady clock the program's timers use.
+    QObject::connect(&Fzastavka->Timer1, &QTimer::timeout, [creating] {
+        if (Fmain->isVisible()) {
+            bench::ReportNumber("hand-over-ms", bench::MonotonicMs() - creating);
         }
-    }
-    std::printf("pictures %d %d\n", decoded, pictures);
-    std::fflush(stdout);
-    QTimer::singleShot(300, &app, [] { QCoreApplication::exit(0); });
+    });
     return course::qtapp::TGuardedApplication::exec();
-}
-
-struct TChildRun {
-    double PaintedMs = -1;
-    double CreatedMs = -1;
-    long PeakKb = 0;
-    int Decoded = -1;
-    int Pictures = 0;
-};
-
-TChildRun RunChild(const char* self, const char* mode) {
-    int out[2];
-    if (pipe(out) != 0) {
-        std::perror("pipe");
-        std::exit(1);
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    char* args[] = {const_cast<char*>(self), const_cast<char*>(mode), nullptr};
-    pid_t pid = 0;
-    const double start = MonotonicMs();
-    if (posix_spawn(&pid, self, &actions, nullptr, args, environ) != 0) {
-        std::perror("posix_spawn");
-        std::exit(1);
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    std::string text;
-    char buffer[512];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) {
-        text.append(buffer, static_cast<std::size_t>(n));
-    }
-    close(out[0]);
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    TChildRun run;
-    run.PeakKb = usage.ru_maxrss;
-    double at = 0;
-    std::size_t count = 0;
-    for (const char* line = text.c_str(); *line != '\0';) {
-        if (std::sscanf(line, "painted %lf", &at) == 1) {
-            run.PaintedMs = at - start;
-        } else if (std::sscanf(line, "created %lf %zu", &at, &count) == 2) {
-            run.CreatedMs = at - start;
-        } else {
-            std::sscanf(line, "pictures %d %d", &run.Decoded, &run.Pictures);
-        }
-        const char* next = std::strchr(line, '\n');
-        line = next == nullptr ? line + std::strlen(line) : next + 1;
-    }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "%s run failed (status %d)\n", mode, status);
-    }
-    return run;
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
 }
 
 template <typename TFn> double MedianMs(int repeats, TFn&& fn) {
@@ -173,7 +149,7 @@ template <typename TFn> double MedianMs(int repeats, TFn&& fn) {
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin)
                 .count());
     }
-    return Median(times);
+    return bench::Median(times);
 }
 
 int RunShapeBench(int argc, char** argv) {
@@ -212,62 +188,113 @@ int RunShapeBench(int argc, char** argv) {
     return 0;
 }
 
+std::string Self() {
+    return bench::ProgramFolder() + "/stmcourse_startup_bench";
+}
+
+void PrintPlatform() {
+    const char* display = std::getenv("DISPLAY");
+    const std::string manager = bench::WindowManager();
+    std::printf("platform: %s, window manager: %s\n",
+                display != nullptr ? (std::string("X display ") + display).c_str() : "offscreen",
+                manager.empty() ? "none" : manager.c_str());
+}
+
+int RunHandOvers(int runs) {
+    std::printf("stmcourse hand-over with the program's %d ms delay, %d runs in parallel\n",
+                TFzastavka::HandOverMs, runs);
+    PrintPlatform();
+    std::vector<std::future<bench::TChildReport>> children;
+    for (int i = 0; i < runs; ++i) {
+        children.push_back(std::async(std::launch::async, [] {
+            return bench::RunChild(Self(), {"--course", std::to_string(TFzastavka::HandOverMs)});
+        }));
+    }
+    std::vector<double> times;
+    for (auto& child : children) {
+        const bench::TChildReport report = child.get();
+        if (report.Has("hand-over-ms")) {
+            times.push_back(report.Value("hand-over-ms"));
+        }
+    }
+    std::sort(times.begin(), times.end());
+    std::printf("from the splash's creation to the main window shown, ms:");
+    for (const double ms : times) {
+        std::printf(" %.1f", ms);
+    }
+    const auto early = std::count_if(times.begin(), times.end(),
+                                     [](double ms) { return ms < TFzastavka::HandOverMs; });
+    std::printf("\nearlier than %d ms: %ld of %zu (goal: none)\n", TFzastavka::HandOverMs,
+                static_cast<long>(early), times.size());
+    return 0;
+}
+
+int RunDriver(int runs) {
+    std::vector<bench::TChildReport> bare, course;
+    for (int i = 0; i < runs; ++i) {
+        bare.push_back(bench::RunChild(bench::ProgramFolder() + "/bare_window"));
+        course.push_back(
+            bench::RunChild(Self(), {"--course", std::to_string(kBenchHandOverMs), "--pages"}));
+    }
+    using bench::Median;
+    std::printf("stmcourse start-up, median of %d runs each, timed from process start\n", runs);
+    PrintPlatform();
+    std::printf("%-38s %12s %12s\n", "", "bare window", "stmcourse");
+    bench::PrintRatio("splash on screen", Median(bare, "painted"), Median(course, "splash"),
+                      "ms", 1.3);
+    std::printf("%-38s %12s %9.1f ms\n", "16 objects created", "", Median(course, "created"));
+    std::printf("%-38s %12s %9.1f ms   (hand-over after %d ms here)\n", "main window on screen",
+                "", Median(course, "main"), kBenchHandOverMs);
+    bench::PrintRatio("peak memory at the main window", Median(bare, "painted-peak") / 1024,
+                      Median(course, "main-peak") / 1024, "MB", 1.6);
+    const double mainMb = Median(course, "main-rss") / 1024;
+    const double picturesMb = Median(course, "largest-topic-pictures") / 1024;
+    const double pagesMb = Median(course, "pages-rss") / 1024;
+    std::printf("%-38s %12s %9.1f MB   main window %.1f MB + largest topic's pictures %.1f MB"
+                " = %.1f MB: %s\n",
+                "memory after all 66 pages", "", pagesMb, mainMb, picturesMb,
+                mainMb + picturesMb, pagesMb <= mainMb + picturesMb ? "met" : "NOT MET");
+    std::printf("%-38s %12s %9.1f ms\n", "slowest page shown and painted", "",
+                Median(course, "slowest-page-ms"));
+    const auto breakdown = [&](const char* what, const std::vector<bench::TChildReport>& runs,
+                               const std::string& name) {
+        std::printf("  %-36s own data %.1f MB, files %.1f MB, window buffers %.1f MB\n", what,
+                    Median(runs, name + "-anon") / 1024, Median(runs, name + "-file") / 1024,
+                    Median(runs, name + "-shmem") / 1024);
+    };
+    std::printf("resident memory by kind:\n");
+    breakdown("bare window on screen", bare, "painted");
+    breakdown("stmcourse at the main window", course, "main");
+    breakdown("stmcourse after all pages", course, "pages");
+    std::fflush(stdout);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc >= 2 && std::strcmp(argv[1], "--minimal") == 0) {
-        return RunMinimal(1, argv);
-    }
-    if (argc >= 2 && std::strcmp(argv[1], "--course") == 0) {
-        return RunCourse(1, argv);
+    if (argc >= 3 && std::strcmp(argv[1], "--course") == 0) {
+        const bool pages = argc >= 4 && std::strcmp(argv[3], "--pages") == 0;
+        return RunCourse(1, argv, std::atoi(argv[2]), pages);
     }
     if (argc >= 2 && std::strcmp(argv[1], "--shape") == 0) {
         return RunShapeBench(1, argv);
     }
-    const int runs = argc >= 2 ? std::max(1, std::atoi(argv[1])) : 7;
     if (std::getenv("DISPLAY") == nullptr) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
-    char self[4096] = {};
-    if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0) {
-        std::perror("readlink");
-        return 1;
+    if (argc >= 2 && std::strcmp(argv[1], "--hand-over") == 0) {
+        return RunHandOvers(argc >= 3 ? std::max(1, std::atoi(argv[2])) : 10);
     }
-    std::vector<double> minimalPaint, minimalPeak, coursePaint, courseCreated, coursePeak;
-    TChildRun last;
-    for (int i = 0; i < runs; ++i) {
-        const TChildRun minimal = RunChild(self, "--minimal");
-        const TChildRun course = RunChild(self, "--course");
-        minimalPaint.push_back(minimal.PaintedMs);
-        minimalPeak.push_back(static_cast<double>(minimal.PeakKb) / 1024.0);
-        coursePaint.push_back(course.PaintedMs);
-        courseCreated.push_back(course.CreatedMs);
-        coursePeak.push_back(static_cast<double>(course.PeakKb) / 1024.0);
-        last = course;
-    }
-    const double mp = Median(minimalPaint);
-    const double mm = Median(minimalPeak);
-    const double cp = Median(coursePaint);
-    const double cc = Median(courseCreated);
-    const double cm = Median(coursePeak);
-    const char* platform = std::getenv("DISPLAY") != nullptr ? "xcb" : "offscreen";
-    std::printf("stmcourse start-up, median of %d runs each, platform %s\n", runs, platform);
-    std::printf("%-30s %12s %12s %8s %8s\n", "", "minimal Qt", "stmcourse", "ratio", "goal");
-    std::printf("%-30s %9.1f ms %9.1f ms %8.2f %8s\n", "exec -> window painted", mp, cp, cp / mp,
-                "<= 2");
-    std::printf("%-30s %12s %9.1f ms %8.2f %8s\n", "exec -> 16 objects created", "", cc, cc / mp,
-                "<= 4");
-    std::printf("%-30s %9.1f MB %9.1f MB %8.2f %8s\n", "peak memory", mm, cm, cm / mm, "<= 2.5");
-    std::printf("window pictures decoded at start-up: %d of %d\n", last.Decoded, last.Pictures);
-    std::fflush(stdout);
-
-    // The splash shape, in a child of its own so that it does not touch the figures above.
+    const int status = RunDriver(argc >= 2 ? std::max(1, std::atoi(argv[1])) : 7);
+    // The splash shape, in a process of its own so that it does not touch the figures above.
+    const std::string self = Self();
     const pid_t pid = fork();
     if (pid == 0) {
-        execl(self, self, "--shape", nullptr);
+        execl(self.c_str(), self.c_str(), "--shape", nullptr);
         _exit(127);
     }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return 0;
+    int shape = 0;
+    waitpid(pid, &shape, 0);
+    return status != 0 || !WIFEXITED(shape) || WEXITSTATUS(shape) != 0 ? 1 : 0;
 }

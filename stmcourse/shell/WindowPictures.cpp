@@ -1,15 +1,13 @@
 #include "stmcourse/shell/WindowPictures.h"
 
 #include <QFile>
-#include <QPixmap>
+#include <QPainter>
 #include <QPixmapCache>
 
 namespace shell {
 
 TPictureLabel::TPictureLabel(const QString& picture, QWidget* parent)
-    : QLabel(parent), Picture(picture) {
-    setScaledContents(true);
-}
+    : QLabel(parent), Picture(picture) {}
 
 namespace {
 
@@ -31,15 +29,19 @@ QString PictureFor(const QString& picture, qreal devicePixelRatio) {
 void TPictureLabel::showEvent(QShowEvent* event) {
     if (!Loaded) {
         const QString path = PictureFor(Picture, devicePixelRatioF());
-        QPixmap pixmap;
-        if (!QPixmapCache::find(path, &pixmap)) {
-            pixmap.load(path); // an "@2x" name gives the pixmap its pixel ratio
-            QPixmapCache::insert(path, pixmap);
+        if (!QPixmapCache::find(path, &Pixmap)) {
+            Pixmap.load(path); // an "@2x" name gives the pixmap its pixel ratio
+            QPixmapCache::insert(path, Pixmap);
         }
-        setPixmap(pixmap);
         Loaded = true;
     }
     QLabel::showEvent(event);
+}
+
+void TPictureLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(rect(), Pixmap);
 }
 
 } // namespace shell

@@ -5,6 +5,7 @@
 // at start-up.
 
 #include <QLabel>
+#include <QPixmap>
 #include <QString>
 
 namespace shell {
@@ -20,17 +21,23 @@ inline const QString ExitPicture = QStringLiteral(":/art/menu_exit.png");
 inline const QString QuestionPicture = QStringLiteral(":/art/menu_question.png");
 inline const QString InfoPicture = QStringLiteral(":/art/menu_info.png");
 
-// A picture control stretched over its rectangle.
+// A picture control stretched over its rectangle. It is stretched as it is painted,
+// from the one decoded picture that all controls showing it share (a stretched copy
+// would keep megabytes for every control).
 class TPictureLabel : public QLabel {
 public:
     TPictureLabel(const QString& picture, QWidget* parent);
     bool PictureLoaded() const { return Loaded; }
+    // The decoded picture, shared with every control that shows it.
+    const QPixmap& Shown() const { return Pixmap; }
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QString Picture;
+    QPixmap Pixmap;
     bool Loaded = false;
 };
 

@@ -39,8 +39,8 @@ private slots:
         banner.resize(1020, 71);
         banner.show();
         QVERIFY(QTest::qWaitForWindowExposed(&banner));
-        QCOMPARE(banner.pixmap().size(), QSize(2040, 142));
-        QCOMPARE(banner.pixmap().devicePixelRatio(), 2.0);
+        QCOMPARE(banner.Shown().size(), QSize(2040, 142));
+        QCOMPARE(banner.Shown().devicePixelRatio(), 2.0);
     }
 
     // Enlarged by 1.5 or 2, the splash keeps the key colour out of its outline: every

@@ -15,6 +15,7 @@
 #include "stmcourse/shell/Boxes.h"
 #include "stmcourse/shell/Sound.h"
 #include "stmcourse/shell/StayOnTop.h"
+#include "stmcourse/shell/WorkArea.h"
 #include "stmcourse/topics/TopicWindow.h"
 #include "tests/support/RecordBuilder.h"
 
@@ -35,6 +36,8 @@
 #include <QTest>
 #include <QWindow>
 
+#include <optional>
+
 namespace {
 
 constexpr int TestHandOverMs = 150;
@@ -44,10 +47,15 @@ class TFlowLog : public QObject {
 public:
     QStringList Steps;
     void Sound() { Steps << QStringLiteral("sound"); }
+    // Whether the splash had been painted when the main window came to exist.
+    std::optional<bool> SplashPaintedBeforeMain;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const auto type = event->type();
+        if (type == QEvent::Paint && watched == Fzastavka && !SplashPaintedBeforeMain) {
+            SplashPaintedBeforeMain = Fmain == nullptr;
+        }
         if ((type == QEvent::Show || type == QEvent::Hide) && !event->spontaneous()) {
             auto* widget = qobject_cast<QWidget*>(watched);
             if (widget != nullptr && widget->isWindow() && !widget->objectName().isEmpty() &&
@@ -93,6 +101,7 @@ public:
 private slots:
     void initTestCase();
     void handOver();
+    void handOverWaitsForTheWholeDelay();
     void topicLabels_data();
     void topicLabels();
     void entryFilters_data();
@@ -157,6 +166,7 @@ void ShellTest::initTestCase() {
     expected.insert(expected.end(), {FAvtor, FAbout, FTest, FZadachi});
     QVERIFY(Created == expected);
     QVERIFY(Fzastavka->isVisible());
+    QCOMPARE(Flow.SplashPaintedBeforeMain, std::optional(true));
     QCOMPARE(Fzastavka->size(), QSize(640, 480));
     QVERIFY(Fzastavka->mask().isEmpty());
     for (QObject* object : Created) {
@@ -184,12 +194,60 @@ void ShellTest::handOver() {
     QCOMPARE(error.Title, shell::ApplicationTitle);
     QVERIFY(!Fzastavka->isVisible());
     QVERIFY(!Fzastavka->Timer1.isActive());
+    // Never shown again, the splash has given back its picture and window buffers.
+    QVERIFY(Fzastavka->windowHandle() == nullptr);
     QCOMPARE(Flow.Steps, (QStringList{"show:Fzastavka", "hide:Fzastavka", "show:Fmain"}));
     QCOMPARE(Fmain->PageControl1->currentIndex(), 0);
     // The start-up growth of the still empty explanation has ended at 25 pt.
     QTRY_COMPARE(Fmain->Label11Points(), 25);
     QVERIFY(!Fmain->Timer1.isActive());
     QVERIFY(Fmain->Label11->text().isEmpty());
+}
+
+void ShellTest::handOverWaitsForTheWholeDelay() {
+    // A second splash on a clock the test moves. A tick that comes before the ten seconds
+    // are up (a timer may tick early) only sets the timer for the rest; so does one while
+    // the window set is still being created (the hand-over not yet wired), and the next
+    // tick then hands over at once.
+    using namespace std::chrono_literals;
+    std::chrono::nanoseconds now = 77s;
+    TFzastavka splash(TFzastavka::HandOverMs, [&now] { return now; });
+    QMetaObject::Connection handOver;
+    const auto wire = [&](bool wired) {
+        if (wired && !handOver) {
+            handOver = QObject::connect(&splash, &TFzastavka::mainWindowWanted, Fmain,
+                                        [] { shell::ShowWindow(Fmain); });
+        } else if (!wired && handOver) {
+            QObject::disconnect(handOver);
+            handOver = {};
+        }
+    };
+    splash.show();
+    Fmain->hide();
+    ResetFlow();
+    const struct {
+        std::chrono::nanoseconds Elapsed;
+        bool WindowSetWired;
+        int NextTickMs;
+    } earlyTicks[] = {{9500ms, true, 500}, {9999ms + 999us, true, 1}, {12s, false, 1}};
+    for (const auto& tick : earlyTicks) {
+        now = 77s + tick.Elapsed;
+        wire(tick.WindowSetWired);
+        splash.Timer1Timer();
+        QVERIFY(splash.isVisible());
+        QVERIFY(!Fmain->isVisible());
+        QVERIFY(splash.Timer1.isActive());
+        QCOMPARE(splash.Timer1.interval(), tick.NextTickMs);
+    }
+    QVERIFY(Flow.Steps.isEmpty());
+    now = 77s + 12s + 1ms;
+    wire(true);
+    splash.Timer1Timer();
+    QVERIFY(!splash.isVisible());
+    QVERIFY(Fmain->isVisible());
+    QVERIFY(!splash.Timer1.isActive());
+    QCOMPARE(Flow.Steps, (QStringList{"hide:Fzastavka", "show:Fmain"}));
+    QCOMPARE(Fzastavka->Timer1.timerType(), Qt::PreciseTimer);
 }
 
 void ShellTest::topicLabels_data() {
@@ -634,12 +692,12 @@ void ShellTest::manualAndDialogs() {
     // course come down among the others, and stay on top again once the course is back.
     shell::NormalizeTopMosts();
     QVERIFY(!Fmain->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
-    QVERIFY(!Fzastavka->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(!FTest->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint)); // hidden
     QVERIFY(Fmain->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(Fmain->isVisible());
     shell::RestoreTopMosts();
     QVERIFY(Fmain->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
-    QVERIFY(Fzastavka->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(FTest->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
 
     const std::vector<std::pair<QAction*, QWidget*>> dialogs{{DataModule1->N5, FAbout},
                                                              {DataModule1->N4, FAvtor}};

@@ -7,7 +7,12 @@
 #include <QHash>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QTextLayout>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 using namespace topics;
 
@@ -61,10 +66,57 @@ int LayOutParagraphs(const std::vector<std::string>& paragraphs, const QFont& fo
     return top;
 }
 
-// Pictures drawn so far, by asset and size, so that a banner shown at the same
-// size on several pages is drawn once.
-QHash<QString, QPixmap>& PictureCache() {
-    static QHash<QString, QPixmap> cache;
+// The pictures of the open topic window, by asset and size, so that a banner shown at
+// the same size on several pages is drawn once. A topic keeps its pictures only while
+// it is open: they are dropped when its window is hidden (a minimised window keeps
+// them), or when another window draws its pictures.
+class TPictureCache : public QObject {
+public:
+    const QPixmap* Find(const QWidget* window, const QString& key) const {
+        const auto it = Pictures.constFind(key);
+        return window == Owner && it != Pictures.cend() ? &*it : nullptr;
+    }
+
+    const QPixmap& Insert(QWidget* window, const QString& key, QPixmap picture) {
+        if (window != Owner) {
+            Clear();
+            Owner = window;
+            Owner->installEventFilter(this);
+        }
+        return *Pictures.insert(key, std::move(picture));
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == Owner && event->type() == QEvent::Hide && !event->spontaneous()) {
+            Clear();
+        }
+        return false;
+    }
+
+private:
+    void Clear() {
+        if (Owner != nullptr) {
+            Owner->removeEventFilter(this);
+        }
+        Owner = nullptr;
+        if (Pictures.isEmpty()) {
+            return;
+        }
+        Pictures.clear();
+#ifdef __GLIBC__
+        // The allocator keeps memory freed in the middle of its heap; the pictures of a
+        // topic are several megabytes, given back to the system here.
+        malloc_trim(0);
+#endif
+    }
+
+    QPointer<QWidget> Owner;
+    QHash<QString, QPixmap> Pictures;
+};
+
+TPictureCache& PictureCache() {
+    static TPictureCache cache;
     return cache;
 }
 
@@ -150,42 +202,46 @@ bool TPictureBlock::HasAsset() const {
     return pictures::FindPicture(block_.PictureId) != nullptr;
 }
 
+bool TPictureBlock::IsRendered() const {
+    return PictureCache().Find(window(), CacheKey()) != nullptr;
+}
+
+// One drawing per picture, size and screen pixel ratio.
+QString TPictureBlock::CacheKey() const {
+    return QStringLiteral("%1@%2x%3@%4")
+        .arg(QString::fromStdString(block_.PictureId))
+        .arg(width())
+        .arg(height())
+        .arg(devicePixelRatioF());
+}
+
 void TPictureBlock::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (!pixmap_.isNull() && pixmap_.devicePixelRatio() != devicePixelRatioF()) {
-        pixmap_ = QPixmap(); // moved to a screen of another pixel ratio
+    const pictures::TPictureAsset* asset = pictures::FindPicture(block_.PictureId);
+    if (asset == nullptr) {
+        painter.setPen(QColor(0, 0, 0));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        QFont font(QStringLiteral("Arial"));
+        font.setPixelSize(14);
+        painter.setFont(font);
+        painter.drawText(rect().adjusted(6, 4, -6, -4), Qt::AlignCenter | Qt::TextWordWrap,
+                         QString::fromStdString(block_.Subject));
+        return;
     }
-    if (pixmap_.isNull()) {
-        const pictures::TPictureAsset* asset = pictures::FindPicture(block_.PictureId);
-        if (asset == nullptr) {
-            painter.setPen(QColor(0, 0, 0));
-            painter.drawRect(rect().adjusted(0, 0, -1, -1));
-            QFont font(QStringLiteral("Arial"));
-            font.setPixelSize(14);
-            painter.setFont(font);
-            painter.drawText(rect().adjusted(6, 4, -6, -4), Qt::AlignCenter | Qt::TextWordWrap,
-                             QString::fromStdString(block_.Subject));
-            return;
-        }
-        const QString key = QStringLiteral("%1@%2x%3@%4")
-                                .arg(QString::fromStdString(block_.PictureId))
-                                .arg(width())
-                                .arg(height())
-                                .arg(devicePixelRatioF());
-        QPixmap& cached = PictureCache()[key];
-        if (cached.isNull()) {
-            // Drawn at the screen's pixel ratio, so that a high-resolution screen shows
-            // the picture sharp.
-            cached = QPixmap::fromImage(diagram::RenderAt(
-                size(), devicePixelRatioF(), ToColor(kSkyBlue), [&](QPainter& picture) {
-                    picture.setRenderHint(QPainter::Antialiasing);
-                    picture.setRenderHint(QPainter::TextAntialiasing);
-                    asset->Draw(picture, size());
-                }));
-        }
-        pixmap_ = cached;
+    const QString key = CacheKey();
+    const QPixmap* cached = PictureCache().Find(window(), key);
+    if (cached == nullptr) {
+        // Drawn at the screen's pixel ratio, so that a high-resolution screen shows the
+        // picture sharp.
+        QPixmap drawn = QPixmap::fromImage(diagram::RenderAt(
+            size(), devicePixelRatioF(), ToColor(kSkyBlue), [&](QPainter& picture) {
+                picture.setRenderHint(QPainter::Antialiasing);
+                picture.setRenderHint(QPainter::TextAntialiasing);
+                asset->Draw(picture, size());
+            }));
+        cached = &PictureCache().Insert(window(), key, std::move(drawn));
     }
-    painter.drawPixmap(0, 0, pixmap_);
+    painter.drawPixmap(0, 0, *cached);
 }
 
 TLabelBlock::TLabelBlock(const TPageBlock& block, QWidget* parent)
@@ -229,20 +285,32 @@ void TLabelBlock::paintEvent(QPaintEvent*) {
     painter.drawText(area, flags, QString::fromStdString(block_.Caption));
 }
 
-TSurfaceBlock::TSurfaceBlock(const TPageBlock& block, QWidget* parent)
-    : QWidget(parent), surface_(block.Box.Width, block.Box.Height) {
-    surface_.fill(ToColor(kSkyBlue));
+TSurfaceBlock::TSurfaceBlock(const TPageBlock& block, QWidget* parent) : QWidget(parent) {
+    resize(block.Box.Width, block.Box.Height);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+const QPixmap& TSurfaceBlock::Surface() const {
+    if (surface_.isNull()) {
+        surface_ = QPixmap(size());
+        surface_.fill(ToColor(kSkyBlue));
+    }
+    return surface_;
+}
+
+QPixmap& TSurfaceBlock::Picture() {
+    Surface();
+    return surface_;
+}
+
 void TSurfaceBlock::Fill(const TRect& rect, TRgb colour) {
     const QRect area(QPoint(rect.Left, rect.Top), QPoint(rect.Right - 1, rect.Bottom - 1));
-    QPainter(&surface_).fillRect(area, ToColor(colour));
+    QPainter(&Picture()).fillRect(area, ToColor(colour));
     update(area);
 }
 
 void TSurfaceBlock::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawPixmap(event->rect(), surface_, event->rect());
+    painter.drawPixmap(event->rect(), Surface(), event->rect());
 }

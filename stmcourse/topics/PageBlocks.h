@@ -40,22 +40,26 @@ private:
     std::vector<std::string> paragraphs_;
 };
 
-// A picture scaled to its box, drawn by its asset once when first painted and
-// cached; a plain frame with the picture's description while there is no asset.
+// A picture scaled to its box, drawn by its asset when first painted and kept while
+// its topic window stays open (the pictures of a topic are dropped when it closes);
+// a plain frame with the picture's description while there is no asset.
 class TPictureBlock : public QWidget {
     Q_OBJECT
 public:
     TPictureBlock(const topics::TPageBlock& block, QWidget* parent);
     bool HasAsset() const;
-    // Whether the picture has been drawn into its cache (it is, on its first paint).
-    bool IsRendered() const { return !pixmap_.isNull(); }
+    const std::string& PictureId() const { return block_.PictureId; }
+    // Whether the picture is drawn and kept (it is from its first paint until its
+    // topic window is hidden).
+    bool IsRendered() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QString CacheKey() const;
+
     const topics::TPageBlock& block_;
-    QPixmap pixmap_;
 };
 
 // A caption with its look; the animated bars and cover boxes are labels whose
@@ -75,17 +79,20 @@ private:
 };
 
 // An off-screen picture of the block's size shown in the page; starts in the page
-// colour. A fill repaints only the filled rectangle.
+// colour. A fill repaints only the filled rectangle. The picture is made when it is
+// first painted or filled, so that a topic not opened costs nothing.
 class TSurfaceBlock : public QWidget {
     Q_OBJECT
 public:
     TSurfaceBlock(const topics::TPageBlock& block, QWidget* parent);
     void Fill(const topics::TRect& rect, topics::TRgb colour);
-    const QPixmap& Surface() const { return surface_; }
+    const QPixmap& Surface() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap surface_;
+    QPixmap& Picture();
+
+    mutable QPixmap surface_;
 };

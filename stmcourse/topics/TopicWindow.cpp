@@ -6,12 +6,14 @@
 #include "stmcourse/topics/TopicContentStore.h"
 
 #include <QCloseEvent>
+#include <QHideEvent>
 #include <QFont>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace topics;
@@ -97,6 +99,17 @@ void TTopicWindow::MovePage(int step) {
 void TTopicWindow::closeEvent(QCloseEvent* event) {
     FormClose();
     event->accept();
+}
+
+void TTopicWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (!event->spontaneous()) {
+        QTimer::singleShot(0, this, [this] {
+            if (isHidden()) {
+                destroy();
+            }
+        });
+    }
 }
 
 void TTopicWindow::FormClose() {

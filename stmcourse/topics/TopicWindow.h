@@ -37,6 +37,9 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // A closed window gives its window buffers back to the window system (several
+    // megabytes); the window and all it shows stay, and showing it makes new buffers.
+    void hideEvent(QHideEvent* event) override;
     // Closing: the main window is shown again, the topic's own timers stop
     // (StopOnClose), page 1 is selected (notifying the pages), and the window hides.
     virtual void FormClose();

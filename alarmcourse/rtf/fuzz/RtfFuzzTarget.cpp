@@ -1,5 +1,6 @@
 // Fuzz target of the RTF reader: any input must be read to the end without a
-// crash, and the document must hold valid UTF-8 within the reader's limits.
+// crash, and the document must hold valid UTF-8 in runs that are never empty,
+// within the reader's limits.
 
 #include "alarmcourse/rtf/RtfReader.h"
 #include "common/cp1251/Utf8.h"
@@ -33,12 +34,10 @@ std::size_t CheckParagraph(const rtf::TParagraph& paragraph) {
     return bytes;
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const rtf::TRtfLimits limits;
-    const rtf::TRtfDocument document =
-        rtf::ReadRtf(std::string_view(reinterpret_cast<const char*>(data), size), limits);
+// Every input is read twice: with the shipped limits, and with limits so small that
+// short inputs reach each of them (the shipped text limit takes an 8 MiB input).
+void CheckDocument(std::string_view input, const rtf::TRtfLimits& limits) {
+    const rtf::TRtfDocument document = rtf::ReadRtf(input, limits);
     std::size_t bytes = 0;
     for (const rtf::TBlock& block : document.Blocks) {
         if (const auto* paragraph = std::get_if<rtf::TParagraph>(&block)) {
@@ -59,5 +58,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Check(bytes <= limits.MaxTextBytes);
     Check(document.Blocks.size() <= limits.MaxItems + 1);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    CheckDocument(input, rtf::TRtfLimits{});
+    CheckDocument(input, rtf::TRtfLimits{
+                             .MaxGroupDepth = 3, .MaxTextBytes = 24, .MaxItems = 12, .MaxTableEntries = 2});
     return 0;
 }

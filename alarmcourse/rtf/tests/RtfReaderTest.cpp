@@ -239,7 +239,10 @@ INSTANTIATE_TEST_SUITE_P(
     Inputs, RtfBroken,
     testing::Values(
         TBrokenCase{"Empty", "", ""}, TBrokenCase{"MissingClosingBraces", R"({\rtf1 {\b A)", "A\n"},
-        TBrokenCase{"ExtraClosingBraces", R"(}}}{\rtf1 A}}}B)", "A\nB\n"},
+        TBrokenCase{"ExtraClosingBraces", R"(}}}{\rtf1 A}}}B)", "A\n"},
+        TBrokenCase{"NothingAfterTheDocumentGroup", R"({\rtf1 A\par}{\rtf1 B}C\par D)", "A\n"},
+        TBrokenCase{"RowWithoutRowEndAtTheDocumentEnd", R"({\rtf1 \trowd\cellx9\intbl A\cell})",
+                    "A\t\n"},
         TBrokenCase{"TrailingBackslash", R"({\rtf1 A\)", "A\n"},
         TBrokenCase{"TruncatedHexAtEnd", R"({\rtf1 A\')", "A\n"},
         TBrokenCase{"TruncatedHexOneDigit", R"({\rtf1 A\'4)", "A4\n"},
@@ -253,7 +256,8 @@ INSTANTIATE_TEST_SUITE_P(
         TBrokenCase{"HugeIndents", R"({\rtf1 \li-99999999999\sb99999999999 A})", "A\n"},
         TBrokenCase{"HugeFontAndColourIndex", R"({\rtf1 \f99999999999\cf99999999999 A})", "A\n"},
         TBrokenCase{"DeepNesting",
-                    std::string(100'000, '{') + "A" + std::string(100'000, '}') + "B", "B\n", true},
+                    "{" + std::string(100'000, '{') + "A" + std::string(100'000, '}') + "B}",
+                    "B\n", true},
         TBrokenCase{"ModerateNestingKeepsText", std::string(150, '{') + "A", "A\n"},
         TBrokenCase{"CellWithoutTable", R"({\rtf1 \cell\cell\row\row A})", "\t\t\nA\n"},
         TBrokenCase{"ControlCharactersDropped",
@@ -269,6 +273,23 @@ TEST(RtfLimits, TextLimitStopsReading) {
     const TRtfDocument document = ReadRtf("{\\rtf1 " + std::string(1000, 'x') + "}", limits);
     EXPECT_TRUE(document.Truncated);
     EXPECT_EQ(document.PlainText(), std::string(100, 'x') + "\n");
+}
+
+// A character in a new format that would pass the limit: reading stops before a run
+// is opened for it, so no run is left empty (at the shipped 8 MiB limit as at a small one).
+TEST(RtfLimits, TextLimitLeavesNoEmptyRun) {
+    for (const std::size_t limit : {std::size_t{16}, TRtfLimits{}.MaxTextBytes}) {
+        for (const std::size_t room : {0, 1}) {
+            TRtfLimits limits;
+            limits.MaxTextBytes = limit;
+            const std::string rtf = "{\\rtf1 " + std::string(limit - room, 'x') + "\\b \\u1040?}";
+            const TRtfDocument document = ReadRtf(rtf, limits);
+            EXPECT_TRUE(document.Truncated) << limit << " " << room;
+            const auto& runs = ParagraphAt(document, 0).Runs;
+            ASSERT_EQ(runs.size(), 1u) << limit << " " << room;
+            EXPECT_EQ(runs[0].Text.size(), limit - room);
+        }
+    }
 }
 
 TEST(RtfLimits, ItemLimitBoundsParagraphsRunsAndCells) {
@@ -301,7 +322,8 @@ TEST(RtfLimits, FontTableLimit) {
         rtf += "{\\f" + std::to_string(i) + " F" + std::to_string(i) + ";}";
     }
     rtf += "}\\f5 a\\f50 b}";
-    const auto& runs = ParagraphAt(ReadRtf(rtf, limits), 0).Runs;
+    const TRtfDocument document = ReadRtf(rtf, limits);
+    const auto& runs = ParagraphAt(document, 0).Runs;
     ASSERT_EQ(runs.size(), 2u);
     EXPECT_EQ(runs[0].Format.FontName, "F5");
     EXPECT_EQ(runs[1].Format.FontName, "");

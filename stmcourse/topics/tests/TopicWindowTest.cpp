@@ -123,6 +123,7 @@ private slots:
     void topic4BoxesShrinkAndRestart();
     void topic5InterleavingRunsOneTimerAtATime();
     void picturesAreDrawnWhenTheirPageIsFirstShown();
+    void onlyTheOpenTopicKeepsItsPictures();
     void aTickRepaintsOnlyTheMovingBar();
 };
 
@@ -525,6 +526,33 @@ void TopicWindowTest::picturesAreDrawnWhenTheirPageIsFirstShown() {
     QTest::qWait(20);
     picture->grab();
     QCOMPARE(picture->IsRendered(), picture->HasAsset());
+}
+
+void TopicWindowTest::onlyTheOpenTopicKeepsItsPictures() {
+    TTema2 window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* banner = window.Block<TPictureBlock>(QStringLiteral("Image1"));
+    auto* picture = window.Block<TPictureBlock>(QStringLiteral("Image2"));
+    QVERIFY(banner && picture && banner->HasAsset() && picture->HasAsset());
+    QTRY_VERIFY(banner->IsRendered());
+    ClickTab(window, 2);
+    QTRY_VERIFY(picture->IsRendered());
+    ClickTab(window, 3);
+    QTest::qWait(20);
+    QVERIFY(banner->IsRendered() && picture->IsRendered()); // kept while the topic is open
+    const QImage before = window.grab().toImage();
+
+    window.close();
+    QVERIFY(!banner->IsRendered() && !picture->IsRendered());
+    QTest::qWait(20); // the closed window gives its buffers back
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(banner->IsRendered());
+    QVERIFY(!picture->IsRendered());
+    ClickTab(window, 3);
+    QTest::qWait(20);
+    QCOMPARE(window.grab().toImage(), before); // drawn again, the same
 }
 
 void TopicWindowTest::aTickRepaintsOnlyTheMovingBar() {

@@ -1,0 +1,83 @@
+#include "bench/probe/Report.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <time.h>
+
+namespace bench {
+
+namespace {
+
+long StatusKb(const char* field) {
+    std::ifstream status("/proc/self/status");
+    const std::string prefix = std::string(field) + ":";
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind(prefix, 0) == 0) {
+            return std::stol(line.substr(prefix.size()));
+        }
+    }
+    return 0;
+}
+
+class TFirstPaint : public QObject {
+public:
+    TFirstPaint(QString name, std::function<void(double)> then)
+        : Name(std::move(name)), Then(std::move(then)) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (Then && event->type() == QEvent::Paint && watched->isWidgetType() &&
+            watched->objectName() == Name) {
+            const double at = MonotonicMs();
+            QTimer::singleShot(0, qApp, [then = std::exchange(Then, nullptr), at] { then(at); });
+            qApp->removeEventFilter(this);
+        }
+        return false;
+    }
+
+private:
+    QString Name;
+    std::function<void(double)> Then;
+};
+
+} // namespace
+
+double MonotonicMs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+void ReportTime(const char* name, double at) {
+    std::printf("t %s %.3f\n", name, at);
+    std::fflush(stdout);
+}
+
+void ReportNumber(const char* name, double value) {
+    std::printf("n %s %.3f\n", name, value);
+    std::fflush(stdout);
+}
+
+void ReportMemory(const char* name) {
+    std::printf("m %s-rss %ld\nm %s-peak %ld\n", name, StatusKb("VmRSS"), name, StatusKb("VmHWM"));
+    std::printf("m %s-anon %ld\nm %s-file %ld\nm %s-shmem %ld\n", name, StatusKb("RssAnon"), name,
+                StatusKb("RssFile"), name, StatusKb("RssShmem"));
+    std::fflush(stdout);
+}
+
+long ResidentKb() {
+    return StatusKb("VmRSS");
+}
+
+void AfterFirstPaint(const QString& objectName, std::function<void(double)> then) {
+    new TFirstPaint(objectName, std::move(then)); // lives as long as the application
+}
+
+} // namespace bench

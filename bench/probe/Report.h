@@ -1,0 +1,36 @@
+#pragma once
+// What a program started by a benchmark reports: one line per figure on stdout,
+//   t NAME MS    a moment, in ms of the machine's monotonic clock (the same in
+//                every process, so the benchmark turns it into ms since it started
+//                the process)
+//   m NAME KB    memory in kB
+//   n NAME VALUE any other number
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace bench {
+
+// CLOCK_MONOTONIC in ms.
+double MonotonicMs();
+
+void ReportTime(const char* name, double at = MonotonicMs());
+void ReportNumber(const char* name, double value);
+// NAME-rss: the resident memory now; NAME-peak: the largest resident memory so far;
+// NAME-anon, NAME-file, NAME-shmem: the resident memory now of the process's own data,
+// of mapped files (libraries, fonts) and of memory shared with the window system
+// (window buffers).
+void ReportMemory(const char* name);
+// The resident memory of this process now, in kB.
+long ResidentKb();
+
+// Calls `then` with the time of the first paint of the widget named `objectName`
+// (which may not exist yet), on the next turn of the event loop: the paint has
+// then been handed to the window system. On X11 a window is painted only once it
+// is mapped and exposed, so this is the moment it appears on screen.
+void AfterFirstPaint(const QString& objectName, std::function<void(double at)> then);
+
+} // namespace bench
