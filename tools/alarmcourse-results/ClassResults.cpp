@@ -1,12 +1,11 @@
 #include "tools/alarmcourse-results/ClassResults.h"
 
 #include "common/cp1251/Utf8.h"
+#include "common/files/FileReader.h"
 #include "common/syserr/SystemReason.h"
-#include "tools/stmcourse-dat/DatCompile.h"
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <map>
 #include <system_error>
 #include <tuple>
@@ -83,12 +82,9 @@ bool IsTxt(const fs::path& path) {
 
 TFileOutcome ReadOne(const fs::path& path) {
     TFileOutcome outcome{Shown(path), std::nullopt, {}};
-    errno = 0;
-    const auto bytes = stmdat::ReadWholeFile(path);
+    const auto bytes = course::files::ReadWholeFile(path);
     if (!bytes) {
-        const int error = errno;
-        outcome.Reason = "файл не читается" +
-                         (error != 0 ? ": " + course::SystemReasonText(error) : std::string());
+        outcome.Reason = "файл не читается: " + bytes.Error().Reason;
         return outcome;
     }
     TResultRead read = ReadResultFile(bytes.Value(), PathUtf8(path.filename()));

@@ -2,7 +2,7 @@
 
 #include "tools/alarmcourse-results/ClassResults.h"
 #include "tools/alarmcourse-results/ResultsFormat.h"
-#include "tools/stmcourse-dat/DatCompile.h"
+#include "common/files/FileWriter.h"
 
 #include <optional>
 
@@ -95,8 +95,8 @@ int RunResultsTool(const std::string& program, const std::vector<std::string>& a
         out << FormatCsv(results);
         err << FormatSkipped(results);
     } else if (options->HtmlFile) {
-        const stm::TStatus written =
-            stmdat::WriteFileAtomically(Utf8Path(*options->HtmlFile), FormatHtml(results, groups));
+        const auto written =
+            course::files::ReplaceFile(Utf8Path(*options->HtmlFile), FormatHtml(results, groups));
         if (!written) {
             err << program << ": страница не записана: " << written.ErrorMessage() << "\n";
             return kNotWritten;
