@@ -39,7 +39,7 @@ std::string TAssessmentFile::CorrectOption(int v, int q) const {
 namespace {
 
 // The run time's texts for a failed open or read.
-TEngineError FileError(const course::files::TFileError& error) {
+course::TError FileError(const course::files::TFileError& error) {
     if (error.Problem == course::files::TFileProblem::fpNotRegular) {
         return {"File access denied"};
     }
@@ -58,20 +58,21 @@ TEngineError FileError(const course::files::TFileError& error) {
 
 } // namespace
 
-TResult<TAssessmentFile> ReadAssessmentRecord(const std::filesystem::path& file, int variants) {
+course::TResult<TAssessmentFile> ReadAssessmentRecord(const std::filesystem::path& file,
+                                                      int variants) {
     const std::size_t size = RecordSize(variants);
     auto image = course::files::ReadFileStart(file, size);
     if (!image) {
         return FileError(image.Error());
     }
     if (image.Value().size() < size) {
-        return TEngineError{"Read beyond end of file"};
+        return course::TError{"Read beyond end of file"};
     }
     return TAssessmentFile(variants, std::move(image).Value());
 }
 
-TResult<TAssessmentFile> LoadAssessmentFile(TAssessmentKind kind,
-                                            const std::filesystem::path& directory) {
+course::TResult<TAssessmentFile> LoadAssessmentFile(TAssessmentKind kind,
+                                                    const std::filesystem::path& directory) {
     const TAssessmentKindParams& params = AssessmentKindParams(kind);
     return ReadAssessmentRecord(directory / params.FileName, params.VariantCount);
 }

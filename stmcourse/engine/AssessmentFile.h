@@ -3,8 +3,8 @@
 // start of a run and never written back. Slot texts come out as UTF-8; each is exactly
 // the slot's length-byte count of Windows-1251 bytes, nothing trimmed.
 
+#include "common/result/Result.h"
 #include "stmcourse/engine/AssessmentKind.h"
-#include "stmcourse/engine/Result.h"
 
 #include <filesystem>
 #include <string>
@@ -39,10 +39,11 @@ private:
 // empty directory is the current one. Fails with "File not found", "Read beyond end
 // of file", "File access denied" (also for a folder, a pipe or a device under the
 // file's name, which is never waited for) or "I/O error N".
-TResult<TAssessmentFile> LoadAssessmentFile(TAssessmentKind kind,
-                                            const std::filesystem::path& directory = {});
+course::TResult<TAssessmentFile> LoadAssessmentFile(TAssessmentKind kind,
+                                                    const std::filesystem::path& directory = {});
 
 // The same for any file read with the layout of `variants` variants.
-TResult<TAssessmentFile> ReadAssessmentRecord(const std::filesystem::path& file, int variants);
+course::TResult<TAssessmentFile> ReadAssessmentRecord(const std::filesystem::path& file,
+                                                      int variants);
 
 } // namespace stm

@@ -18,7 +18,7 @@ TAnswerMode AnswerModeOf(std::string_view answerKind) {
     return TAnswerMode::amUnchanged;
 }
 
-TResult<int> ParseInteger(std::string_view text) {
+course::TResult<int> ParseInteger(std::string_view text) {
     std::string_view digits = text;
     bool negative = false;
     if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) {
@@ -39,7 +39,7 @@ TResult<int> ParseInteger(std::string_view text) {
         value = -value;
     }
     if (!ok || value < INT_MIN || value > INT_MAX) {
-        return TEngineError{"'" + std::string(text) + "' is not a valid integer value"};
+        return course::TError{"'" + std::string(text) + "' is not a valid integer value"};
     }
     return static_cast<int>(value);
 }
@@ -47,21 +47,21 @@ TResult<int> ParseInteger(std::string_view text) {
 TAssessmentRun::TAssessmentRun(TAssessmentKind kind, std::filesystem::path directory)
     : Kind_(kind), Directory_(std::move(directory)) {}
 
-TStatus TAssessmentRun::StartRun(const TCandidate& candidate) {
+course::TStatus TAssessmentRun::StartRun(const TCandidate& candidate) {
     Valid_ = false;
-    TResult<TAssessmentFile> loaded = LoadAssessmentFile(Kind_, Directory_);
+    course::TResult<TAssessmentFile> loaded = LoadAssessmentFile(Kind_, Directory_);
     if (!loaded) {
-        return TStatus::Failure(loaded.ErrorMessage());
+        return course::TStatus::Failure(loaded.ErrorMessage());
     }
-    const TResult<int> variant = ParseInteger(candidate.VariantText);
+    const course::TResult<int> variant = ParseInteger(candidate.VariantText);
     if (!variant) {
-        return TStatus::Failure(variant.ErrorMessage());
+        return course::TStatus::Failure(variant.ErrorMessage());
     }
     const int variants = loaded.Value().VariantCount();
     if (variant.Value() < 1 || variant.Value() > variants) {
-        return TStatus::Failure("Варианта " + std::to_string(variant.Value()) +
-                                " нет: номер варианта должен быть от 1 до " +
-                                std::to_string(variants));
+        return course::TStatus::Failure("Варианта " + std::to_string(variant.Value()) +
+                                        " нет: номер варианта должен быть от 1 до " +
+                                        std::to_string(variants));
     }
     Image_ = std::move(loaded).Value();
     Variant_ = variant.Value();
@@ -71,7 +71,7 @@ TStatus TAssessmentRun::StartRun(const TCandidate& candidate) {
     CandidateText_ = "Фамилия : " + candidate.Surname + "; Группа : " + candidate.Group;
     VariantText_ = "Номер варианта : " + std::to_string(Variant_);
     Valid_ = true;
-    return TStatus::Success();
+    return course::TStatus::Success();
 }
 
 std::optional<TItemView> TAssessmentRun::CurrentItemView() const {
@@ -139,7 +139,7 @@ std::optional<TRunResults> TAssessmentRun::ResultTexts() const {
                            std::to_string(Current_ - Tally_ - 1) + tail};
 }
 
-TStatus TAssessmentRun::RestartRun(const TCandidate& candidate) {
+course::TStatus TAssessmentRun::RestartRun(const TCandidate& candidate) {
     Tally_ = 0;
     return StartRun(candidate);
 }

@@ -3,10 +3,10 @@
 // it loads the kind's data file at every start, presents the items in order, judges
 // each answer once and counts the correct ones, then yields the result lines.
 
+#include "common/result/Result.h"
 #include "stmcourse/engine/AssessmentFile.h"
 #include "stmcourse/engine/AssessmentKind.h"
 #include "stmcourse/engine/Candidate.h"
-#include "stmcourse/engine/Result.h"
 
 #include <filesystem>
 #include <optional>
@@ -53,7 +53,7 @@ struct TRunResults {
 // A variant text as an integer: an optional sign followed by one or more decimal
 // digits, nothing else (no blanks, no hexadecimal), within the range of int.
 // Fails with "'TEXT' is not a valid integer value".
-TResult<int> ParseInteger(std::string_view text);
+course::TResult<int> ParseInteger(std::string_view text);
 
 class TAssessmentRun {
 public:
@@ -63,7 +63,7 @@ public:
     // Loads the data file and begins at item 1. A failed start (the file cannot be
     // loaded, the variant is no integer or no variant of the file) changes nothing
     // but leaves no valid run: nothing is judged or shown until a start succeeds.
-    TStatus StartRun(const TCandidate& candidate);
+    course::TStatus StartRun(const TCandidate& candidate);
 
     // The item on screen; nothing when there is no valid run or the run has ended.
     std::optional<TItemView> CurrentItemView() const;
@@ -75,7 +75,7 @@ public:
     // The result lines once the run has ended; nothing before that.
     std::optional<TRunResults> ResultTexts() const;
 
-    TStatus RestartRun(const TCandidate& candidate);
+    course::TStatus RestartRun(const TCandidate& candidate);
     void FinishRun();
 
     TAssessmentKind AssessmentKind() const { return Kind_; }

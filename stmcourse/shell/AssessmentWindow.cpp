@@ -153,7 +153,7 @@ void TAssessmentWindow::CreateResultsPanel() {
 
 void TAssessmentWindow::FormShow() {
     Panel1->hide();
-    const stm::TStatus started = AssessmentRun.StartRun(Candidate);
+    const course::TStatus started = AssessmentRun.StartRun(Candidate);
     if (!started) {
         // The box comes up once the window is on screen, over it.
         QTimer::singleShot(0, this, [message = Text(started.ErrorMessage())] {
@@ -280,7 +280,7 @@ void TAssessmentWindow::ShowResults() {
 
 void TAssessmentWindow::BitBtn2Click() {
     Panel1->hide();
-    const stm::TStatus started = AssessmentRun.RestartRun(Candidate);
+    const course::TStatus started = AssessmentRun.RestartRun(Candidate);
     if (!started) {
         shell::ShowApplicationError(Text(started.ErrorMessage()));
         return;

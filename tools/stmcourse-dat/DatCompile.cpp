@@ -32,8 +32,8 @@ std::string PutSlot(std::string& record, std::size_t offset, std::string_view ut
 
 } // namespace
 
-stm::TResult<std::string> CompileRecord(const TAssessmentSource& source,
-                                        std::string_view sourceName) {
+course::TResult<std::string> CompileRecord(const TAssessmentSource& source,
+                                           std::string_view sourceName) {
     const int V = source.Variants;
     std::string record(stm::RecordSize(V), '\0');
     for (int v = 1; v <= V; ++v) {
@@ -53,8 +53,8 @@ stm::TResult<std::string> CompileRecord(const TAssessmentSource& source,
                     if (item.Line > 0) {
                         place += ":" + std::to_string(item.Line);
                     }
-                    return stm::TEngineError{place + ": " + ItemName(v, q) + ", " + field + ": " +
-                                             error};
+                    return course::TError{place + ": " + ItemName(v, q) + ", " + field + ": " +
+                                          error};
                 }
             }
         }
@@ -79,24 +79,24 @@ std::string FileReason(const course::files::TFileError& error) {
 
 } // namespace
 
-stm::TStatus WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
+course::TStatus WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
     const auto written = course::files::ReplaceFile(file, bytes);
     if (!written) {
         const std::filesystem::path directory =
             file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
-        return stm::TStatus::Failure("cannot create a file in " + directory.string() + ": " +
-                                     FileReason(written.Error()));
+        return course::TStatus::Failure("cannot create a file in " + directory.string() + ": " +
+                                        FileReason(written.Error()));
     }
-    return stm::TStatus::Success();
+    return course::TStatus::Success();
 }
 
-stm::TResult<std::string> ReadWholeFile(const std::filesystem::path& file) {
+course::TResult<std::string> ReadWholeFile(const std::filesystem::path& file) {
     auto text = course::files::ReadWholeFile(file);
     if (!text) {
         if (text.Error().SystemError == EISDIR) {
-            return stm::TEngineError{file.string() + " is a folder, not a file"};
+            return course::TError{file.string() + " is a folder, not a file"};
         }
-        return stm::TEngineError{"cannot read " + file.string() + ": " + FileReason(text.Error())};
+        return course::TError{"cannot read " + file.string() + ": " + FileReason(text.Error())};
     }
     return std::move(text).Value();
 }

@@ -2,7 +2,7 @@
 // Compiling an assessment source into the exact binary record, and writing files so
 // that a failed write never leaves a partial output behind.
 
-#include "stmcourse/engine/Result.h"
+#include "common/result/Result.h"
 #include "tools/stmcourse-dat/DatSource.h"
 
 #include <filesystem>
@@ -13,15 +13,15 @@ namespace stmdat {
 
 // The V*71*256 bytes of the record, with empty slots in the leading block. Refuses a
 // text over 255 bytes or with a character Windows-1251 cannot hold, naming the place.
-stm::TResult<std::string> CompileRecord(const TAssessmentSource& source,
-                                        std::string_view sourceName);
+course::TResult<std::string> CompileRecord(const TAssessmentSource& source,
+                                           std::string_view sourceName);
 
 // Writes bytes to a temporary file beside `file`, flushed to the disk, and renames it
 // into place, replacing what `file` held.
-stm::TStatus WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
+course::TStatus WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 
 // The whole content of a file (a regular file of at most 16 MiB, never waited for), or
 // an error naming it.
-stm::TResult<std::string> ReadWholeFile(const std::filesystem::path& file);
+course::TResult<std::string> ReadWholeFile(const std::filesystem::path& file);
 
 } // namespace stmdat

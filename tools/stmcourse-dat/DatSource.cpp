@@ -108,18 +108,18 @@ int HexDigit(char c) {
 }
 
 // The text of a quoted value given without its quotes.
-stm::TResult<std::string> Unquote(std::string_view body) {
+course::TResult<std::string> Unquote(std::string_view body) {
     std::string out;
     for (std::size_t i = 0; i < body.size(); ++i) {
         if (body[i] == '"') {
-            return stm::TEngineError{"a quote inside a quoted value must be written \\\""};
+            return course::TError{"a quote inside a quoted value must be written \\\""};
         }
         if (body[i] != '\\') {
             out += body[i];
             continue;
         }
         if (++i == body.size()) {
-            return stm::TEngineError{"a quoted value ends with a lone backslash"};
+            return course::TError{"a quoted value ends with a lone backslash"};
         }
         switch (body[i]) {
         case '"':
@@ -142,7 +142,7 @@ stm::TResult<std::string> Unquote(std::string_view body) {
             for (int d = 0; d < 4; ++d) {
                 const int digit = i + 1 < body.size() ? HexDigit(body[++i]) : -1;
                 if (digit < 0) {
-                    return stm::TEngineError{"\\u must be followed by four hexadecimal digits"};
+                    return course::TError{"\\u must be followed by four hexadecimal digits"};
                 }
                 ch = ch * 16 + static_cast<char32_t>(digit);
             }
@@ -150,19 +150,19 @@ stm::TResult<std::string> Unquote(std::string_view body) {
             break;
         }
         default:
-            return stm::TEngineError{std::string("unknown escape \\") + body[i]};
+            return course::TError{std::string("unknown escape \\") + body[i]};
         }
     }
     return out;
 }
 
-stm::TResult<std::string> ParseValue(std::string_view raw) {
+course::TResult<std::string> ParseValue(std::string_view raw) {
     const std::string_view value = Trim(raw);
     if (value.empty() || value.front() != '"') {
         return std::string(value);
     }
     if (value.size() < 2 || value.back() != '"') {
-        return stm::TEngineError{"a quoted value must end with \" on the same line"};
+        return course::TError{"a quoted value must end with \" on the same line"};
     }
     return Unquote(value.substr(1, value.size() - 2));
 }
@@ -199,8 +199,8 @@ std::string ItemName(int v, int q) {
     return "variant " + std::to_string(v) + ", item " + std::to_string(q);
 }
 
-stm::TResult<TAssessmentSource> ParseSource(std::string_view text, int variants,
-                                            std::string_view sourceName) {
+course::TResult<TAssessmentSource> ParseSource(std::string_view text, int variants,
+                                               std::string_view sourceName) {
     TAssessmentSource source;
     source.Variants = variants;
     source.Items.resize(static_cast<std::size_t>(variants * kItems));
@@ -212,12 +212,12 @@ stm::TResult<TAssessmentSource> ParseSource(std::string_view text, int variants,
         text.remove_prefix(3);
     }
     if (std::string problem = CheckSourceEncoding(text, sourceName); !problem.empty()) {
-        return stm::TEngineError{problem};
+        return course::TError{problem};
     }
     int lineNumber = 0;
     const auto fail = [&](const std::string& what) {
-        return stm::TEngineError{std::string(sourceName) + ":" + std::to_string(lineNumber) + ": " +
-                                 what};
+        return course::TError{std::string(sourceName) + ":" + std::to_string(lineNumber) + ": " +
+                              what};
     };
     while (!text.empty()) {
         const std::string_view line = TakeLine(text);
@@ -286,10 +286,9 @@ stm::TResult<TAssessmentSource> ParseSource(std::string_view text, int variants,
         }
     }
     if (missingCount > 0) {
-        return stm::TEngineError{std::string(sourceName) + ": " + std::to_string(missingCount) +
-                                 " of " + std::to_string(variants * kItems) +
-                                 " items are missing: " + missing +
-                                 (missingCount > 5 ? ", ..." : "")};
+        return course::TError{std::string(sourceName) + ": " + std::to_string(missingCount) +
+                              " of " + std::to_string(variants * kItems) +
+                              " items are missing: " + missing + (missingCount > 5 ? ", ..." : "")};
     }
     return source;
 }

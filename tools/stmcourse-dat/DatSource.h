@@ -3,8 +3,8 @@
 // ("item V.Q" and then "key: value" lines). Parsing checks the structure; the texts
 // themselves are checked when they are compiled into Windows-1251 slots.
 
+#include "common/result/Result.h"
 #include "stmcourse/engine/AssessmentFile.h"
-#include "stmcourse/engine/Result.h"
 
 #include <array>
 #include <string>
@@ -34,8 +34,8 @@ struct TAssessmentSource {
 };
 
 // Every item 1.1 .. V.10 must appear exactly once. Errors read "NAME:LINE: what".
-stm::TResult<TAssessmentSource> ParseSource(std::string_view text, int variants,
-                                            std::string_view sourceName);
+course::TResult<TAssessmentSource> ParseSource(std::string_view text, int variants,
+                                               std::string_view sourceName);
 
 // The source that compiles back to the same texts; header lines become comments.
 std::string FormatSource(const TAssessmentSource& source, std::string_view header);

@@ -145,28 +145,27 @@ public:
         Source.Items.resize(static_cast<std::size_t>(variants * kItems));
     }
 
-    stm::TResult<TAssessmentSource> Parse(std::string_view text) {
+    course::TResult<TAssessmentSource> Parse(std::string_view text) {
         for (const TBlock& block : Blocks(text)) {
             const std::string error = block.Lines.front().Text.substr(0, 10) == "$CATEGORY:"
                                           ? Category(block)
                                           : Question(block);
             if (!error.empty()) {
-                return stm::TEngineError{error};
+                return course::TError{error};
             }
         }
         for (int v = 1; v <= Variants; ++v) {
             const int count = Counts[static_cast<std::size_t>(v - 1)];
             if (count == 0) {
-                return stm::TEngineError{std::string(SourceName) + ": variant " +
-                                         std::to_string(v) +
-                                         " has no items (no $CATEGORY: line "
-                                         "ending in \"Вариант " +
-                                         std::to_string(v) + "\")"};
+                return course::TError{std::string(SourceName) + ": variant " + std::to_string(v) +
+                                      " has no items (no $CATEGORY: line "
+                                      "ending in \"Вариант " +
+                                      std::to_string(v) + "\")"};
             }
             if (count < kItems) {
-                return stm::TEngineError{At(CategoryLines[static_cast<std::size_t>(v - 1)]) +
-                                         "variant " + std::to_string(v) + " has " +
-                                         std::to_string(count) + " of 10 items"};
+                return course::TError{At(CategoryLines[static_cast<std::size_t>(v - 1)]) +
+                                      "variant " + std::to_string(v) + " has " +
+                                      std::to_string(count) + " of 10 items"};
             }
         }
         return std::move(Source);
@@ -413,13 +412,13 @@ bool IsGiftFileName(std::string_view name) {
     return suffix == ".gift";
 }
 
-stm::TResult<TAssessmentSource> ParseGiftSource(std::string_view text, int variants,
-                                                std::string_view sourceName) {
+course::TResult<TAssessmentSource> ParseGiftSource(std::string_view text, int variants,
+                                                   std::string_view sourceName) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF") {
         text.remove_prefix(3);
     }
     if (std::string problem = CheckSourceEncoding(text, sourceName); !problem.empty()) {
-        return stm::TEngineError{problem};
+        return course::TError{problem};
     }
     return TGiftParser(variants, sourceName).Parse(text);
 }

@@ -6,7 +6,7 @@
 // place), {=text} kind 1. What an item cannot hold (more options, several right
 // answers, numbers, weights, feedback, other question types) is an error.
 
-#include "stmcourse/engine/Result.h"
+#include "common/result/Result.h"
 #include "tools/stmcourse-dat/DatSource.h"
 
 #include <string_view>
@@ -17,7 +17,7 @@ namespace stmdat {
 bool IsGiftFileName(std::string_view name);
 
 // Errors read "NAME:LINE: what".
-stm::TResult<TAssessmentSource> ParseGiftSource(std::string_view text, int variants,
-                                                std::string_view sourceName);
+course::TResult<TAssessmentSource> ParseGiftSource(std::string_view text, int variants,
+                                                   std::string_view sourceName);
 
 } // namespace stmdat

@@ -99,26 +99,26 @@ bool IsDataFileName(const std::string& name) {
                                name.compare(name.size() - 4, 4, ".DAT") == 0);
 }
 
-stm::TResult<stmdat::TAssessmentSource> ReadSourceFile(const std::string& name, int variants) {
+course::TResult<stmdat::TAssessmentSource> ReadSourceFile(const std::string& name, int variants) {
     auto text = stmdat::ReadWholeFile(name);
     if (!text) {
-        return stm::TEngineError{text.ErrorMessage()};
+        return course::TError{text.ErrorMessage()};
     }
     return stmdat::IsGiftFileName(name) ? stmdat::ParseGiftSource(text.Value(), variants, name)
                                         : stmdat::ParseSource(text.Value(), variants, name);
 }
 
-stm::TResult<stmdat::TAssessmentSource> ReadDataFile(const std::string& name, int variants) {
+course::TResult<stmdat::TAssessmentSource> ReadDataFile(const std::string& name, int variants) {
     auto file = stm::ReadAssessmentRecord(name, variants);
     if (!file) {
-        return stm::TEngineError{name + ": " + file.ErrorMessage()};
+        return course::TError{name + ": " + file.ErrorMessage()};
     }
     return stmdat::SourceFromFile(file.Value());
 }
 
 // A data file when the name ends in .dat, else a source.
-stm::TResult<stmdat::TAssessmentSource> ReadDataFileOrSource(const std::string& name,
-                                                             int variants) {
+course::TResult<stmdat::TAssessmentSource> ReadDataFileOrSource(const std::string& name,
+                                                                int variants) {
     return IsDataFileName(name) ? ReadDataFile(name, variants) : ReadSourceFile(name, variants);
 }
 
@@ -131,7 +131,7 @@ int Compile(const TCommandLine& line, int variants) {
     if (!record) {
         return Fail(record.ErrorMessage());
     }
-    const stm::TStatus written = stmdat::WriteFileAtomically(line.Files[1], record.Value());
+    const course::TStatus written = stmdat::WriteFileAtomically(line.Files[1], record.Value());
     if (!written) {
         return Fail(written.ErrorMessage());
     }
@@ -193,7 +193,7 @@ int Export(const TCommandLine& line, stm::TAssessmentKind kind, int variants) {
         std::cerr << "stmcourse-dat: " << name << ": warning: " << note << "\n";
     }
     if (line.Files.size() == 2) {
-        const stm::TStatus written = stmdat::WriteFileAtomically(line.Files[1], text.Text);
+        const course::TStatus written = stmdat::WriteFileAtomically(line.Files[1], text.Text);
         return written ? 0 : Fail(written.ErrorMessage());
     }
     std::cout << text.Text;

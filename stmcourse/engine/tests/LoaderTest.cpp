@@ -54,7 +54,7 @@ TEST(Loader, FileSizesAndNames) {
         if (c.FileName != nullptr) {
             dir.Write(c.FileName, c.Bytes);
         }
-        const TResult<TAssessmentFile> loaded = LoadAssessmentFile(c.Kind, dir.Path());
+        const course::TResult<TAssessmentFile> loaded = LoadAssessmentFile(c.Kind, dir.Path());
         if (c.Error == nullptr) {
             ASSERT_TRUE(loaded.Ok()) << loaded.ErrorMessage();
             EXPECT_EQ(loaded.Value().Image().size(),

@@ -167,7 +167,7 @@ TEST_F(RunTest, RestartReadsTheFileAgain) {
     EXPECT_EQ(Run.CandidateLine(), "Фамилия : Петров; Группа : ТС32");
 
     std::filesystem::remove(Dir.Path() / "zadachi.dat");
-    const TStatus restart = Run.RestartRun(kStudent);
+    const course::TStatus restart = Run.RestartRun(kStudent);
     ASSERT_FALSE(restart.Ok());
     EXPECT_EQ(restart.ErrorMessage(), "File not found");
     EXPECT_FALSE(Run.HasValidRun());
@@ -244,7 +244,7 @@ TEST_F(RunTest, VariantThatAddressesNoSlotIsRefused) {
         SCOPED_TRACE(c.Variant);
         ASSERT_TRUE(Run.StartRun(kStudent).Ok());
         Run.SubmitAnswer(RightAnswer(1));
-        const TStatus started = Run.StartRun(TCandidate{"Сидоров", "ТС33", c.Variant});
+        const course::TStatus started = Run.StartRun(TCandidate{"Сидоров", "ТС33", c.Variant});
         if (c.Error == nullptr) {
             EXPECT_TRUE(started.Ok()) << started.ErrorMessage();
             EXPECT_EQ(Run.CurrentNumber(), 1);
