@@ -34,9 +34,18 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& tex
     return shell::MakeButton(parent, name, text, place, shell::TimesFont(pixels), color);
 }
 
+// A choice answers a click anywhere on its whole width, not only on its mark and caption.
+class TChoiceButton : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
 QRadioButton* MakeRadio(QWidget* parent, const QString& name, const QString& text,
                         const QRect& place) {
-    auto* radio = new QRadioButton(text, parent);
+    auto* radio = new TChoiceButton(text, parent);
     radio->setObjectName(name);
     shell::SetLook(radio, shell::TimesFont(32), parent->palette().color(QPalette::WindowText));
     radio->setGeometry(place);

@@ -391,8 +391,11 @@ void ShellTest::questionsRun() {
     QCOMPARE(FTest->RadioButton1->text(), U("Нет"));
     QCOMPARE(FTest->RadioButton2->text(), U("Да"));
     QVERIFY(FTest->RadioButton2->isVisible() && !FTest->RadioButton3->isVisible());
-    // Answered from the keyboard too: the choice, then Enter on the focused next button.
-    FTest->RadioButton2->setChecked(true);
+    // A choice takes a click anywhere on its design width, right of its caption too.
+    QCOMPARE(FTest->RadioButton2->geometry(), QRect(152, 632, 537, 25));
+    QTest::mouseClick(FTest->RadioButton2, Qt::LeftButton, Qt::NoModifier, QPoint(530, 12));
+    QVERIFY(FTest->RadioButton2->isChecked());
+    // Then Enter on the focused next button.
     FTest->BitBtn1->setFocus();
     QTest::keyClick(FTest->BitBtn1, Qt::Key_Return);
     QCOMPARE(boxes.Seen.size(), 2);
