@@ -2,6 +2,7 @@
 
 #include "stmcourse/AppShell.h"
 #include "stmcourse/Main.h"
+#include "stmcourse/SplashBitmap.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -25,6 +26,18 @@ struct TSplashPicture {
     QString Error; // empty when the picture was loaded
 };
 
+// A bitmap that ends before the rows its header describes is as broken as any other:
+// the decoder alone would fill the missing rows with one colour.
+TSplashPicture DecodeSplashPicture(const QByteArray& bytes) {
+    QImage image;
+    if (!splash::BitmapPixelsComplete(
+            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))) ||
+        !image.loadFromData(bytes, "BMP") || image.isNull()) {
+        return {{}, QStringLiteral("Bitmap image is not valid")};
+    }
+    return {std::move(image), {}};
+}
+
 TSplashPicture LoadSplashPicture() {
     QFile file(SplashFile);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -33,11 +46,7 @@ TSplashPicture LoadSplashPicture() {
                     .arg(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()),
                          file.errorString())};
     }
-    QImage image;
-    if (!image.loadFromData(file.readAll(), "BMP") || image.isNull()) {
-        return {{}, QStringLiteral("Bitmap image is not valid")};
-    }
-    return {std::move(image), {}};
+    return DecodeSplashPicture(file.readAll());
 }
 
 } // namespace
