@@ -17,6 +17,8 @@
 #include "stmcourse/topics/TopicWindow.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QEnterEvent>
@@ -24,7 +26,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -96,6 +100,8 @@ private slots:
     void entryFilters_data();
     void entryFilters();
     void deleteKey();
+    void entryPaste();
+    void entryEditKeys();
     void startRule();
     void questionsRun();
     void closingInTheMiddle();
@@ -307,6 +313,131 @@ void ShellTest::deleteKey() {
         QCOMPARE(edit->text(), edit == Fmain->Edit1 ? full18.mid(1) : QString());
         edit->clear();
     }
+}
+
+namespace {
+
+// A key with the text the X server gives it: Ctrl+letter types a control character.
+void PressKey(QWidget* widget, int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(widget, &release);
+}
+
+// Every way text reaches a field without being typed key by key.
+void PasteByCtrlV(QLineEdit* edit, const QString& text) {
+    QApplication::clipboard()->setText(text);
+    PressKey(edit, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+}
+
+void PasteByShiftInsert(QLineEdit* edit, const QString& text) {
+    QApplication::clipboard()->setText(text);
+    PressKey(edit, Qt::Key_Insert, Qt::ShiftModifier, QString());
+}
+
+void PasteByMenu(QLineEdit* edit, const QString& text) {
+    QApplication::clipboard()->setText(text);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4),
+                            edit->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(edit, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu != nullptr);
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->text().remove(QLatin1Char('&')).startsWith(U("Вставить"))) {
+            paste = action;
+        }
+    }
+    if (paste != nullptr && paste->isEnabled()) {
+        paste->trigger();
+    }
+    menu->close();
+    QVERIFY(paste != nullptr);
+}
+
+void Drop(QLineEdit* edit, const QString& text) {
+    QMimeData data;
+    data.setText(text);
+    const QPointF at(edit->width() - 4, 4);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edit, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edit, &drop);
+}
+
+void CommitByInputMethod(QLineEdit* edit, const QString& text) {
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QApplication::sendEvent(edit, &event);
+}
+
+} // namespace
+
+void ShellTest::entryPaste() {
+    const std::vector<std::pair<const char*, void (*)(QLineEdit*, const QString&)>> ways{
+        {"Ctrl+V", PasteByCtrlV},
+        {"Shift+Insert", PasteByShiftInsert},
+        {"context menu", PasteByMenu},
+        {"drop", Drop},
+        {"input method", CommitByInputMethod}};
+    struct TCase {
+        const char* Field;
+        QString Before;
+        QString Pasted;
+        QString After;
+    };
+    const TCase cases[] = {
+        {"Edit1", "", QString(37, U("Щ").front()), QString(18, U("Щ").front())},
+        {"Edit6", U("Ли"), U("Иванов-Петров 2\n"), U("ЛиИвановПетров")},
+        {"Edit2", "", U("ТК-11"), U("ТК11")},
+        {"Edit3", "", "12", "1"},
+        {"Edit4", "", "3", ""},
+        {"Edit5", ",", U("ТК"), ","},
+    };
+    for (const auto& [way, paste] : ways) {
+        for (const TCase& c : cases) {
+            auto* edit = Fmain->findChild<QLineEdit*>(c.Field);
+            edit->setText(c.Before);
+            edit->end(false);
+            paste(edit, c.Pasted);
+            QVERIFY2(edit->text() == c.After,
+                     qPrintable(QStringLiteral("%1 into %2: %3").arg(way, c.Field, edit->text())));
+            edit->clear();
+        }
+    }
+    // Over a selection, as typing: the selection counts until a character replaces it.
+    Fmain->Edit2->setText(U("ТК1"));
+    Fmain->Edit2->setSelection(2, 1);
+    PasteByCtrlV(Fmain->Edit2, QStringLiteral("25"));
+    QCOMPARE(Fmain->Edit2->text(), U("ТК25"));
+    Fmain->Edit2->selectAll();
+    PasteByCtrlV(Fmain->Edit2, U("Р"));
+    QCOMPARE(Fmain->Edit2->text(), U("ТК25"));
+    Fmain->Edit2->clear();
+}
+
+void ShellTest::entryEditKeys() {
+    // Ctrl+A, Ctrl+C, Ctrl+X and Ctrl+V work as the context menu says.
+    QLineEdit* edit = Fmain->Edit1;
+    edit->setText(U("Иванов"));
+    PressKey(edit, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+    QCOMPARE(edit->selectedText(), U("Иванов"));
+    QApplication::clipboard()->clear();
+    PressKey(edit, Qt::Key_C, Qt::ControlModifier, QStringLiteral("\x03"));
+    QCOMPARE(QApplication::clipboard()->text(), U("Иванов"));
+    QCOMPARE(edit->text(), U("Иванов"));
+    edit->setSelection(0, 2);
+    PressKey(edit, Qt::Key_X, Qt::ControlModifier, QStringLiteral("\x18"));
+    QCOMPARE(edit->text(), U("анов"));
+    QCOMPARE(QApplication::clipboard()->text(), U("Ив"));
+    edit->home(false);
+    PressKey(edit, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+    QCOMPARE(edit->text(), U("Иванов"));
+    // Other control keys still type nothing.
+    PressKey(edit, Qt::Key_B, Qt::ControlModifier, QStringLiteral("\x02"));
+    QCOMPARE(edit->text(), U("Иванов"));
+    edit->clear();
 }
 
 void ShellTest::StartQuestions(const QString& surname, const QString& group,
