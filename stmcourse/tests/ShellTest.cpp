@@ -640,7 +640,39 @@ void ShellTest::tasksRun() {
     QVERIFY(Fmain->Edit4->text().isEmpty() && Fmain->Edit6->text().isEmpty());
 }
 
+namespace {
+
+// After a failed start the window shows no item and offers nothing to answer, only
+// what to do.
+void VerifyNoRunShown(TAssessmentWindow* window, const QString& hint) {
+    QVERIFY(window->isVisible());
+    QVERIFY(!window->Panel1->isVisible());
+    QCOMPARE(window->Label12->text(), hint);
+    QCOMPARE(window->Label2->text(), U("Номер решаемой задачи/вопроса :"));
+    QCOMPARE(window->Label5->text(), U("Фамилия и группа :"));
+    QCOMPARE(window->Label1->text(), U("Номер варианта :"));
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             window->RadioGroup1, window->RadioButton1, window->RadioButton2, window->RadioButton3,
+             window->Edit1, window->BitBtn1}) {
+        QVERIFY2(!control->isVisible(), qPrintable(control->objectName()));
+    }
+}
+
+} // namespace
+
 void ShellTest::failedStart() {
+    const QString questionsHint =
+        U("Тестирование не началось. Закройте это окно, проверьте номер варианта на вкладке "
+          "«Контрольные вопросы» и наличие файла questions.dat рядом с программой, затем "
+          "начните снова.");
+    {
+        // A run in the middle, closed; then the data file is gone.
+        TBoxDriver boxes;
+        StartQuestions(U("Иванов"), U("ТК11"), "3");
+        Answer(FTest, 0, QStringLiteral("VC-12"));
+        Answer(FTest, 2);
+        FTest->close();
+    }
     QVERIFY(QFile::rename(QStringLiteral("questions.dat"), QStringLiteral("questions.bak")));
     {
         TBoxDriver boxes;
@@ -649,36 +681,56 @@ void ShellTest::failedStart() {
         QTRY_COMPARE(boxes.Texts(), QStringList{QStringLiteral("File not found.")});
         QCOMPARE(boxes.Seen.first().Icon, QMessageBox::Critical);
         QCOMPARE(boxes.Seen.first().Title, shell::ApplicationTitle);
-        QVERIFY(FTest->isVisible());
         QVERIFY(!Fmain->isVisible());
-        // No valid run: the next button judges nothing.
-        FTest->BitBtn1->click();
-        QTest::qWait(30);
-        QCOMPARE(boxes.Seen.size(), 1);
-        QVERIFY(!FTest->Panel1->isVisible());
+        VerifyNoRunShown(FTest, questionsHint);
         FTest->close();
         QVERIFY(Fmain->isVisible());
     }
     QVERIFY(QFile::rename(QStringLiteral("questions.bak"), QStringLiteral("questions.dat")));
     {
-        // A variant that only pasting can put there.
+        // A variant that no typing or pasting can put there.
         TBoxDriver boxes;
         StartQuestions(U("Иванов"), U("ТК11"), QStringLiteral("x"));
         QTRY_COMPARE(boxes.Texts(),
                      QStringList{QStringLiteral("'x' is not a valid integer value.")});
-        FTest->BitBtn1->click();
-        QTest::qWait(30);
-        QCOMPARE(boxes.Seen.size(), 1);
+        VerifyNoRunShown(FTest, questionsHint);
         FTest->close();
     }
     {
-        // A good start afterwards works as usual.
+        // A good start afterwards works as usual, in the usual colours.
         TBoxDriver boxes;
         StartQuestions(U("Иванов"), U("ТК11"), "3");
         QTest::qWait(30);
         QVERIFY(boxes.Seen.isEmpty());
         QCOMPARE(FTest->Label2->text(), U("Номер текущего вопроса : 1"));
+        QCOMPARE(FTest->Label12->text(), U("Какой блок образуется из контейнера C-12?"));
+        QCOMPARE(FTest->Label12->palette().color(QPalette::WindowText),
+                 FTest->palette().color(QPalette::WindowText));
+        QVERIFY(FTest->BitBtn1->isVisible() && FTest->Edit1->isVisible());
         FTest->close();
+    }
+    {
+        // "Заново" on the results after the tasks file was removed.
+        TBoxDriver boxes;
+        Fmain->Edit6->setText(U("Кузнецова"));
+        Fmain->Edit5->setText(U("ТК21"));
+        Fmain->Edit4->setText(QStringLiteral("2"));
+        Fmain->BitBtn4->click();
+        for (int q = 1; q <= 10; ++q) {
+            Answer(FZadachi, 0, QStringLiteral("34"));
+        }
+        QVERIFY(FZadachi->Panel1->isVisible());
+        QVERIFY(QFile::rename(QStringLiteral("zadachi.dat"), QStringLiteral("zadachi.bak")));
+        boxes.Seen.clear();
+        FZadachi->BitBtn2->click();
+        QCOMPARE(boxes.Texts(), QStringList{QStringLiteral("File not found.")});
+        VerifyNoRunShown(FZadachi,
+                         U("Решение задач не началось. Закройте это окно, проверьте номер "
+                           "варианта на вкладке «Задачи» и наличие файла zadachi.dat рядом с "
+                           "программой, затем начните снова."));
+        QVERIFY(QFile::rename(QStringLiteral("zadachi.bak"), QStringLiteral("zadachi.dat")));
+        FZadachi->close();
+        Fmain->BitBtn3->click();
     }
     Fmain->BitBtn2->click();
 }
