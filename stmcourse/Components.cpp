@@ -8,7 +8,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
@@ -71,6 +70,5 @@ void TDataModule1::N5Click() {
 }
 
 void TDataModule1::N6Click() {
-    // The desktop opens the manual with its viewer; its answer is not examined.
-    QDesktopServices::openUrl(ManualUrl());
+    ManualViewer.Open(ManualUrl(), Fmain);
 }

@@ -30,6 +30,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -89,8 +90,9 @@ QString U(const char* utf8) {
 class ShellTest : public QObject {
     Q_OBJECT
 public:
-    // Receives the URLs the program hands to the desktop shell.
-    Q_INVOKABLE void openUrl(const QUrl& url) { OpenedUrls << url; }
+    // Receives the URLs the program hands to the desktop shell (none: the manual goes to
+    // the viewer launcher below).
+    Q_INVOKABLE void openUrl(const QUrl& url) { DesktopUrls << url; }
 
 private slots:
     void initTestCase();
@@ -109,6 +111,7 @@ private slots:
     void failedStart();
     void glossaryGrowth();
     void manualAndDialogs();
+    void manualViewerProcess();
     void exitConfirmationCancel();
     void closingTheSplashEndsTheProgram();
     void exitConfirmationOk();
@@ -122,6 +125,8 @@ private:
     QTemporaryDir Folder;
     TFlowLog Flow;
     QList<QUrl> OpenedUrls;
+    bool ViewerOpen = false;
+    QList<QUrl> DesktopUrls;
     std::vector<QObject*> Created;
     QElapsedTimer SinceStart;
     std::unique_ptr<TBoxDriver> StartBoxes;
@@ -153,6 +158,15 @@ void ShellTest::initTestCase() {
     StartBoxes = std::make_unique<TBoxDriver>();
     SinceStart.start();
     Created = CreateWindowSet({.HandOverMs = TestHandOverMs});
+    DataModule1->ManualViewer.SetLauncher({[this](const QUrl& manual) {
+                                               OpenedUrls << manual;
+                                               ViewerOpen = true;
+                                               return qint64{4242};
+                                           },
+                                           [this](qint64 process, const QUrl& manual) {
+                                               return process == 4242 && manual == ManualUrl() &&
+                                                      ViewerOpen;
+                                           }});
 
     std::vector<QObject*> expected{Fzastavka, Fmain, DataModule1};
     for (int topic = 1; topic <= 9; ++topic) {
@@ -811,6 +825,17 @@ void ShellTest::manualAndDialogs() {
     QCOMPARE(OpenedUrls.first().toLocalFile(), QDir::current().absoluteFilePath("help.chm"));
     QVERIFY(Flow.Steps.isEmpty());
     QVERIFY(Fmain->isVisible());
+    // While the viewer shows the manual, F1 starts no second one: the course's windows
+    // come down among the others, so that the viewer is seen.
+    QTest::keyClick(Fmain, Qt::Key_F1);
+    DataModule1->N6->trigger();
+    QCOMPARE(OpenedUrls.size(), 1);
+    QVERIFY(!Fmain->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(Fmain->isVisible());
+    QVERIFY(Flow.Steps.isEmpty());
+    shell::RestoreTopMosts();
+    // Once the viewer is closed, F1 opens the manual again.
+    ViewerOpen = false;
     DataModule1->N6->trigger();
     QCOMPARE(OpenedUrls.size(), 2);
 
@@ -842,6 +867,27 @@ void ShellTest::manualAndDialogs() {
         QCOMPARE(Fmain->Edit1->text(), U("Орлов"));
     }
     Fmain->BitBtn2->click();
+}
+
+void ShellTest::manualViewerProcess() {
+#if defined(Q_OS_LINUX)
+    // The desktop launcher follows a process by the manual on its command line.
+    const TManualViewer::TLauncher launcher = TManualViewer::DesktopLauncher();
+    const QUrl manual = ManualUrl();
+    QProcess viewer;
+    viewer.start(QStringLiteral("/bin/sh"),
+                 {QStringLiteral("-c"), QStringLiteral("sleep 30"), manual.toLocalFile()});
+    QVERIFY(viewer.waitForStarted());
+    const qint64 process = viewer.processId();
+    QVERIFY(launcher.Running(process, manual));
+    QVERIFY(!launcher.Running(process, QUrl::fromLocalFile("/elsewhere/help.chm")));
+    QVERIFY(!launcher.Running(QCoreApplication::applicationPid(), manual));
+    viewer.kill();
+    QVERIFY(viewer.waitForFinished());
+    QVERIFY(!launcher.Running(process, manual));
+#else
+    QSKIP("the viewer is followed on Linux only");
+#endif
 }
 
 void ShellTest::exitConfirmationCancel() {
@@ -906,6 +952,7 @@ void ShellTest::exitConfirmationOk() {
 }
 
 void ShellTest::cleanupTestCase() {
+    QVERIFY(DesktopUrls.isEmpty());
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 }
 
