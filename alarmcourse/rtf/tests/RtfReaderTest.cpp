@@ -301,7 +301,8 @@ TEST(RtfLimits, FontTableLimit) {
         rtf += "{\\f" + std::to_string(i) + " F" + std::to_string(i) + ";}";
     }
     rtf += "}\\f5 a\\f50 b}";
-    const auto& runs = ParagraphAt(ReadRtf(rtf, limits), 0).Runs;
+    const TRtfDocument document = ReadRtf(rtf, limits);
+    const auto& runs = ParagraphAt(document, 0).Runs;
     ASSERT_EQ(runs.size(), 2u);
     EXPECT_EQ(runs[0].Format.FontName, "F5");
     EXPECT_EQ(runs[1].Format.FontName, "");
