@@ -34,7 +34,8 @@ function(course_qt_test name)
     if(ARG_XVFB)
         set(platform "QT_QPA_PLATFORM=xcb")
     else()
-        set(platform "QT_QPA_PLATFORM=offscreen")
+        # Wholly offscreen: no GLX on the X server that test.sh starts for the others.
+        set(platform "QT_QPA_PLATFORM=offscreen;QT_QPA_OFFSCREEN_NO_GLX=1")
     endif()
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${platform};${ARG_ENVIRONMENT}"
         SKIP_RETURN_CODE 77)

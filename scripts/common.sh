@@ -5,6 +5,7 @@
 ROOT_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT_DIR/build}"
 
+# The packages of a list (scripts/packages.txt unless given) that are not installed.
 missing_packages() {
     local pkg
     while read -r pkg; do
@@ -14,9 +15,10 @@ missing_packages() {
         if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
             echo "$pkg"
         fi
-    done <"$ROOT_DIR/scripts/packages.txt"
+    done <"${1:-$ROOT_DIR/scripts/packages.txt}"
 }
 
+# Installs the missing packages of a list (scripts/packages.txt unless given).
 install_packages() {
     if ! command -v dpkg-query >/dev/null 2>&1; then
         echo "This set-up script expects a Debian 12 system (dpkg and apt-get)." >&2
@@ -24,7 +26,7 @@ install_packages() {
         return 1
     fi
     local missing
-    missing="$(missing_packages | tr '\n' ' ')"
+    missing="$(missing_packages "$@" | tr '\n' ' ')"
     if [ -z "${missing// /}" ]; then
         return 0
     fi
@@ -54,6 +56,7 @@ course_jobs() {
 # COURSE_WERROR is passed on only when it is set: run.sh leaves the value the
 # build directory already has, so starting a program after ./test.sh does not
 # reconfigure and rebuild everything.
+# Further arguments are passed to cmake when it configures.
 build_project() {
     local jobs
     jobs="$(course_jobs)"
@@ -61,6 +64,6 @@ build_project() {
     if [ -n "${COURSE_WERROR:-}" ]; then
         options+=(-DCOURSE_WERROR="$COURSE_WERROR")
     fi
-    cmake -S "$ROOT_DIR" -B "$BUILD_DIR" -G Ninja "${options[@]}" || return 1
+    cmake -S "$ROOT_DIR" -B "$BUILD_DIR" -G Ninja "${options[@]}" "$@" || return 1
     cmake --build "$BUILD_DIR" --parallel "$jobs" || return 1
 }
