@@ -70,10 +70,8 @@ bool BitmapPixelsComplete(std::string_view bytes) {
     // The pixel data starts where the file header says, and never inside the headers.
     const std::uint64_t offset =
         std::max<std::uint64_t>(Word32(bytes, 10), kFileHeaderSize + headerSize);
-    if (offset > bytes.size()) {
-        return width == 0 || height == 0;
-    }
-    const std::uint64_t room = bytes.size() - offset;
+    const bool started = offset <= bytes.size();
+    const std::uint64_t room = started ? bytes.size() - offset : 0;
     switch (compression) {
     case biRgb:
     case biBitfields:
@@ -83,11 +81,11 @@ bool BitmapPixelsComplete(std::string_view bytes) {
         }
         const std::uint64_t rowBits = width * bitsPerPixel;
         const std::uint64_t stride = (rowBits + 31) / 32 * 4;
-        return Fits(height - 1, stride, (rowBits + 7) / 8, room);
+        return started && Fits(height - 1, stride, (rowBits + 7) / 8, room);
     }
     case biRle8:
     case biRle4:
-        return compressedSize <= room;
+        return compressedSize == 0 || (started && compressedSize <= room);
     default:
         return true;
     }
