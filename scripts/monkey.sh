@@ -50,6 +50,12 @@ for program in "${programs[@]}"; do
     fi
 done
 
+# For the sanitizer build (-b build-sanitize): memory errors end a program and count as
+# crashes; leaks at exit do not, and the web engine's own mismatched deletes, which it
+# makes when a page closes, are not checked.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0:halt_on_error=1:new_delete_type_mismatch=0}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+
 work="$(mktemp -d "${TMPDIR:-/tmp}/course-monkey.XXXXXX")"
 cc -O2 -o "$work/xping" "$ROOT_DIR/scripts/monkey/xping.c" -lX11 || exit 1
 export DISPLAY="$display"
