@@ -2,9 +2,18 @@
 
 #include "common/cp1251/Cp1251.h"
 
+namespace {
+
+// The C0 and C1 control characters and DEL.
+bool IsControlChar(char32_t ch) {
+    return ch < 0x20 || (ch >= 0x7F && ch < 0xA0);
+}
+
+} // namespace
+
 QValidator::State TCp1251Validator::validate(QString& input, int&) const {
     for (const char32_t ch : input.toUcs4()) {
-        if (!course::IsCp1251Char(ch))
+        if (IsControlChar(ch) || !course::IsCp1251Char(ch))
             return Invalid;
     }
     return Acceptable;

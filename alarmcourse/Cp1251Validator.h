@@ -1,7 +1,9 @@
 #pragma once
 // Keeps an entry field to the characters that the Windows-1251 code page can
-// hold (the result file is written in it): a key or a paste that would bring in
-// any other character is refused silently, the field keeping its text.
+// hold (the result file is written in it) and that are no control characters
+// (a line break or a tab would break the report's lines): a key or a paste that
+// would bring in any other character is refused silently, the field keeping its
+// text.
 
 #include <QValidator>
 

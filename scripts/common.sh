@@ -10,6 +10,7 @@ ROOT_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 TEST_BUILD_DIR="$ROOT_DIR/build"
 RUN_BUILD_DIR="$ROOT_DIR/build-release"
 
+# The packages of a list (scripts/packages.txt unless given) that are not installed.
 missing_packages() {
     local pkg
     while read -r pkg; do
@@ -19,9 +20,10 @@ missing_packages() {
         if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
             echo "$pkg"
         fi
-    done <"$ROOT_DIR/scripts/packages.txt"
+    done <"${1:-$ROOT_DIR/scripts/packages.txt}"
 }
 
+# Installs the missing packages of a list (scripts/packages.txt unless given).
 install_packages() {
     if ! command -v dpkg-query >/dev/null 2>&1; then
         echo "This set-up script expects a Debian 12 system (dpkg and apt-get)." >&2
@@ -29,7 +31,7 @@ install_packages() {
         return 1
     fi
     local missing
-    missing="$(missing_packages | tr '\n' ' ')"
+    missing="$(missing_packages "$@" | tr '\n' ' ')"
     if [ -z "${missing// /}" ]; then
         return 0
     fi
@@ -56,17 +58,19 @@ course_jobs() {
     echo "${COURSE_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 }
 
-# build_project FOLDER TYPE: configures and builds into FOLDER with the build type
-# TYPE (BUILD_TYPE wins when set). COURSE_WERROR is passed on only when it is set: a
+# build_project FOLDER TYPE [CMAKE ARGUMENTS...]: configures and builds into FOLDER
+# with the build type TYPE (BUILD_TYPE wins when set); further arguments are passed
+# to cmake when it configures. COURSE_WERROR is passed on only when it is set: a
 # build folder otherwise keeps the value it has.
 build_project() {
     local folder="$1"
+    local options=(-DCMAKE_BUILD_TYPE="${BUILD_TYPE:-$2}")
+    shift 2
     local jobs
     jobs="$(course_jobs)"
-    local options=(-DCMAKE_BUILD_TYPE="${BUILD_TYPE:-$2}")
     if [ -n "${COURSE_WERROR:-}" ]; then
         options+=(-DCOURSE_WERROR="$COURSE_WERROR")
     fi
-    cmake -S "$ROOT_DIR" -B "$folder" -G Ninja "${options[@]}" || return 1
+    cmake -S "$ROOT_DIR" -B "$folder" -G Ninja "${options[@]}" "$@" || return 1
     cmake --build "$folder" --parallel "$jobs" || return 1
 }

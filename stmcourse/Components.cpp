@@ -5,7 +5,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
@@ -66,6 +65,6 @@ void TDataModule1::N5Click() {
 }
 
 void TDataModule1::N6Click() {
-    // The desktop opens the manual with its viewer; its answer is not examined.
-    QDesktopServices::openUrl(ManualUrl());
+    // The manual is asked for from the main window, the active one.
+    ManualViewer.Open(ManualUrl(), QApplication::activeWindow());
 }

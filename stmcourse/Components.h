@@ -2,6 +2,8 @@
 // The main menu of the main window with its pictures and commands: leaving the
 // program, the author and about dialogs and the user manual.
 
+#include "stmcourse/shell/ManualViewer.h"
+
 #include <QIcon>
 #include <QObject>
 
@@ -25,6 +27,7 @@ public:
     QAction* N5 = nullptr;
     QAction* N7 = nullptr;
     QAction* N6 = nullptr;
+    TManualViewer ManualViewer;
 
     void N2Click();
     void N4Click();

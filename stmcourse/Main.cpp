@@ -3,6 +3,7 @@
 #include "common/qtapp/ErrorBox.h"
 #include "content/stmcourse/glossary/Glossary.h"
 #include "stmcourse/Components.h"
+#include "stmcourse/shell/EntryField.h"
 #include "stmcourse/shell/GlossaryList.h"
 #include "stmcourse/shell/Look.h"
 #include "stmcourse/shell/Sound.h"
@@ -12,7 +13,6 @@
 
 #include <QCloseEvent>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -242,8 +242,18 @@ void TFmain::CreateEntryTabs() {
     setTabOrder(Edit4, BitBtn4);
     setTabOrder(BitBtn4, BitBtn3);
 
-    for (QLineEdit* edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6}) {
-        edit->installEventFilter(this);
+    using TKeyPress = bool (TFmain::*)(char32_t);
+    const std::array<std::tuple<QLineEdit*, const stm::TEntryRule&, TKeyPress>, 6> fields{{
+        {Edit1, stm::SurnameRule(), &TFmain::Edit1KeyPress},
+        {Edit2, stm::GroupRule(), &TFmain::Edit2KeyPress},
+        {Edit3, stm::QuestionsVariantRule(), &TFmain::Edit3KeyPress},
+        {Edit4, stm::TasksVariantRule(), &TFmain::Edit4KeyPress},
+        {Edit5, stm::GroupRule(), &TFmain::Edit5KeyPress},
+        {Edit6, stm::SurnameRule(), &TFmain::Edit6KeyPress},
+    }};
+    for (const auto& [edit, rule, keyPress] : fields) {
+        new TEntryField(edit, rule,
+                        [this, keyPress](char32_t key) { return (this->*keyPress)(key); });
     }
     connect(BitBtn1, &QPushButton::clicked, this, &TFmain::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TFmain::BitBtn2Click);
@@ -437,30 +447,4 @@ bool TFmain::Edit5KeyPress(char32_t key) {
 }
 bool TFmain::Edit6KeyPress(char32_t key) {
     return AcceptKey(stm::SurnameRule(), Edit6, key);
-}
-
-bool TFmain::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        using TKeyPress = bool (TFmain::*)(char32_t);
-        const std::array<std::pair<QLineEdit*, TKeyPress>, 6> fields{{
-            {Edit1, &TFmain::Edit1KeyPress},
-            {Edit2, &TFmain::Edit2KeyPress},
-            {Edit3, &TFmain::Edit3KeyPress},
-            {Edit4, &TFmain::Edit4KeyPress},
-            {Edit5, &TFmain::Edit5KeyPress},
-            {Edit6, &TFmain::Edit6KeyPress},
-        }};
-        const auto* key = static_cast<QKeyEvent*>(event);
-        // Tab moves the focus before any field sees it as a character; Delete types no
-        // character, although the window system hands it over with the text DEL.
-        const bool noCharacter = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ||
-                                 key->key() == Qt::Key_Delete;
-        const QString typed = noCharacter ? QString() : key->text();
-        for (const auto& [edit, keyPress] : fields) {
-            if (watched == edit && !typed.isEmpty()) {
-                return !(this->*keyPress)(typed.toUcs4().value(0));
-            }
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
 }

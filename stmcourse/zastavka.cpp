@@ -1,6 +1,7 @@
 #include "stmcourse/zastavka.h"
 
 #include "common/files/FileReader.h"
+#include "stmcourse/SplashBitmap.h"
 #include "stmcourse/SplashPicture.h"
 
 #include <QApplication>
@@ -37,6 +38,18 @@ QString OpenFailure(const course::files::TFileError& error) {
     return reason.left(1).toUpper() + reason.mid(1);
 }
 
+// A bitmap that ends before the rows its header describes is as broken as any other:
+// the decoder alone would fill the missing rows with one colour.
+TSplashPicture DecodeSplashPicture(const QByteArray& bytes) {
+    QImage image;
+    if (!splash::BitmapPixelsComplete(
+            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))) ||
+        !image.loadFromData(bytes, "BMP") || image.isNull()) {
+        return {{}, QStringLiteral("Bitmap image is not valid")};
+    }
+    return {std::move(image), {}};
+}
+
 TSplashPicture LoadSplashPicture() {
     const QString path = QFileInfo(SplashFile).absoluteFilePath();
     const auto bytes = course::files::ReadWholeFile(path.toStdU16String());
@@ -45,11 +58,7 @@ TSplashPicture LoadSplashPicture() {
                 QStringLiteral("Cannot open file \"%1\". %2")
                     .arg(QDir::toNativeSeparators(path), OpenFailure(bytes.Error()))};
     }
-    QImage image;
-    if (!image.loadFromData(QByteArray::fromStdString(bytes.Value()), "BMP") || image.isNull()) {
-        return {{}, QStringLiteral("Bitmap image is not valid")};
-    }
-    return {std::move(image), {}};
+    return DecodeSplashPicture(QByteArray::fromStdString(bytes.Value()));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -306,8 +307,8 @@ private slots:
     }
 
     // OK is enabled exactly when all three fields hold a character (a blank
-    // counts); characters that Windows-1251 cannot hold are refused silently;
-    // Esc and Enter on a field do nothing.
+    // counts); characters that Windows-1251 cannot hold and control characters
+    // are refused silently; Esc and Enter on a field do nothing.
     void identificationDialog() {
         TForm2& dialog = *Form2;
         QVERIFY(!dialog.Button1->isEnabled());
@@ -324,6 +325,20 @@ private slots:
         TypeText(dialog.Edit3, QStringLiteral("Ω№"));
         QCOMPARE(dialog.Edit3->text(), QStringLiteral("№"));
         QVERIFY(dialog.Button1->isEnabled());
+        // Control characters cannot be typed, nor pasted (the report keeps one
+        // line per entry): a paste holding one is refused whole.
+        TypeText(dialog.Edit3, QStringLiteral("\t\x01"));
+        for (const QString& pasted : {QStringLiteral("РС\n41"), QStringLiteral("РС\r"),
+                                      QStringLiteral("\tРС"), QStringLiteral("Р\x7fС"),
+                                      QStringLiteral("Р\u0098С")}) {
+            QApplication::clipboard()->setText(pasted);
+            dialog.Edit3->paste();
+            QCOMPARE(dialog.Edit3->text(), QStringLiteral("№"));
+        }
+        QApplication::clipboard()->setText(QStringLiteral("РС-41"));
+        dialog.Edit3->paste();
+        QCOMPARE(dialog.Edit3->text(), QStringLiteral("№РС-41"));
+        dialog.Edit3->setText(QStringLiteral("№"));
         dialog.Edit2->setFocus();
         QTest::keyClick(dialog.Edit2, Qt::Key_Escape);
         QTest::keyClick(dialog.Edit2, Qt::Key_Return);

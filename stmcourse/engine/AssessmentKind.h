@@ -13,6 +13,8 @@ struct TAssessmentKindParams {
     int VariantCount = 0;           // V of the data file
     std::string_view CounterPrefix; // ends in a blank; the item number follows
     std::string_view StartCaption;  // the next button's caption at the start of a run
+    // What the window says in place of an item after a start failed: what to do.
+    std::string_view FailedStartText;
 };
 
 const TAssessmentKindParams& AssessmentKindParams(TAssessmentKind kind);

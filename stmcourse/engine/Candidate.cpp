@@ -59,6 +59,21 @@ bool AcceptEntryChar(const TEntryRule& rule, std::string_view currentText, char3
     return editKey || course::Utf8Length(currentText) != rule.MaxLength;
 }
 
+std::string AcceptedEntryText(const TEntryRule& rule, std::string_view before,
+                              std::string_view selected, std::string_view after,
+                              std::string_view inserted) {
+    std::string accepted;
+    std::string current = std::string(before).append(selected).append(after);
+    for (const char32_t ch : course::Utf8ToUtf32(inserted)) {
+        if (ch == kBackspaceChar || ch == kEnterChar || !AcceptEntryChar(rule, current, ch)) {
+            continue;
+        }
+        course::AppendUtf8(accepted, ch);
+        current = std::string(before).append(accepted).append(after);
+    }
+    return accepted;
+}
+
 bool TryStartAssessment(TCandidate& candidate, std::string_view surname, std::string_view group,
                         std::string_view variantText) {
     if (surname.empty() || group.empty() || variantText.empty()) {

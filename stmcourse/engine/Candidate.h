@@ -33,6 +33,15 @@ inline constexpr char32_t kEnterChar = U'\r';
 // counted is that of the whole text before insertion, whatever part is selected.
 bool AcceptEntryChar(const TEntryRule& rule, std::string_view currentText, char32_t typed);
 
+// Text that reaches a field without being typed (pasted, dropped, committed by an input
+// method) goes in as if typed character by character over the selection: the part of
+// `inserted` that the rule lets in, in order. The field holds before + selected + after;
+// the selection is replaced once a character is let in. Backspace and Enter insert
+// nothing, so they are left out too.
+std::string AcceptedEntryText(const TEntryRule& rule, std::string_view before,
+                              std::string_view selected, std::string_view after,
+                              std::string_view inserted);
+
 // The start rule: with all three texts non-empty the candidate becomes them and the
 // start may go on (true); otherwise nothing changes (false).
 bool TryStartAssessment(TCandidate& candidate, std::string_view surname, std::string_view group,

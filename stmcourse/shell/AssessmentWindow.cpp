@@ -24,6 +24,11 @@ const QColor Blue(0, 0, 255);
 const QColor Red(255, 0, 0);
 const QColor Green(0, 128, 0);
 
+// The design texts of the labels that a run fills in.
+const QString CounterDesignText = QStringLiteral("Номер решаемой задачи/вопроса :");
+const QString CandidateDesignText = QStringLiteral("Фамилия и группа :");
+const QString VariantDesignText = QStringLiteral("Номер варианта :");
+
 QString Text(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }
@@ -38,9 +43,18 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& tex
     return shell::MakeButton(parent, name, text, place, shell::TimesFont(pixels), color);
 }
 
+// A choice answers a click anywhere on its whole width, not only on its mark and caption.
+class TChoiceButton : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
 QRadioButton* MakeRadio(QWidget* parent, const QString& name, const QString& text,
                         const QRect& place) {
-    auto* radio = new QRadioButton(text, parent);
+    auto* radio = new TChoiceButton(text, parent);
     radio->setObjectName(name);
     shell::SetLook(radio, shell::TimesFont(32), parent->palette().color(QPalette::WindowText));
     radio->setGeometry(place);
@@ -72,12 +86,9 @@ TAssessmentWindow::TAssessmentWindow(stm::TAssessmentKind kind, const QString& o
 void TAssessmentWindow::CreateQuestionScreen(const TAssessmentLayout& layout) {
     Image1 = new shell::TPictureLabel(shell::CanvasPicture, this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Label2 = MakeLabel(this, QStringLiteral("Label2"),
-                       QStringLiteral("Номер решаемой задачи/вопроса :"), {16, 16}, 32, Blue);
-    Label5 = MakeLabel(this, QStringLiteral("Label5"), QStringLiteral("Фамилия и группа :"),
-                       {16, 64}, 32, Blue);
-    Label1 = MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("Номер варианта :"),
-                       layout.Label1, 32, Blue);
+    Label2 = MakeLabel(this, QStringLiteral("Label2"), CounterDesignText, {16, 16}, 32, Blue);
+    Label5 = MakeLabel(this, QStringLiteral("Label5"), CandidateDesignText, {16, 64}, 32, Blue);
+    Label1 = MakeLabel(this, QStringLiteral("Label1"), VariantDesignText, layout.Label1, 32, Blue);
     Label3 =
         MakeLabel(this, QStringLiteral("Label3"), QStringLiteral("Вопрос :"), {16, 240}, 32, Blue);
     const QColor windowText = palette().color(QPalette::WindowText);
@@ -155,6 +166,7 @@ void TAssessmentWindow::FormShow() {
     Panel1->hide();
     const course::TStatus started = AssessmentRun.StartRun(Candidate);
     if (!started) {
+        ShowFailedStart();
         // The box comes up once the window is on screen, over it.
         QTimer::singleShot(0, this, [message = Text(started.ErrorMessage())] {
             shell::ShowApplicationError(message);
@@ -176,7 +188,29 @@ void TAssessmentWindow::SetNextCaption() {
     BitBtn1->setGeometry(place);
 }
 
+void TAssessmentWindow::ShowFailedStart() {
+    // No valid run: no item, no answer control and no next button, only what to do.
+    for (auto [label, text] :
+         {std::pair{Label2, CounterDesignText}, std::pair{Label5, CandidateDesignText},
+          std::pair{Label1, VariantDesignText}}) {
+        label->setText(text);
+        label->adjustSize();
+    }
+    shell::SetLook(Label12, Label12->font(), Red);
+    const std::string_view hint =
+        stm::AssessmentKindParams(AssessmentRun.AssessmentKind()).FailedStartText;
+    Label12->setText(QString::fromUtf8(hint.data(), static_cast<qsizetype>(hint.size())));
+    UnmarkChoices();
+    Edit1->clear();
+    for (QWidget* control : std::initializer_list<QWidget*>{RadioGroup1, RadioButton1, RadioButton2,
+                                                            RadioButton3, Edit1, BitBtn1}) {
+        control->hide();
+    }
+}
+
 void TAssessmentWindow::ShowStart() {
+    shell::SetLook(Label12, Label12->font(), palette().color(QPalette::WindowText));
+    BitBtn1->show();
     SetNextCaption();
     Label5->setText(Text(AssessmentRun.CandidateLine()));
     Label5->adjustSize();
@@ -282,6 +316,7 @@ void TAssessmentWindow::BitBtn2Click() {
     Panel1->hide();
     const course::TStatus started = AssessmentRun.RestartRun(Candidate);
     if (!started) {
+        ShowFailedStart();
         shell::ShowApplicationError(Text(started.ErrorMessage()));
         return;
     }

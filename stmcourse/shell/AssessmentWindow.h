@@ -86,6 +86,8 @@ private:
     void CreateResultsPanel();
     // After a successful start: captions and item 1.
     void ShowStart();
+    // After a failed start.
+    void ShowFailedStart();
     void PresentItem(const stm::TItemView& view);
     void ShowResults();
     void UnmarkChoices();

@@ -20,6 +20,8 @@
 #include "tests/support/RecordBuilder.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QEnterEvent>
@@ -27,8 +29,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -95,8 +100,9 @@ QString U(const char* utf8) {
 class ShellTest : public QObject {
     Q_OBJECT
 public:
-    // Receives the URLs the program hands to the desktop shell.
-    Q_INVOKABLE void openUrl(const QUrl& url) { OpenedUrls << url; }
+    // Receives the URLs the program hands to the desktop shell (none: the manual goes to
+    // the viewer launcher below).
+    Q_INVOKABLE void openUrl(const QUrl& url) { DesktopUrls << url; }
 
 private slots:
     void initTestCase();
@@ -107,6 +113,8 @@ private slots:
     void entryFilters_data();
     void entryFilters();
     void deleteKey();
+    void entryPaste();
+    void entryEditKeys();
     void startRule();
     void questionsRun();
     void closingInTheMiddle();
@@ -114,6 +122,7 @@ private slots:
     void failedStart();
     void glossaryGrowth();
     void manualAndDialogs();
+    void manualViewerProcess();
     void exitConfirmationCancel();
     void closingTheSplashEndsTheProgram();
     void exitConfirmationOk();
@@ -127,6 +136,8 @@ private:
     QTemporaryDir Folder;
     TFlowLog Flow;
     QList<QUrl> OpenedUrls;
+    bool ViewerOpen = false;
+    QList<QUrl> DesktopUrls;
     std::vector<QObject*> Created;
     QElapsedTimer SinceStart;
     std::unique_ptr<TBoxDriver> StartBoxes;
@@ -158,6 +169,15 @@ void ShellTest::initTestCase() {
     StartBoxes = std::make_unique<TBoxDriver>();
     SinceStart.start();
     Created = CreateWindowSet({.HandOverMs = TestHandOverMs});
+    DataModule1->ManualViewer.SetLauncher({[this](const QUrl& manual) {
+                                               OpenedUrls << manual;
+                                               ViewerOpen = true;
+                                               return qint64{4242};
+                                           },
+                                           [this](qint64 process, const QUrl& manual) {
+                                               return process == 4242 && manual == ManualUrl() &&
+                                                      ViewerOpen;
+                                           }});
 
     std::vector<QObject*> expected{Fzastavka, Fmain, DataModule1};
     for (int topic = 1; topic <= 9; ++topic) {
@@ -369,6 +389,131 @@ void ShellTest::deleteKey() {
     }
 }
 
+namespace {
+
+// A key with the text the X server gives it: Ctrl+letter types a control character.
+void PressKey(QWidget* widget, int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(widget, &release);
+}
+
+// Every way text reaches a field without being typed key by key.
+void PasteByCtrlV(QLineEdit* edit, const QString& text) {
+    QApplication::clipboard()->setText(text);
+    PressKey(edit, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+}
+
+void PasteByShiftInsert(QLineEdit* edit, const QString& text) {
+    QApplication::clipboard()->setText(text);
+    PressKey(edit, Qt::Key_Insert, Qt::ShiftModifier, QString());
+}
+
+void PasteByMenu(QLineEdit* edit, const QString& text) {
+    QApplication::clipboard()->setText(text);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4),
+                            edit->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(edit, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu != nullptr);
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->text().remove(QLatin1Char('&')).startsWith(U("Вставить"))) {
+            paste = action;
+        }
+    }
+    if (paste != nullptr && paste->isEnabled()) {
+        paste->trigger();
+    }
+    menu->close();
+    QVERIFY(paste != nullptr);
+}
+
+void Drop(QLineEdit* edit, const QString& text) {
+    QMimeData data;
+    data.setText(text);
+    const QPointF at(edit->width() - 4, 4);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edit, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edit, &drop);
+}
+
+void CommitByInputMethod(QLineEdit* edit, const QString& text) {
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QApplication::sendEvent(edit, &event);
+}
+
+} // namespace
+
+void ShellTest::entryPaste() {
+    const std::vector<std::pair<const char*, void (*)(QLineEdit*, const QString&)>> ways{
+        {"Ctrl+V", PasteByCtrlV},
+        {"Shift+Insert", PasteByShiftInsert},
+        {"context menu", PasteByMenu},
+        {"drop", Drop},
+        {"input method", CommitByInputMethod}};
+    struct TCase {
+        const char* Field;
+        QString Before;
+        QString Pasted;
+        QString After;
+    };
+    const TCase cases[] = {
+        {"Edit1", "", QString(37, U("Щ").front()), QString(18, U("Щ").front())},
+        {"Edit6", U("Ли"), U("Иванов-Петров 2\n"), U("ЛиИвановПетров")},
+        {"Edit2", "", U("ТК-11"), U("ТК11")},
+        {"Edit3", "", "12", "1"},
+        {"Edit4", "", "3", ""},
+        {"Edit5", ",", U("ТК"), ","},
+    };
+    for (const auto& [way, paste] : ways) {
+        for (const TCase& c : cases) {
+            auto* edit = Fmain->findChild<QLineEdit*>(c.Field);
+            edit->setText(c.Before);
+            edit->end(false);
+            paste(edit, c.Pasted);
+            QVERIFY2(edit->text() == c.After,
+                     qPrintable(QStringLiteral("%1 into %2: %3").arg(way, c.Field, edit->text())));
+            edit->clear();
+        }
+    }
+    // Over a selection, as typing: the selection counts until a character replaces it.
+    Fmain->Edit2->setText(U("ТК1"));
+    Fmain->Edit2->setSelection(2, 1);
+    PasteByCtrlV(Fmain->Edit2, QStringLiteral("25"));
+    QCOMPARE(Fmain->Edit2->text(), U("ТК25"));
+    Fmain->Edit2->selectAll();
+    PasteByCtrlV(Fmain->Edit2, U("Р"));
+    QCOMPARE(Fmain->Edit2->text(), U("ТК25"));
+    Fmain->Edit2->clear();
+}
+
+void ShellTest::entryEditKeys() {
+    // Ctrl+A, Ctrl+C, Ctrl+X and Ctrl+V work as the context menu says.
+    QLineEdit* edit = Fmain->Edit1;
+    edit->setText(U("Иванов"));
+    PressKey(edit, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+    QCOMPARE(edit->selectedText(), U("Иванов"));
+    QApplication::clipboard()->clear();
+    PressKey(edit, Qt::Key_C, Qt::ControlModifier, QStringLiteral("\x03"));
+    QCOMPARE(QApplication::clipboard()->text(), U("Иванов"));
+    QCOMPARE(edit->text(), U("Иванов"));
+    edit->setSelection(0, 2);
+    PressKey(edit, Qt::Key_X, Qt::ControlModifier, QStringLiteral("\x18"));
+    QCOMPARE(edit->text(), U("анов"));
+    QCOMPARE(QApplication::clipboard()->text(), U("Ив"));
+    edit->home(false);
+    PressKey(edit, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+    QCOMPARE(edit->text(), U("Иванов"));
+    // Other control keys still type nothing.
+    PressKey(edit, Qt::Key_B, Qt::ControlModifier, QStringLiteral("\x02"));
+    QCOMPARE(edit->text(), U("Иванов"));
+    edit->clear();
+}
+
 void ShellTest::StartQuestions(const QString& surname, const QString& group,
                                const QString& variant) {
     Fmain->Edit1->setText(surname);
@@ -451,8 +596,11 @@ void ShellTest::questionsRun() {
     QCOMPARE(FTest->RadioButton1->text(), U("Нет"));
     QCOMPARE(FTest->RadioButton2->text(), U("Да"));
     QVERIFY(FTest->RadioButton2->isVisible() && !FTest->RadioButton3->isVisible());
-    // Answered from the keyboard too: the choice, then Enter on the focused next button.
-    FTest->RadioButton2->setChecked(true);
+    // A choice takes a click anywhere on its design width, right of its caption too.
+    QCOMPARE(FTest->RadioButton2->geometry(), QRect(152, 632, 537, 25));
+    QTest::mouseClick(FTest->RadioButton2, Qt::LeftButton, Qt::NoModifier, QPoint(530, 12));
+    QVERIFY(FTest->RadioButton2->isChecked());
+    // Then Enter on the focused next button.
     FTest->BitBtn1->setFocus();
     QTest::keyClick(FTest->BitBtn1, Qt::Key_Return);
     QCOMPARE(boxes.Seen.size(), 2);
@@ -566,7 +714,39 @@ void ShellTest::tasksRun() {
     QVERIFY(Fmain->Edit4->text().isEmpty() && Fmain->Edit6->text().isEmpty());
 }
 
+namespace {
+
+// After a failed start the window shows no item and offers nothing to answer, only
+// what to do.
+void VerifyNoRunShown(TAssessmentWindow* window, const QString& hint) {
+    QVERIFY(window->isVisible());
+    QVERIFY(!window->Panel1->isVisible());
+    QCOMPARE(window->Label12->text(), hint);
+    QCOMPARE(window->Label2->text(), U("Номер решаемой задачи/вопроса :"));
+    QCOMPARE(window->Label5->text(), U("Фамилия и группа :"));
+    QCOMPARE(window->Label1->text(), U("Номер варианта :"));
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             window->RadioGroup1, window->RadioButton1, window->RadioButton2, window->RadioButton3,
+             window->Edit1, window->BitBtn1}) {
+        QVERIFY2(!control->isVisible(), qPrintable(control->objectName()));
+    }
+}
+
+} // namespace
+
 void ShellTest::failedStart() {
+    const QString questionsHint =
+        U("Тестирование не началось. Закройте это окно, проверьте номер варианта на вкладке "
+          "«Контрольные вопросы» и наличие файла questions.dat рядом с программой, затем "
+          "начните снова.");
+    {
+        // A run in the middle, closed; then the data file is gone.
+        TBoxDriver boxes;
+        StartQuestions(U("Иванов"), U("ТК11"), "3");
+        Answer(FTest, 0, QStringLiteral("VC-12"));
+        Answer(FTest, 2);
+        FTest->close();
+    }
     QVERIFY(QFile::rename(QStringLiteral("questions.dat"), QStringLiteral("questions.bak")));
     {
         TBoxDriver boxes;
@@ -575,36 +755,56 @@ void ShellTest::failedStart() {
         QTRY_COMPARE(boxes.Texts(), QStringList{QStringLiteral("File not found.")});
         QCOMPARE(boxes.Seen.first().Icon, QMessageBox::Critical);
         QCOMPARE(boxes.Seen.first().Title, shell::ApplicationTitle);
-        QVERIFY(FTest->isVisible());
         QVERIFY(!Fmain->isVisible());
-        // No valid run: the next button judges nothing.
-        FTest->BitBtn1->click();
-        QTest::qWait(30);
-        QCOMPARE(boxes.Seen.size(), 1);
-        QVERIFY(!FTest->Panel1->isVisible());
+        VerifyNoRunShown(FTest, questionsHint);
         FTest->close();
         QVERIFY(Fmain->isVisible());
     }
     QVERIFY(QFile::rename(QStringLiteral("questions.bak"), QStringLiteral("questions.dat")));
     {
-        // A variant that only pasting can put there.
+        // A variant that no typing or pasting can put there.
         TBoxDriver boxes;
         StartQuestions(U("Иванов"), U("ТК11"), QStringLiteral("x"));
         QTRY_COMPARE(boxes.Texts(),
                      QStringList{QStringLiteral("'x' is not a valid integer value.")});
-        FTest->BitBtn1->click();
-        QTest::qWait(30);
-        QCOMPARE(boxes.Seen.size(), 1);
+        VerifyNoRunShown(FTest, questionsHint);
         FTest->close();
     }
     {
-        // A good start afterwards works as usual.
+        // A good start afterwards works as usual, in the usual colours.
         TBoxDriver boxes;
         StartQuestions(U("Иванов"), U("ТК11"), "3");
         QTest::qWait(30);
         QVERIFY(boxes.Seen.isEmpty());
         QCOMPARE(FTest->Label2->text(), U("Номер текущего вопроса : 1"));
+        QCOMPARE(FTest->Label12->text(), U("Какой блок образуется из контейнера C-12?"));
+        QCOMPARE(FTest->Label12->palette().color(QPalette::WindowText),
+                 FTest->palette().color(QPalette::WindowText));
+        QVERIFY(FTest->BitBtn1->isVisible() && FTest->Edit1->isVisible());
         FTest->close();
+    }
+    {
+        // "Заново" on the results after the tasks file was removed.
+        TBoxDriver boxes;
+        Fmain->Edit6->setText(U("Кузнецова"));
+        Fmain->Edit5->setText(U("ТК21"));
+        Fmain->Edit4->setText(QStringLiteral("2"));
+        Fmain->BitBtn4->click();
+        for (int q = 1; q <= 10; ++q) {
+            Answer(FZadachi, 0, QStringLiteral("34"));
+        }
+        QVERIFY(FZadachi->Panel1->isVisible());
+        QVERIFY(QFile::rename(QStringLiteral("zadachi.dat"), QStringLiteral("zadachi.bak")));
+        boxes.Seen.clear();
+        FZadachi->BitBtn2->click();
+        QCOMPARE(boxes.Texts(), QStringList{QStringLiteral("File not found.")});
+        VerifyNoRunShown(FZadachi,
+                         U("Решение задач не началось. Закройте это окно, проверьте номер "
+                           "варианта на вкладке «Задачи» и наличие файла zadachi.dat рядом с "
+                           "программой, затем начните снова."));
+        QVERIFY(QFile::rename(QStringLiteral("zadachi.bak"), QStringLiteral("zadachi.dat")));
+        FZadachi->close();
+        Fmain->BitBtn3->click();
     }
     Fmain->BitBtn2->click();
 }
@@ -685,6 +885,17 @@ void ShellTest::manualAndDialogs() {
     QCOMPARE(OpenedUrls.first().toLocalFile(), QDir::current().absoluteFilePath("help.chm"));
     QVERIFY(Flow.Steps.isEmpty());
     QVERIFY(Fmain->isVisible());
+    // While the viewer shows the manual, F1 starts no second one: the course's windows
+    // come down among the others, so that the viewer is seen.
+    QTest::keyClick(Fmain, Qt::Key_F1);
+    DataModule1->N6->trigger();
+    QCOMPARE(OpenedUrls.size(), 1);
+    QVERIFY(!Fmain->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(Fmain->isVisible());
+    QVERIFY(Flow.Steps.isEmpty());
+    shell::RestoreTopMosts();
+    // Once the viewer is closed, F1 opens the manual again.
+    ViewerOpen = false;
     DataModule1->N6->trigger();
     QCOMPARE(OpenedUrls.size(), 2);
 
@@ -716,6 +927,27 @@ void ShellTest::manualAndDialogs() {
         QCOMPARE(Fmain->Edit1->text(), U("Орлов"));
     }
     Fmain->BitBtn2->click();
+}
+
+void ShellTest::manualViewerProcess() {
+#if defined(Q_OS_LINUX)
+    // The desktop launcher follows a process by the manual on its command line.
+    const TManualViewer::TLauncher launcher = TManualViewer::DesktopLauncher();
+    const QUrl manual = ManualUrl();
+    QProcess viewer;
+    viewer.start(QStringLiteral("/bin/sh"),
+                 {QStringLiteral("-c"), QStringLiteral("sleep 30"), manual.toLocalFile()});
+    QVERIFY(viewer.waitForStarted());
+    const qint64 process = viewer.processId();
+    QVERIFY(launcher.Running(process, manual));
+    QVERIFY(!launcher.Running(process, QUrl::fromLocalFile("/elsewhere/help.chm")));
+    QVERIFY(!launcher.Running(QCoreApplication::applicationPid(), manual));
+    viewer.kill();
+    QVERIFY(viewer.waitForFinished());
+    QVERIFY(!launcher.Running(process, manual));
+#else
+    QSKIP("the viewer is followed on Linux only");
+#endif
 }
 
 void ShellTest::exitConfirmationCancel() {
@@ -780,6 +1012,7 @@ void ShellTest::exitConfirmationOk() {
 }
 
 void ShellTest::cleanupTestCase() {
+    QVERIFY(DesktopUrls.isEmpty());
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 }
 

@@ -127,6 +127,23 @@ private slots:
         QVERIFY(splash.mask().isEmpty());
     }
 
+    void truncatedPictureIsBroken() {
+        // The shipped picture cut off after 400000 bytes: its lower rows are missing.
+        QFile shipped(QStringLiteral(STM_RUN_DIR "/zastavka.bmp"));
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        const QByteArray whole = shipped.readAll();
+        QVERIFY(whole.size() > 400000);
+        QFile::remove(QStringLiteral("zastavka.bmp"));
+        QFile cut(QStringLiteral("zastavka.bmp"));
+        QVERIFY(cut.open(QIODevice::WriteOnly));
+        cut.write(whole.left(400000));
+        cut.close();
+        TFzastavka splash(1000000);
+        QCOMPARE(splash.PictureError(), QStringLiteral("Bitmap image is not valid"));
+        QCOMPARE(splash.size(), QSize(640, 480));
+        QVERIFY(splash.mask().isEmpty());
+    }
+
     void noRunsKeepTheWholeWindow() {
         QWidget window;
         window.resize(50, 40);

@@ -3,32 +3,21 @@
 // within the reader's limits.
 
 #include "alarmcourse/rtf/RtfReader.h"
-#include "common/cp1251/Utf8.h"
+#include "common/fuzz/FuzzSupport.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
 
 namespace {
 
-void Check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
-
-bool IsValidUtf8(std::string_view text) {
-    return course::Utf32ToUtf8(course::Utf8ToUtf32(text)) == text;
-}
-
 std::size_t CheckParagraph(const rtf::TParagraph& paragraph) {
     std::size_t bytes = 0;
     for (const rtf::TRun& run : paragraph.Runs) {
-        Check(!run.Text.empty());
-        Check(IsValidUtf8(run.Text));
-        Check(IsValidUtf8(run.Format.FontName));
-        Check(run.Format.HalfPoints > 0);
+        FUZZ_CHECK(!run.Text.empty());
+        FUZZ_CHECK(fuzz::IsValidUtf8(run.Text));
+        FUZZ_CHECK(fuzz::IsValidUtf8(run.Format.FontName));
+        FUZZ_CHECK(run.Format.HalfPoints > 0);
         bytes += run.Text.size();
     }
     return bytes;
@@ -45,25 +34,25 @@ void CheckDocument(std::string_view input, const rtf::TRtfLimits& limits) {
             continue;
         }
         const auto& table = std::get<rtf::TTable>(block);
-        Check(!table.Rows.empty());
+        FUZZ_CHECK(!table.Rows.empty());
         for (const rtf::TTableRow& row : table.Rows) {
-            Check(!row.Cells.empty());
+            FUZZ_CHECK(!row.Cells.empty());
             for (const rtf::TTableCell& cell : row.Cells) {
-                Check(!cell.Paragraphs.empty());
+                FUZZ_CHECK(!cell.Paragraphs.empty());
                 for (const rtf::TParagraph& paragraph : cell.Paragraphs) {
                     bytes += CheckParagraph(paragraph);
                 }
             }
         }
     }
-    Check(bytes <= limits.MaxTextBytes);
-    Check(document.Blocks.size() <= limits.MaxItems + 1);
+    FUZZ_CHECK(bytes <= limits.MaxTextBytes);
+    FUZZ_CHECK(document.Blocks.size() <= limits.MaxItems + 1);
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const std::string_view input = fuzz::Text(data, size);
     CheckDocument(input, rtf::TRtfLimits{});
     CheckDocument(input, rtf::TRtfLimits{
                              .MaxGroupDepth = 3, .MaxTextBytes = 24, .MaxItems = 12, .MaxTableEntries = 2});

@@ -80,6 +80,36 @@ TEST(EntryRules, CharactersByFieldAndLength) {
     }
 }
 
+TEST(EntryRules, InsertedTextGoesInAsIfTyped) {
+    struct TCase {
+        const char* What;
+        const TEntryRule& Rule;
+        std::string Before, Selected, After, Inserted, Accepted;
+    };
+    const TEntryRule& s = SurnameRule();
+    const TEntryRule& g = GroupRule();
+    const std::string letters18 = Repeat("Ж", 18);
+    const TCase cases[] = {
+        {"a 37-letter surname keeps 18", s, "", "", "", Repeat("Щ", 37), Repeat("Щ", 18)},
+        {"refused characters are dropped", s, "", "", "", "Иванов-Петров 2-й", "ИвановПетровй"},
+        {"up to the length left", s, Repeat("Ж", 15), "", "", "Ивановa", "Ива"},
+        {"line breaks, tabs, Backspace and Enter insert nothing", s, "", "", "", "Ив\nан\tо\bв\r",
+         "Иванов"},
+        {"over a selection in a full field: nothing, as typing", s, "", letters18, "", "Ли", ""},
+        {"the selection counts until it is replaced", g, "ТК", "1", "", "25", "25"},
+        {"in the middle of the text", g, "Т", "", "11", "КС", "К"},
+        {"a variant takes one digit", QuestionsVariantRule(), "", "", "", "12", "1"},
+        {"no variant above 8", QuestionsVariantRule(), "", "", "", "9x", ""},
+        {"a field holding a comma takes nothing", g, ",", "", "", "ТК", ""},
+        {"a pasted comma is refused like a typed one", g, "", "", "", ",", ""},
+        {"malformed UTF-8 is no letter", s, "", "", "", "Ив\xff\xfeан", "Иван"},
+    };
+    for (const TCase& c : cases) {
+        EXPECT_EQ(AcceptedEntryText(c.Rule, c.Before, c.Selected, c.After, c.Inserted), c.Accepted)
+            << c.What;
+    }
+}
+
 TEST(EntryRules, StartNeedsAllThreeTexts) {
     TCandidate candidate{"Иванов", "ТС31", "3"};
     EXPECT_FALSE(TryStartAssessment(candidate, "", "ТС32", "1"));
