@@ -32,7 +32,9 @@ if [ "$mode" = sanitize ]; then
     COURSE_WERROR="${COURSE_WERROR:-ON}" build_project "$BUILD_DIR" RelWithDebInfo \
         -DCOURSE_SANITIZE=ON || exit 1
     # Leak reports of libraries under Qt are listed, with their reasons, in lsan.supp.
-    export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:strict_init_order=1"
+    # They are matched by the functions and libraries of the whole allocation stack,
+    # which only the slow unwinder finds through libraries built without frame pointers.
+    export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:strict_init_order=1:fast_unwind_on_malloc=0"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
     export LSAN_OPTIONS="suppressions=$ROOT_DIR/scripts/sanitizers/lsan.supp:print_suppressions=0"
 else

@@ -49,9 +49,17 @@ private:
 };
 
 // Throws from its event handler, as a faulty handler of a program would.
-class TThrowingWidget : public QWidget {
+// An object whose handler of a posted event fails. (A plain posted event: Qt builds
+// no objects of its own around it, so nothing of Qt's is left behind by the exception
+// passing through its event delivery.)
+class TThrowingObject : public QObject {
 protected:
-    void mousePressEvent(QMouseEvent*) override { throw std::runtime_error("Сбой обработчика"); }
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::User) {
+            throw std::runtime_error("Сбой обработчика");
+        }
+        return QObject::event(event);
+    }
 };
 
 } // namespace
@@ -96,14 +104,11 @@ private slots:
 
     void anEscapedExceptionIsShownAndTheLoopGoesOn() {
         TBoxCatcher boxes;
-        TThrowingWidget widget;
-        widget.resize(100, 100);
-        widget.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&widget));
-        QTest::mouseClick(&widget, Qt::LeftButton);
+        TThrowingObject object;
+        QCoreApplication::postEvent(&object, new QEvent(QEvent::User));
         QTRY_COMPARE(boxes.Seen.size(), 1);
         QCOMPARE(boxes.Seen[0].Text, QStringLiteral("Сбой обработчика."));
-        QTest::mouseClick(&widget, Qt::LeftButton);
+        QCoreApplication::postEvent(&object, new QEvent(QEvent::User));
         QTRY_COMPARE(boxes.Seen.size(), 2);
     }
 
