@@ -15,8 +15,9 @@ public:
         : QAccessibleWidget(label, QAccessible::PushButton) {}
 
     QString text(QAccessible::Text kind) const override {
-        if (kind != QAccessible::Name)
+        if (kind != QAccessible::Name) {
             return QAccessibleWidget::text(kind);
+        }
         return static_cast<QLabel*>(widget())->text().simplified();
     }
 
@@ -25,16 +26,18 @@ public:
     }
 
     void doAction(const QString& action) override {
-        if (action == pressAction())
+        if (action == pressAction()) {
             emit static_cast<TClickLabel*>(widget())->clicked();
-        else
+        } else {
             QAccessibleWidget::doAction(action);
+        }
     }
 };
 
 QAccessibleInterface* ClickLabelFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String("TClickLabel"))
+    if (className == QLatin1String("TClickLabel")) {
         return new TClickLabelAccessible(static_cast<QWidget*>(object));
+    }
     return nullptr;
 }
 
@@ -79,7 +82,8 @@ void TClickLabel::keyPressEvent(QKeyEvent* event) {
 
 // The focused label lies on a light band, which keeps clear of its letters.
 void TClickLabel::paintEvent(QPaintEvent* event) {
-    if (hasFocus())
+    if (hasFocus()) {
         QPainter(this).fillRect(rect(), QColor(255, 255, 255, 150));
+    }
     QLabel::paintEvent(event);
 }

@@ -13,8 +13,9 @@ bool IsControlChar(char32_t ch) {
 
 QValidator::State TCp1251Validator::validate(QString& input, int&) const {
     for (const char32_t ch : input.toUcs4()) {
-        if (IsControlChar(ch) || !course::IsCp1251Char(ch))
+        if (IsControlChar(ch) || !course::IsCp1251Char(ch)) {
             return Invalid;
+        }
     }
     return Acceptable;
 }

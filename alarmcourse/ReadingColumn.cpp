@@ -27,9 +27,8 @@ public:
 
 private:
     void Apply() {
-        const qreal margin =
-            std::max<qreal>(kReadingColumnMinMargin,
-                            (View->viewport()->width() - kReadingColumnWidth) / 2.0);
+        const qreal margin = std::max<qreal>(
+            kReadingColumnMinMargin, (View->viewport()->width() - kReadingColumnWidth) / 2.0);
         QTextFrame* root = View->document()->rootFrame();
         QTextFrameFormat format = root->frameFormat();
         if (format.leftMargin() == margin && format.rightMargin() == margin) {

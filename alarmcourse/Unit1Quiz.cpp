@@ -9,8 +9,8 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QMessageBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -41,8 +41,8 @@ QString OneLine(const std::string& text) {
 // option whose text has a line break is as high as its lines, and the options below
 // it move down by the extra height (`extra`, against `lineHeight`, the height of a
 // one-line caption).
-void PlaceChoice(QAbstractButton* control, int option, const std::string& caption,
-                 int lineHeight, int& extra) {
+void PlaceChoice(QAbstractButton* control, int option, const std::string& caption, int lineHeight,
+                 int& extra) {
     control->setText(Lines(caption));
     control->setObjectName(AnswerName(option));
     control->setAccessibleName(OneLine(caption));
@@ -92,13 +92,15 @@ void TForm1::ShowQuestion() {
     Label8->adjustSize();
     Label9->setText(Lines(question.QuestionText));
     Label9->adjustSize();
-    if (Answers.Number == nullptr)
+    if (Answers.Number == nullptr) {
         MakeAnswerControls();
+    }
     // The previous question's controls are put away for a later question.
     for (int option = 1;; ++option) {
         QWidget* control = AnswerControl(option);
-        if (control == nullptr)
+        if (control == nullptr) {
             break;
+        }
         control->hide();
         control->setObjectName(QString());
     }
@@ -126,11 +128,13 @@ void TForm1::AddRadioAnswers() {
         radio->setAutoExclusive(false);
         radio->setChecked(recorded && option <= question.AnswerCount);
         radio->setAutoExclusive(true);
-        if (option > question.AnswerCount)
+        if (option > question.AnswerCount) {
             continue;
+        }
         PlaceChoice(radio, option, question.Answers[option - 1], Answers.RadioLineHeight, extra);
-        if (recorded)
+        if (recorded) {
             Button3->setText(Next);
+        }
     }
 }
 
@@ -155,8 +159,9 @@ void TForm1::AddCheckAnswers() {
         QCheckBox* box = Answers.Checks[option - 1];
         PlaceChoice(box, option, question.Answers[option - 1], Answers.CheckLineHeight, extra);
         box->setChecked(question.GivenAnswers[option - 1] == 1);
-        if (box->isChecked())
+        if (box->isChecked()) {
             Button3->setText(Next);
+        }
     }
 }
 
@@ -176,13 +181,15 @@ quiz::TAnswerState TForm1::ReadAnswerState() const {
     case quiz::TQuestionKind::qkSingleChoice:
         for (int option = 1; option <= question.AnswerCount; ++option) {
             const auto* radio = qobject_cast<const QRadioButton*>(AnswerControl(option));
-            if (radio != nullptr && radio->isChecked())
+            if (radio != nullptr && radio->isChecked()) {
                 state.Selected = option;
+            }
         }
         break;
     case quiz::TQuestionKind::qkNumber:
-        if (const auto* edit = qobject_cast<const QLineEdit*>(AnswerControl(1)))
+        if (const auto* edit = qobject_cast<const QLineEdit*>(AnswerControl(1))) {
             state.NumberText = edit->text().toStdString();
+        }
         break;
     case quiz::TQuestionKind::qkMultipleChoice:
         for (int option = 1; option <= question.AnswerCount; ++option) {
@@ -197,10 +204,11 @@ quiz::TAnswerState TForm1::ReadAnswerState() const {
 void TForm1::Button3Click() {
     GuardAction(this, [this] {
         Quiz.RecordAnswer(ReadAnswerState());
-        if (Quiz.GoNext())
+        if (Quiz.GoNext()) {
             FinishTest();
-        else
+        } else {
             ShowQuestion();
+        }
     });
 }
 
@@ -222,15 +230,17 @@ void TForm1::FinishTest() {
 
 void TForm1::Button4Click() {
     GuardAction(this, [this] {
-        if (Quiz.GoBack())
+        if (Quiz.GoBack()) {
             ShowQuestion();
+        }
     });
 }
 
 void TForm1::ShowReport() {
     QStringList lines;
-    for (const std::string& line : Quiz.Report())
+    for (const std::string& line : Quiz.Report()) {
         lines << QString::fromStdString(line);
+    }
     Memo1->setPlainText(lines.join(u'\n'));
 }
 
@@ -251,10 +261,11 @@ void TForm1::WarnIfResultCannotBeSaved() {
 void TForm1::N4Click() {
     GuardAction(this, [this] {
         BringToFront(Panel7);
-        if (Environment.Random)
+        if (Environment.Random) {
             Quiz.StartTest(*Environment.Random);
-        else
+        } else {
             Quiz.StartTest();
+        }
         ShowQuestion();
         WarnIfResultCannotBeSaved();
         if (Form2->exec() == QDialog::Accepted) {

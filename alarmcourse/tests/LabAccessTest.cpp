@@ -116,8 +116,9 @@ private:
 
 // On a real X server: there the menu bar keeps an item highlighted as a student sees it.
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
         return 77; // needs a real X server
+    }
     QApplication app(argc, argv);
     TLabAccessTest test;
     return QTest::qExec(&test, argc, argv);

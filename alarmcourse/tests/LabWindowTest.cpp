@@ -9,6 +9,7 @@
 #include "alarmcourse/Unit1.h"
 #include "alarmcourse/tests/LabTestSupport.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QFile>
 #include <QMenu>
@@ -17,7 +18,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
-#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -338,8 +338,9 @@ private slots:
     void rtfReadingColumn() {
         const QString rtf = Scratch.path() + QStringLiteral("/Теория/8.rtf");
         QByteArray words;
-        for (int i = 0; i < 200; ++i)
+        for (int i = 0; i < 200; ++i) {
             words += "word ";
+        }
         WriteFile(rtf, "{\\rtf1\\ansi " + words + "\\par}");
         TWindow window = MakeWindow(Scratch.path());
         TForm1& form = *window.Form;
@@ -349,15 +350,20 @@ private slots:
             form.N9->trigger();
             QTRY_COMPARE(form.RichEdit1->viewport()->width() > 0, true);
             QTextDocument* document = form.RichEdit1->document();
-            const QRectF text = document->documentLayout()->blockBoundingRect(document->firstBlock());
+            const QRectF text =
+                document->documentLayout()->blockBoundingRect(document->firstBlock());
             const int viewport = form.RichEdit1->viewport()->width();
-            QVERIFY2(text.width() <= kReadingColumnWidth, qPrintable(QString::number(text.width())));
+            QVERIFY2(text.width() <= kReadingColumnWidth,
+                     qPrintable(QString::number(text.width())));
             QVERIFY(text.left() >= kReadingColumnMinMargin);
             QVERIFY2(qAbs(text.left() - (viewport - text.right())) <= 1,
                      qPrintable(QStringLiteral("%1 | %2 | %3")
-                                    .arg(text.left()).arg(text.width()).arg(viewport)));
-            if (viewport >= kReadingColumnWidth + 2 * kReadingColumnMinMargin)
+                                    .arg(text.left())
+                                    .arg(text.width())
+                                    .arg(viewport)));
+            if (viewport >= kReadingColumnWidth + 2 * kReadingColumnMinMargin) {
                 QCOMPARE(text.width(), qreal(kReadingColumnWidth));
+            }
         }
     }
 

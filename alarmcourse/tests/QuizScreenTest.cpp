@@ -328,9 +328,9 @@ private slots:
         // Control characters cannot be typed, nor pasted (the report keeps one
         // line per entry): a paste holding one is refused whole.
         TypeText(dialog.Edit3, QStringLiteral("\t\x01"));
-        for (const QString& pasted : {QStringLiteral("РС\n41"), QStringLiteral("РС\r"),
-                                      QStringLiteral("\tРС"), QStringLiteral("Р\x7fС"),
-                                      QStringLiteral("Р\u0098С")}) {
+        for (const QString& pasted :
+             {QStringLiteral("РС\n41"), QStringLiteral("РС\r"), QStringLiteral("\tРС"),
+              QStringLiteral("Р\x7fС"), QStringLiteral("Р\u0098С")}) {
             QApplication::clipboard()->setText(pasted);
             dialog.Edit3->paste();
             QCOMPARE(dialog.Edit3->text(), QStringLiteral("№"));

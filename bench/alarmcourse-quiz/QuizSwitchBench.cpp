@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,7 +22,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QElapsedTimer>
 #include <QTimer>
 #include <QWindow>
 
@@ -78,8 +78,9 @@ bool Wait(int ms, QWidget* exposed = nullptr) {
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < ms) {
-        if (exposed && exposed->windowHandle() && exposed->windowHandle()->isExposed())
+        if (exposed && exposed->windowHandle() && exposed->windowHandle()->isExposed()) {
             return true;
+        }
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     return exposed == nullptr;
@@ -175,10 +176,12 @@ int main(int argc, char** argv) {
     std::vector<double> lab;
     for (int round = 0; round < rounds; ++round) {
         for (int step = 0; step < 9; ++step) {
-            lab.push_back(SwitchMs(form.Panel8, [&] { form.Button3Click(); }, unpainted));
+            lab.push_back(SwitchMs(
+                form.Panel8, [&] { form.Button3Click(); }, unpainted));
         }
         for (int step = 0; step < 9; ++step) {
-            lab.push_back(SwitchMs(form.Panel8, [&] { form.Button4Click(); }, unpainted));
+            lab.push_back(SwitchMs(
+                form.Panel8, [&] { form.Button4Click(); }, unpainted));
         }
     }
     const quiz::TQuizRun& run = form.QuizRun();
@@ -199,17 +202,20 @@ int main(int argc, char** argv) {
     std::vector<double> baseline;
     for (int round = 0; round < rounds; ++round) {
         for (int number = 2; number <= 10; ++number) {
-            baseline.push_back(SwitchMs(&bare, [&] { bare.Show(run.Question(number), number); }, unpainted));
+            baseline.push_back(SwitchMs(
+                &bare, [&] { bare.Show(run.Question(number), number); }, unpainted));
         }
         for (int number = 9; number >= 1; --number) {
-            baseline.push_back(SwitchMs(&bare, [&] { bare.Show(run.Question(number), number); }, unpainted));
+            baseline.push_back(SwitchMs(
+                &bare, [&] { bare.Show(run.Question(number), number); }, unpainted));
         }
     }
 
     const auto mean = [](const std::vector<double>& values) {
         double sum = 0;
-        for (const double value : values)
+        for (const double value : values) {
             sum += value;
+        }
         return values.empty() ? 0 : sum / static_cast<double>(values.size());
     };
     std::printf("quiz screen switch, %zu switches each (questions 1 to 10 and back), platform"
@@ -228,13 +234,15 @@ int main(int argc, char** argv) {
     };
     for (const auto& row : rows) {
         const double ratio = row.Bare > 0 ? row.Lab / row.Bare : 0;
-        std::printf("  %-8s bare switch %7.3f ms, alarmcourse %7.3f ms: %5.2f x", row.Name, row.Bare,
-                    row.Lab, ratio);
-        if (row.Goal > 0)
+        std::printf("  %-8s bare switch %7.3f ms, alarmcourse %7.3f ms: %5.2f x", row.Name,
+                    row.Bare, row.Lab, ratio);
+        if (row.Goal > 0) {
             std::printf("   goal <= %.1f x  %s", row.Goal, ratio <= row.Goal ? "met" : "NOT MET");
+        }
         std::printf("\n");
     }
-    if (unpainted > 0)
+    if (unpainted > 0) {
         std::printf("  warning: %d switches were not painted within their turn\n", unpainted);
+    }
     return 0;
 }

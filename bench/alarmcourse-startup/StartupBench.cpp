@@ -15,12 +15,12 @@
 
 #include "alarmcourse/AppTitle.h"
 #include "alarmcourse/DocumentBrowser.h"
-#include "common/qtapp/GuardedApplication.h"
 #include "alarmcourse/LabLook.h"
 #include "alarmcourse/Unit1.h"
 #include "alarmcourse/Unit2.h"
 #include "bench/probe/Children.h"
 #include "bench/probe/Report.h"
+#include "common/qtapp/GuardedApplication.h"
 
 #include <QApplication>
 #include <QDir>
@@ -41,11 +41,13 @@ namespace {
 // VmHWM of one process in kB (0 when it is gone).
 long PeakKb(const QString& pid) {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
+    if (!status.open(QIODevice::ReadOnly)) {
         return 0;
+    }
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
+        if (line.startsWith("VmHWM:")) {
             return line.mid(6).trimmed().split(' ').front().toLong();
+        }
     }
     return 0;
 }
@@ -56,12 +58,14 @@ long PeakWithHelpersKb() {
     std::map<QString, QString> parent;
     for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
         QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-        if (!pid.front().isDigit() || !stat.open(QIODevice::ReadOnly))
+        if (!pid.front().isDigit() || !stat.open(QIODevice::ReadOnly)) {
             continue;
+        }
         const QByteArray text = stat.readAll();
         const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-        if (fields.size() > 1)
+        if (fields.size() > 1) {
             parent[pid] = QString::fromLatin1(fields[1]);
+        }
     }
     long total = PeakKb(self);
     for (const auto& [pid, ppid] : parent) {
@@ -100,10 +104,11 @@ int RunBaselineWeb(int argc, char** argv, bool late, TWebEngineStart engineStart
         ReportEnd("loaded");
         app.quit();
     });
-    if (late)
+    if (late) {
         QTimer::singleShot(0, [&] { view.load(Document1()); });
-    else
+    } else {
         view.load(Document1());
+    }
     view.showMaximized();
     return app.exec();
 }
@@ -137,15 +142,17 @@ int RunLab(int argc, char** argv, bool untilDocument,
 
         protected:
             bool eventFilter(QObject* page, QEvent* event) override {
-                if (event->type() != QEvent::ChildAdded || Seen)
+                if (event->type() != QEvent::ChildAdded || Seen) {
                     return false;
+                }
                 Seen = true;
                 bench::ReportTime("view-created");
                 QTimer::singleShot(0, page, [page] {
                     bench::ReportTime("engine-started");
                     auto* view = page->findChild<QWebEngineView*>();
-                    if (view == nullptr)
+                    if (view == nullptr) {
                         return;
+                    }
                     QObject::connect(view, &QWebEngineView::loadStarted,
                                      [] { bench::ReportTime("load-started"); });
                     QObject::connect(view, &QWebEngineView::loadFinished, [] {
@@ -166,15 +173,15 @@ int RunLab(int argc, char** argv, bool untilDocument,
     return app.exec();
 }
 
-const char* const Phases[] = {"title", "view-created", "engine-started", "load-started",
-                              "loaded"};
+const char* const Phases[] = {"title", "view-created", "engine-started", "load-started", "loaded"};
 
 int RunDriver(int argc, char** argv) {
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
     const std::string runDir = argc > 2 ? argv[2] : LAB_RUN_DIR;
-    if (!QFile::exists(QString::fromStdString(runDir) + QStringLiteral("/Теория/1.html")))
+    if (!QFile::exists(QString::fromStdString(runDir) + QStringLiteral("/Теория/1.html"))) {
         std::printf("warning: %s has no Теория/1.html; the document rows time an error page\n",
                     runDir.c_str());
+    }
     const std::string folder = bench::ProgramFolder();
     const std::string self = folder + "/alarmcourse_startup_bench";
     const std::vector<std::pair<std::string, std::vector<std::string>>> programs = {
@@ -217,8 +224,9 @@ int RunDriver(int argc, char** argv) {
                 median("lab-document-plain", "loaded"));
     for (const char* program : {"lab-document-plain", "lab-document"}) {
         std::printf("%s phases, ms from process start:", program);
-        for (const char* phase : Phases)
+        for (const char* phase : Phases) {
             std::printf(" %s %.1f", phase, median(program, phase));
+        }
         std::printf("\n");
     }
     std::printf("peak memory, MB (the program alone / with the web engine's helpers):\n");
@@ -229,8 +237,9 @@ int RunDriver(int argc, char** argv) {
                                                           {"bare-web", "loaded"},
                                                           {"lab-document", "loaded"}}) {
         std::printf("  %-24s %8.1f", program, median(program, figure + "-peak") / 1024);
-        if (figure != "painted") // the bare windows start no engine
+        if (figure != "painted") { // the bare windows start no engine
             std::printf(" / %8.1f", median(program, figure + "-with-helpers") / 1024);
+        }
         std::printf("\n");
     }
     return 0;
@@ -242,18 +251,24 @@ int main(int argc, char** argv) {
     if (argc > 2 && QByteArray(argv[1]) == "--child") {
         const QByteArray mode = argv[2];
         int childArgc = 1;
-        if (mode == "bare-web")
+        if (mode == "bare-web") {
             return RunBaselineWeb(childArgc, argv, false, TWebEngineStart::Plain);
-        if (mode == "bare-web-late")
+        }
+        if (mode == "bare-web-late") {
             return RunBaselineWeb(childArgc, argv, true, TWebEngineStart::Plain);
-        if (mode == "bare-web-quick")
+        }
+        if (mode == "bare-web-quick") {
             return RunBaselineWeb(childArgc, argv, false, TWebEngineStart::Quick);
-        if (mode == "lab-title")
+        }
+        if (mode == "lab-title") {
             return RunLab(childArgc, argv, false);
-        if (mode == "lab-document")
+        }
+        if (mode == "lab-document") {
             return RunLab(childArgc, argv, true);
-        if (mode == "lab-document-plain")
+        }
+        if (mode == "lab-document-plain") {
             return RunLab(childArgc, argv, true, TWebEngineStart::Plain);
+        }
         return 2;
     }
     return RunDriver(argc, argv);

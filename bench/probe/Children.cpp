@@ -178,8 +178,7 @@ std::string WindowManager() {
     return result;
 }
 
-void PrintRatio(const char* name, double baseline, double measured, const char* unit,
-                double goal) {
+void PrintRatio(const char* name, double baseline, double measured, const char* unit, double goal) {
     const double ratio = baseline > 0 ? measured / baseline : 0;
     std::printf("%-38s %9.1f %-2s %9.1f %-2s %7.2f x", name, baseline, unit, measured, unit, ratio);
     if (goal > 0) {

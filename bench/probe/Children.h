@@ -35,7 +35,6 @@ std::string WindowManager();
 
 // "name   baseline   measured   ratio   goal": one line of a table (no goal when
 // `goal` is 0).
-void PrintRatio(const char* name, double baseline, double measured, const char* unit,
-                double goal);
+void PrintRatio(const char* name, double baseline, double measured, const char* unit, double goal);
 
 } // namespace bench

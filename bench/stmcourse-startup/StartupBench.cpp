@@ -89,10 +89,9 @@ void VisitAllPages() {
             const auto begin = std::chrono::steady_clock::now();
             window->PageControl1->SetActivePage(page);
             window->repaint();
-            slowestPageMs = std::max(
-                slowestPageMs, std::chrono::duration<double, std::milli>(
-                                   std::chrono::steady_clock::now() - begin)
-                                   .count());
+            slowestPageMs = std::max(slowestPageMs, std::chrono::duration<double, std::milli>(
+                                                        std::chrono::steady_clock::now() - begin)
+                                                        .count());
             const auto pictures = window->PageControl1->Page(page)->findChildren<TPictureBlock*>();
             WaitFor([&] {
                 return std::all_of(pictures.begin(), pictures.end(), [](const TPictureBlock* p) {
@@ -240,11 +239,11 @@ int RunDriver(int runs) {
     std::printf("stmcourse start-up, median of %d runs each, timed from process start\n", runs);
     PrintPlatform();
     std::printf("%-38s %12s %12s\n", "", "bare window", "stmcourse");
-    bench::PrintRatio("splash on screen", Median(bare, "painted"), Median(course, "splash"),
-                      "ms", 1.3);
+    bench::PrintRatio("splash on screen", Median(bare, "painted"), Median(course, "splash"), "ms",
+                      1.3);
     std::printf("%-38s %12s %9.1f ms\n", "16 objects created", "", Median(course, "created"));
-    std::printf("%-38s %12s %9.1f ms   (hand-over after %d ms here)\n", "main window on screen",
-                "", Median(course, "main"), kBenchHandOverMs);
+    std::printf("%-38s %12s %9.1f ms   (hand-over after %d ms here)\n", "main window on screen", "",
+                Median(course, "main"), kBenchHandOverMs);
     bench::PrintRatio("peak memory at the main window", Median(bare, "painted-peak") / 1024,
                       Median(course, "main-peak") / 1024, "MB", 1.6);
     const double mainMb = Median(course, "main-rss") / 1024;
@@ -252,8 +251,8 @@ int RunDriver(int runs) {
     const double pagesMb = Median(course, "pages-rss") / 1024;
     std::printf("%-38s %12s %9.1f MB   main window %.1f MB + largest topic's pictures %.1f MB"
                 " = %.1f MB: %s\n",
-                "memory after all 66 pages", "", pagesMb, mainMb, picturesMb,
-                mainMb + picturesMb, pagesMb <= mainMb + picturesMb ? "met" : "NOT MET");
+                "memory after all 66 pages", "", pagesMb, mainMb, picturesMb, mainMb + picturesMb,
+                pagesMb <= mainMb + picturesMb ? "met" : "NOT MET");
     std::printf("%-38s %12s %9.1f ms\n", "slowest page shown and painted", "",
                 Median(course, "slowest-page-ms"));
     const auto breakdown = [&](const char* what, const std::vector<bench::TChildReport>& runs,

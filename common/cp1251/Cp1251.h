@@ -16,7 +16,9 @@ namespace course {
 
 char32_t Cp1251ToUnicode(unsigned char byte);
 std::optional<unsigned char> UnicodeToCp1251(char32_t ch);
-inline bool IsCp1251Char(char32_t ch) { return UnicodeToCp1251(ch).has_value(); }
+inline bool IsCp1251Char(char32_t ch) {
+    return UnicodeToCp1251(ch).has_value();
+}
 
 // Windows-1251 bytes -> UTF-8 text.
 std::string DecodeCp1251(std::string_view bytes);

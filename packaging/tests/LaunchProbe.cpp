@@ -10,12 +10,12 @@
 // The web engine is left out: the documents are checked as files.
 
 #include "alarmcourse/AppTitle.h"
-#include "common/qtapp/ErrorBox.h"
-#include "common/qtapp/GuardedApplication.h"
 #include "alarmcourse/LabLook.h"
 #include "alarmcourse/Unit1.h"
 #include "alarmcourse/Unit2.h"
 #include "alarmcourse/tests/LabTestSupport.h"
+#include "common/qtapp/ErrorBox.h"
+#include "common/qtapp/GuardedApplication.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -28,10 +28,11 @@
 namespace {
 
 void Say(const char* what, const QString& text = {}) {
-    if (text.isEmpty())
+    if (text.isEmpty()) {
         std::printf("%s\n", what);
-    else
+    } else {
         std::printf("%s: %s\n", what, qPrintable(QString(text).replace(u'\n', u' ')));
+    }
     std::fflush(stdout);
 }
 
@@ -39,8 +40,9 @@ void Say(const char* what, const QString& text = {}) {
 // identification with a student's name, any later one with Cancel.
 void AnswerModal(int& identifications) {
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || !modal->isVisible())
+    if (modal == nullptr || !modal->isVisible()) {
         return;
+    }
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         const char* kind = box->icon() == QMessageBox::Warning    ? "warning"
                            : box->icon() == QMessageBox::Critical ? "error"
@@ -78,8 +80,10 @@ int main(int argc, char** argv) {
     QObject::connect(&answering, &QTimer::timeout, [&] { AnswerModal(identifications); });
     answering.start(10);
     form.N4Click();
-    for (int question = 1; question <= 10 && form.FrontPage() == static_cast<QWidget*>(form.Panel7); ++question)
+    for (int question = 1; question <= 10 && form.FrontPage() == static_cast<QWidget*>(form.Panel7);
+         ++question) {
         form.Button3->click();
+    }
     Form1 = nullptr;
     Form2 = nullptr;
     return 0;

@@ -4,9 +4,9 @@
 
 #include "BoxDriver.h"
 
+#include "content/stmcourse/glossary/Glossary.h"
 #include "stmcourse/About.h"
 #include "stmcourse/Avtorr.h"
-#include "content/stmcourse/glossary/Glossary.h"
 #include "stmcourse/Main.h"
 #include "stmcourse/Startup.h"
 #include "stmcourse/Test.h"

@@ -4,8 +4,8 @@
 #include "common/diagram/Diagram.h"
 #include "content/stmcourse/pictures/TopicPictures.h"
 #include "stmcourse/SplashPicture.h"
-#include "stmcourse/topics/PageBlocks.h"
 #include "stmcourse/shell/WindowPictures.h"
+#include "stmcourse/topics/PageBlocks.h"
 #include "stmcourse/topics/Razdel2.h"
 
 #include <QTest>

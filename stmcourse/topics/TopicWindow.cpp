@@ -6,9 +6,9 @@
 #include "stmcourse/topics/TopicContentStore.h"
 
 #include <QCloseEvent>
-#include <QHideEvent>
 #include <QFont>
 #include <QGuiApplication>
+#include <QHideEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>

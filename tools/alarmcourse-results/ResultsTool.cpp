@@ -1,8 +1,8 @@
 #include "tools/alarmcourse-results/ResultsTool.h"
 
+#include "common/files/FileWriter.h"
 #include "tools/alarmcourse-results/ClassResults.h"
 #include "tools/alarmcourse-results/ResultsFormat.h"
-#include "common/files/FileWriter.h"
 
 #include <optional>
 

@@ -17,9 +17,8 @@ std::string Shown(const std::string& text) {
 // tab, a line break or a no-break space (UTF-8 C2 A0).
 bool HasOuterBlank(const std::string& text) {
     auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    return !text.empty() &&
-           (blank(text.front()) || blank(text.back()) || text.starts_with("\xC2\xA0") ||
-            text.ends_with("\xC2\xA0"));
+    return !text.empty() && (blank(text.front()) || blank(text.back()) ||
+                             text.starts_with("\xC2\xA0") || text.ends_with("\xC2\xA0"));
 }
 
 // Part of a word: a Latin letter, or any byte of a non-ASCII UTF-8 character (the
@@ -33,7 +32,8 @@ bool WordByte(char c) {
 // Мбит/с", "бит 3", "в строке 4", "0110"), with a decimal comma or point.
 std::optional<double> OptionNumber(const std::string& text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (!std::isdigit(static_cast<unsigned char>(text[i])) || (i > 0 && WordByte(text[i - 1]))) {
+        if (!std::isdigit(static_cast<unsigned char>(text[i])) ||
+            (i > 0 && WordByte(text[i - 1]))) {
             continue;
         }
         std::string number;
@@ -88,8 +88,8 @@ TCheckReport CheckAssessment(const TAssessmentSource& source) {
     int typed = 0;
     int twoChoice = 0;
     int threeChoice = 0;
-    std::array<int, 4> twoAt{};   // correct position of the two-choice items, [1..2]
-    std::array<int, 4> threeAt{}; // of the three-choice items, [1..3]
+    std::array<int, 4> twoAt{};     // correct position of the two-choice items, [1..2]
+    std::array<int, 4> threeAt{};   // of the three-choice items, [1..3]
     std::array<int, 3> numericAt{}; // correct value of numeric three-choice items: smallest,
                                     // middle, largest
     std::vector<std::string> middleItems;
@@ -164,21 +164,22 @@ TCheckReport CheckAssessment(const TAssessmentSource& source) {
         ", 2: " + std::to_string(threeAt[2]) + ", 3: " + std::to_string(threeAt[3]));
     const int numericItems = numericAt[0] + numericAt[1] + numericAt[2];
     if (numericItems > 0) {
-        report.Summary.push_back(
-            "correct value of three-choice items with numbers: smallest: " +
-            std::to_string(numericAt[0]) + ", middle: " + std::to_string(numericAt[1]) +
-            ", largest: " + std::to_string(numericAt[2]));
+        report.Summary.push_back("correct value of three-choice items with numbers: smallest: " +
+                                 std::to_string(numericAt[0]) +
+                                 ", middle: " + std::to_string(numericAt[1]) +
+                                 ", largest: " + std::to_string(numericAt[2]));
     }
     if (numericItems >= kNumericItemsForAPattern && 2 * numericAt[1] > numericItems) {
         std::string items;
         for (const std::string& name : middleItems) {
             items += (items.empty() ? "" : "; ") + name;
         }
-        report.Warnings.push_back(
-            "the correct value is the middle one in " + std::to_string(numericAt[1]) + " of " +
-            std::to_string(numericItems) +
-            " three-choice items with numbers: always choosing the middle number gets them right (" +
-            items + ")");
+        report.Warnings.push_back("the correct value is the middle one in " +
+                                  std::to_string(numericAt[1]) + " of " +
+                                  std::to_string(numericItems) +
+                                  " three-choice items with numbers: always choosing the middle "
+                                  "number gets them right (" +
+                                  items + ")");
     }
     const int choiceItems = twoAt[1] + twoAt[2] + threeAt[1] + threeAt[2] + threeAt[3];
     for (int k = 1; k <= 3; ++k) {

@@ -124,13 +124,16 @@ int main(int argc, char** argv) {
     if (all) {
         for (int topic = 1; topic <= topics::kTopicCount; ++topic) {
             if (topics.count(topic) == 0) {
-                faults.push_back("t" + std::to_string(topic) + ".topic is missing: the program "
-                                 "shows topics 1 to " + std::to_string(topics::kTopicCount));
+                faults.push_back("t" + std::to_string(topic) +
+                                 ".topic is missing: the program "
+                                 "shows topics 1 to " +
+                                 std::to_string(topics::kTopicCount));
             }
         }
         for (int topic : topics) {
             if (topic < 1 || topic > topics::kTopicCount) {
-                faults.push_back("t" + std::to_string(topic) + ".topic: the program shows topics 1 to " +
+                faults.push_back("t" + std::to_string(topic) +
+                                 ".topic: the program shows topics 1 to " +
                                  std::to_string(topics::kTopicCount) + " only");
             }
         }

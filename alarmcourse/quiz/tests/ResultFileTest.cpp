@@ -205,7 +205,7 @@ TEST(ResultFile, ResultFolderProblemNamesTheFolderAndTheReason) {
     struct TCase {
         const char* Name;
         std::function<fs::path(const TResultDir&)> Prepare; // the folder to be named
-        int Reason;                                        // 0: no problem
+        int Reason;                                         // 0: no problem
         bool AsOrdinaryUser = false;
     };
     const TCase cases[] = {
@@ -229,9 +229,9 @@ TEST(ResultFile, ResultFolderProblemNamesTheFolderAndTheReason) {
         {"read-only",
          [](const TResultDir& dir) {
              const fs::path folder = dir.MakeResultFolder();
-             fs::permissions(folder, fs::perms::owner_write | fs::perms::group_write |
-                                         fs::perms::others_write,
-                             fs::perm_options::remove);
+             fs::permissions(
+                 folder, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                 fs::perm_options::remove);
              return folder;
          },
          EACCES, true},

@@ -54,7 +54,8 @@ void CheckDocument(std::string_view input, const rtf::TRtfLimits& limits) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input = fuzz::Text(data, size);
     CheckDocument(input, rtf::TRtfLimits{});
-    CheckDocument(input, rtf::TRtfLimits{
-                             .MaxGroupDepth = 3, .MaxTextBytes = 24, .MaxItems = 12, .MaxTableEntries = 2});
+    CheckDocument(
+        input, rtf::TRtfLimits{
+                   .MaxGroupDepth = 3, .MaxTextBytes = 24, .MaxItems = 12, .MaxTableEntries = 2});
     return 0;
 }

@@ -20,9 +20,15 @@ TEST(Cp1251, KnownCharacters) {
         char32_t Char;
     };
     const Row rows[] = {
-        {0x41, U'A'},       {0xC0, U'\u0410'} /* А */, {0xFF, U'\u044F'} /* я */,
-        {0xA8, U'\u0401'} /* Ё */, {0xB8, U'\u0451'} /* ё */, {0xB9, U'\u2116'} /* № */,
-        {0x96, U'\u2013'} /* – */, {0x88, U'\u20AC'} /* € */, {0x98, U'\u0098'},
+        {0x41, U'A'},
+        {0xC0, U'\u0410'} /* А */,
+        {0xFF, U'\u044F'} /* я */,
+        {0xA8, U'\u0401'} /* Ё */,
+        {0xB8, U'\u0451'} /* ё */,
+        {0xB9, U'\u2116'} /* № */,
+        {0x96, U'\u2013'} /* – */,
+        {0x88, U'\u20AC'} /* € */,
+        {0x98, U'\u0098'},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(Cp1251ToUnicode(row.Byte), row.Char) << int(row.Byte);
@@ -40,7 +46,8 @@ TEST(Cp1251, EncodeRoundTripAndFailures) {
 
     // Greek alpha, a Chinese character and an emoji have no byte; a lone
     // continuation byte is malformed UTF-8.
-    const TCp1251Encoding bad = EncodeCp1251("a\xCE\xB1" "b\xE4\xB8\xAD\xF0\x9F\x98\x80\x80");
+    const TCp1251Encoding bad = EncodeCp1251("a\xCE\xB1"
+                                             "b\xE4\xB8\xAD\xF0\x9F\x98\x80\x80");
     ASSERT_EQ(bad.Failures.size(), 4u);
     EXPECT_EQ(bad.Bytes, "ab");
     EXPECT_EQ(bad.Failures[0].Index, 1u);

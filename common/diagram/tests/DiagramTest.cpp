@@ -159,8 +159,9 @@ private slots:
             painter.end();
             for (int y = 0; y < image.height(); ++y) {
                 for (int x = 0; x < image.width(); ++x) {
-                    if (image.pixelColor(x, y).lightness() < 128)
+                    if (image.pixelColor(x, y).lightness() < 128) {
                         return y;
+                    }
                 }
             }
             return -1;

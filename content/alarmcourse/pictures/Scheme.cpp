@@ -72,9 +72,10 @@ void DrawLayer(QPainter& p, const TLayer& layer, qreal top, qreal height,
     const qreal boxTop = top + 8;
     for (int column : layer.Sinks) {
         // The path from the previous layer's sink into this one.
-        if (stemStart[column] >= 0)
+        if (stemStart[column] >= 0) {
             Arrow(p, QPointF(ColumnX(column), stemStart[column]), QPointF(ColumnX(column), boxTop),
                   Path);
+        }
     }
     for (int column : layer.Sources) {
         const bool alsoSink =
@@ -83,8 +84,9 @@ void DrawLayer(QPainter& p, const TLayer& layer, qreal top, qreal height,
                     alsoSink ? SinkFill : SourceFill);
     }
     for (int column : layer.Sinks) {
-        if (std::find(layer.Sources.begin(), layer.Sources.end(), column) == layer.Sources.end())
+        if (std::find(layer.Sources.begin(), layer.Sources.end(), column) == layer.Sources.end()) {
             OverheadBox(p, column, boxTop, layer.BoxName, layer.Bytes, SinkFill);
+        }
     }
 
     // What every sink detects: short arrows off a stem below its box.
@@ -121,14 +123,16 @@ void DrawLayer(QPainter& p, const TLayer& layer, qreal top, qreal height,
         Arrow(p, QPointF(x, arrowsTop), QPointF(toX, arrowsTop), ForwardArrow);
         Label(p, QPointF((x + toX) / 2, arrowsTop - 10), layer.SentOn, Sans(12), colour::Forward,
               Qt::transparent);
-        if (layer.SentFrom + 1 < ColumnCount)
+        if (layer.SentFrom + 1 < ColumnCount) {
             stemStart[layer.SentFrom + 1] = arrowsTop;
+        }
     }
     for (int column : layer.Sinks) {
-        if (column == sink && layer.SentOn.isEmpty())
+        if (column == sink && layer.SentOn.isEmpty()) {
             stemStart[column] = stemEnd;
-        else if (column == sink && layer.SentFrom != sink)
+        } else if (column == sink && layer.SentFrom != sink) {
             stemStart[column] = stemEnd;
+        }
     }
 }
 
@@ -226,9 +230,10 @@ void PaintScheme(QPainter& p) {
         {"HOVC", "оборудование трактов высокого порядка"},
         {"LOVC", "оборудование трактов низкого порядка"},
     };
-    for (int column = 0; column < ColumnCount; ++column)
+    for (int column = 0; column < ColumnCount; ++column) {
         Header(p, column, QString::fromUtf8(columns[column].Name),
                QString::fromUtf8(columns[column].Role));
+    }
 
     Span(p, 0, 6, 128, QStringLiteral("LOP"));
     Span(p, 1, 5, 148, QStringLiteral("HOP"));
@@ -298,14 +303,16 @@ void PaintScheme(QPainter& p) {
     qreal bottom = top;
     bool shaded = true;
     for (const TLayer& layer : layers) {
-        if (shaded)
+        if (shaded) {
             p.fillRect(QRectF(0, bottom, SchemeSize.width(), LayerHeight(layer)), Band);
+        }
         bottom += LayerHeight(layer);
         shaded = !shaded;
     }
-    for (int column = 0; column < ColumnCount; ++column)
+    for (int column = 0; column < ColumnCount; ++column) {
         Line(p, QPointF(ColumnX(column), 112), QPointF(ColumnX(column), bottom),
              TLineStyle{colour::Muted, ThinLine, Qt::DotLine});
+    }
 
     std::vector<qreal> stemStart(ColumnCount, -1);
     for (const TLayer& layer : layers) {

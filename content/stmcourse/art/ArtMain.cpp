@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     if (argc == 4 && QByteArray(argv[1]) == "--icon") {
         const int side = QByteArray(argv[2]).toInt();
-        if (side < 16 || side > 1024 || !art::ProgramIcon(side).save(QString::fromLocal8Bit(argv[3]))) {
+        if (side < 16 || side > 1024 ||
+            !art::ProgramIcon(side).save(QString::fromLocal8Bit(argv[3]))) {
             std::fprintf(stderr, "stm_art: cannot draw a %s px icon into %s\n", argv[2], argv[3]);
             return 1;
         }

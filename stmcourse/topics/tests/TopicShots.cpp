@@ -80,9 +80,8 @@ int RunPace() {
     Pace(tema3, 3, "topic 3 bars, first bar", [&] { return tema3.Bars().Width(0) == 393; });
     Pace(tema3, 3, "topic 3 bars, whole run", [&] { return !tema3.Timer1->isActive(); });
     TTema5 tema5;
-    Pace(tema5, 3, "topic 5 interleaving, run", [&] {
-        return tema5.Interleave().Phase() == TInterleavePhase::ipFinished;
-    });
+    Pace(tema5, 3, "topic 5 interleaving, run",
+         [&] { return tema5.Interleave().Phase() == TInterleavePhase::ipFinished; });
     return 0;
 }
 

@@ -67,8 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (encoded.Ok()) {
         const quiz::results::TResultRead again = quiz::results::ReadResultFile(encoded.Bytes, name);
         FUZZ_CHECK(again.Record && again.Record->Surname == record.Surname &&
-              again.Record->FirstName == record.FirstName && again.Record->Group == record.Group &&
-              again.Record->Score == record.Score);
+                   again.Record->FirstName == record.FirstName &&
+                   again.Record->Group == record.Group && again.Record->Score == record.Score);
     }
     return 0;
 }

@@ -169,9 +169,14 @@ TEST(DatTool, CheckFindsTheMiddleNumberPattern) {
         const char* Rank; // smallest, middle, largest; nullptr: not counted
     };
     const TCase cases[] = {
-        {"rates with a decimal comma", {"2,048 Мбит/с", "34,368 Мбит/с", "139,264 Мбит/с"}, "2",
+        {"rates with a decimal comma",
+         {"2,048 Мбит/с", "34,368 Мбит/с", "139,264 Мбит/с"},
+         "2",
          "middle"},
-        {"comma against magnitude", {"2,304 Мбит/с", "48,384 Мбит/с", "6,912 Мбит/с"}, "3", "middle"},
+        {"comma against magnitude",
+         {"2,304 Мбит/с", "48,384 Мбит/с", "6,912 Мбит/с"},
+         "3",
+         "middle"},
         {"number after a word", {"бит 3", "бит 8", "бит 4"}, "2", "largest"},
         {"leading zero", {"1001", "0110", "1111"}, "2", "smallest"},
         {"byte names are no numbers", {"K3", "F2", "H4"}, "1", nullptr},
@@ -198,8 +203,9 @@ TEST(DatTool, CheckFindsTheMiddleNumberPattern) {
     source.Item(1, 5) = TItemSource{"Вопрос", "3", {"3", "21", "7"}, "3", 0};
     source.Item(2, 2) = TItemSource{"Вопрос", "3", {"125 мкс", "250 мкс", "500 мкс"}, "1", 0};
     TCheckReport report = CheckAssessment(source);
-    EXPECT_EQ(report.Summary[3],
-              "correct value of three-choice items with numbers: smallest: 1, middle: 2, largest: 0");
+    EXPECT_EQ(
+        report.Summary[3],
+        "correct value of three-choice items with numbers: smallest: 1, middle: 2, largest: 0");
     ASSERT_EQ(report.Warnings.size(), 1u);
     EXPECT_EQ(report.Warnings[0],
               "the correct value is the middle one in 2 of 3 three-choice items with numbers: "
@@ -214,8 +220,14 @@ TEST(DatTool, CheckWarnsAboutBlanksAroundATypedAnswer) {
     const struct {
         const char* Answer;
         bool Warned;
-    } cases[] = {{" B3", true}, {"B3 ", true}, {"B3\t", true}, {"\xC2\xA0" "500", true},
-                 {"155 520", false}, {"B3", false}};
+    } cases[] = {{" B3", true},
+                 {"B3 ", true},
+                 {"B3\t", true},
+                 {"\xC2\xA0"
+                  "500",
+                  true},
+                 {"155 520", false},
+                 {"B3", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Answer);
         TAssessmentSource source = CleanTasks();

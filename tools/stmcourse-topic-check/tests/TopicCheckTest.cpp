@@ -18,8 +18,8 @@ constexpr const char* kHead = "topic 4\ntitle 4. Формирование тра
 
 // A folder of its own for one case, with a texts/ folder inside.
 fs::path Scratch(const std::string& name) {
-    const fs::path dir = fs::path(testing::TempDir()) /
-                         ("topic_check_" + name + "_" + std::to_string(::getpid()));
+    const fs::path dir =
+        fs::path(testing::TempDir()) / ("topic_check_" + name + "_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir / "texts");
     return dir;
@@ -69,17 +69,17 @@ TEST_P(TopicCheckRefuses, NamingTheFileAndLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TopicCheckRefuses,
-    testing::Values(
-        TBrokenTopic{"unknown_look",
-                     "page 1\n"
-                     "Label1 heading 0 0 10 10 \"x\"\n"
-                     "Label2 hedaing 0 30 10 10 \"y\"\n",
-                     nullptr, "t4.topic, line 5: unknown look \"hedaing\""},
-        TBrokenTopic{"texts_of_no_block",
-                     "page 1\n"
-                     "RichEdit1 text 0 0 100 50 lines=2 \"Тема\"\n",
-                     "[RichEdit1]\nПервая строка.\n[RichEdit2]\nВторая.\n",
-                     "texts/t4.txt, line 3: there is no text block RichEdit2 in topic 4"}),
+    testing::Values(TBrokenTopic{"unknown_look",
+                                 "page 1\n"
+                                 "Label1 heading 0 0 10 10 \"x\"\n"
+                                 "Label2 hedaing 0 30 10 10 \"y\"\n",
+                                 nullptr, "t4.topic, line 5: unknown look \"hedaing\""},
+                    TBrokenTopic{
+                        "texts_of_no_block",
+                        "page 1\n"
+                        "RichEdit1 text 0 0 100 50 lines=2 \"Тема\"\n",
+                        "[RichEdit1]\nПервая строка.\n[RichEdit2]\nВторая.\n",
+                        "texts/t4.txt, line 3: there is no text block RichEdit2 in topic 4"}),
     [](const testing::TestParamInfo<TBrokenTopic>& info) { return std::string(info.param.Name); });
 
 TEST(TopicCheck, PassesTheShippedTopicsAndWantsThemAll) {
@@ -98,8 +98,8 @@ TEST(TopicCheck, PassesTheShippedTopicsAndWantsThemAll) {
 
     Write(dir / "t5.topic", std::string(kHead) + "page 1\nLabel1 label 0 0 10 10 \"x\"\n");
     EXPECT_EQ(Check((dir / "t5.topic").string(), dir, errors), 1);
-    EXPECT_EQ(errors, (dir / "t5.topic").string() +
-                          ": describes topic 4, but its name says topic 5\n");
+    EXPECT_EQ(errors,
+              (dir / "t5.topic").string() + ": describes topic 4, but its name says topic 5\n");
     fs::remove_all(dir);
 }
 

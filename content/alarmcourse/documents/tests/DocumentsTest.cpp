@@ -92,8 +92,9 @@ INSTANTIATE_TEST_SUITE_P(RunDirectory, DocumentPage, testing::ValuesIn(kPages),
 std::pair<int, int> PngSize(const std::string& bytes) {
     const auto at = [&](std::size_t offset) {
         int value = 0;
-        for (std::size_t i = 0; i < 4; ++i)
+        for (std::size_t i = 0; i < 4; ++i) {
             value = value * 256 + static_cast<unsigned char>(bytes[offset + i]);
+        }
         return value;
     };
     return {at(16), at(20)};

@@ -52,10 +52,11 @@ private:
         void drawTextItem(const QPointF& at, const QTextItem& item) override {
             const QPointF position = painter()->transform().map(at);
             if (!Texts.isEmpty() && qAbs(position.y() - End.y()) < 0.5 &&
-                qAbs(position.x() - End.x()) < 1.0)
+                qAbs(position.x() - End.x()) < 1.0) {
                 Texts.back() += item.text();
-            else
+            } else {
                 Texts << item.text();
+            }
             End = position + QPointF(item.width(), 0);
         }
         Type type() const override { return User; }
@@ -68,8 +69,9 @@ private:
 int DistinctColours(const QImage& image) {
     QSet<QRgb> colours;
     for (int y = 0; y < image.height(); y += 2) {
-        for (int x = 0; x < image.width(); x += 2)
+        for (int x = 0; x < image.width(); x += 2) {
             colours.insert(image.pixel(x, y));
+        }
     }
     return colours.size();
 }
@@ -120,8 +122,9 @@ private slots:
             // legend
             "MS", "RS", "— мультиплексная секция", "— регенерационная секция",
             "— заголовок мультиплексной секции", "— заголовок регенерационной секции"};
-        for (const char* text : required)
+        for (const char* text : required) {
             QTest::newRow(text) << QString::fromUtf8(text);
+        }
     }
     void schemeNamesEverything() {
         QFETCH(QString, text);
