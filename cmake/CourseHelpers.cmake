@@ -60,6 +60,11 @@ function(course_qt_test name)
     endif()
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${platform};${ARG_ENVIRONMENT}"
         SKIP_RETURN_CODE 77)
+    if(ARG_XVFB)
+        # One at a time on the shared X server: another test's window would cover the
+        # pixels that one reads back from the screen.
+        set_tests_properties(${name} PROPERTIES RESOURCE_LOCK course_x_server)
+    endif()
 endfunction()
 
 # course_screenshot_tool(NAME SOURCES ... LIBS ...)
