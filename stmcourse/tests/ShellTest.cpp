@@ -934,12 +934,16 @@ void ShellTest::manualViewerProcess() {
     // The desktop launcher follows a process by the manual on its command line.
     const TManualViewer::TLauncher launcher = TManualViewer::DesktopLauncher();
     const QUrl manual = ManualUrl();
+    // The shell waits on its standard input itself: it never replaces itself by a
+    // command, so the manual stays on its command line until it is killed. Right after
+    // the start the process may not yet have its own command line (between fork and
+    // exec it still shows the test's), so the check waits for it.
     QProcess viewer;
     viewer.start(QStringLiteral("/bin/sh"),
-                 {QStringLiteral("-c"), QStringLiteral("sleep 30"), manual.toLocalFile()});
+                 {QStringLiteral("-c"), QStringLiteral("read line"), manual.toLocalFile()});
     QVERIFY(viewer.waitForStarted());
     const qint64 process = viewer.processId();
-    QVERIFY(launcher.Running(process, manual));
+    QTRY_VERIFY(launcher.Running(process, manual));
     QVERIFY(!launcher.Running(process, QUrl::fromLocalFile("/elsewhere/help.chm")));
     QVERIFY(!launcher.Running(QCoreApplication::applicationPid(), manual));
     viewer.kill();
