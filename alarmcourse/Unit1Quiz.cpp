@@ -338,11 +338,7 @@ void TForm1::N4Click() {
             return;
         }
         BringToFront(Panel7);
-        if (Environment.Random) {
-            Quiz.StartTest(*Environment.Random);
-        } else {
-            Quiz.StartTest();
-        }
+        Quiz.StartTest(Environment.Seed());
         ShowQuestion();
         WarnIfResultCannotBeSaved();
         if (Form2->exec() == QDialog::Accepted) {
