@@ -38,7 +38,7 @@ int RunChild(int argc, char** argv, const QString& mode, const QString& folder) 
     TLabEnvironment environment;
     environment.CurrentDirectory = [folder] { return folder; };
     environment.Now = [] { return QDateTime(QDate(2008, 3, 5), QTime(9, 5, 7)); };
-    environment.Random = std::make_shared<quiz::TLcgRandom>(7);
+    environment.Seed = [] { return 7u; };
     TForm2 form2;
     Form2 = &form2;
     TForm1 form(std::make_unique<TRecordingBrowser>(), environment);
