@@ -11,6 +11,8 @@
 #include <QMainWindow>
 
 #include <array>
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 
 class QAbstractButton;
@@ -152,6 +154,7 @@ private:
     quiz::TAnswerState ReadAnswerState() const;
     void WarnIfResultCannotBeSaved();
     void FinishTest();
+    void SaveAnswerRecord(const std::filesystem::path& resultFile);
     void ShowReport();
     QWidget* AnswerControl(int option) const;
 
@@ -159,6 +162,7 @@ private:
     std::unique_ptr<TDocumentBrowser> Browser;
     QStackedWidget* Pages = nullptr;
     quiz::TQuizRun Quiz;
+    std::uint32_t TestSeed = 0; // the seed of the test on the quiz page
     bool BrowserStarted = false;
     // The answer controls of the quiz page, made once and reused by every question:
     // those of the shown question carry the names "Ans1", "Ans2", ..., the others are
