@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
 #include <cstdint>
@@ -26,3 +27,10 @@ struct TLabEnvironment {
 
 // The command-line switch that turns the answer records on.
 inline constexpr const char* kAnswerRecordsSwitch = "--answer-records";
+
+// The surroundings of a lab started with these arguments (the program's own).
+inline TLabEnvironment LabEnvironmentFor(const QStringList& arguments) {
+    TLabEnvironment environment;
+    environment.AnswerRecords = arguments.contains(QString::fromLatin1(kAnswerRecordsSwitch));
+    return environment;
+}

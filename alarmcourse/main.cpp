@@ -19,10 +19,8 @@ int main(int argc, char** argv) {
     SetApplicationTitle(ApplicationTitleFromPath(QCoreApplication::applicationFilePath()));
     PrepareLabApplication();
 
-    TLabEnvironment environment;
-    environment.AnswerRecords =
-        QCoreApplication::arguments().contains(QString::fromLatin1(kAnswerRecordsSwitch));
-    auto form1 = std::make_unique<TForm1>(CreateWebEngineBrowser(), std::move(environment));
+    auto form1 = std::make_unique<TForm1>(CreateWebEngineBrowser(),
+                                          LabEnvironmentFor(QCoreApplication::arguments()));
     Form1 = form1.get();
     auto form2 = std::make_unique<TForm2>();
     Form2 = form2.get();
