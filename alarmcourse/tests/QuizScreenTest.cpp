@@ -391,13 +391,19 @@ private slots:
                  QStringLiteral("Фамилия: Орлов\nИмя: Юрий\nГруппа: РС-21"));
     }
 
-    // A whole test: every answer right, the result shown, the file written (clock
-    // read after the message was closed), a new test asked with the old entries.
+    // A whole test: every answer right, the file written before the result is shown
+    // (so a lab ended while the score is on screen has left it), then a new test
+    // asked with the old entries.
     void wholeTest() {
         Identify(QStringLiteral("Иванов"), QStringLiteral("Пётр"), QStringLiteral("РС-41"));
         AnswerAllRight();
         QString message;
+        QByteArray onDisk;
+        const QString fileName = Scratch->path() + QStringLiteral("/Тест/05.03.2008 9.05.07.txt");
         Script->Then([&](QWidget* dialog) {
+            QFile file(fileName);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            onDisk = file.readAll();
             message = CloseMessageBox(dialog);
             MessageClosed = true;
         });
@@ -409,16 +415,15 @@ private slots:
         });
         Form->Button3->click();
         QCOMPARE(message, QStringLiteral("Тест завершён. Ваш результат 10 из 10"));
-        QVERIFY(ClockReadAfterMessage);
-        QFile file(Scratch->path() + QStringLiteral("/Тест/05.03.2008 9.05.07.txt"));
-        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(!ClockReadAfterMessage);
         const course::TCp1251Encoding expected =
             course::EncodeCp1251("Фамилия: Иванов\r\nИмя: Пётр\r\nГруппа: РС-41\r\n"
                                  "Правильных ответов: 10\r\n");
         QVERIFY(expected.Ok());
-        QCOMPARE(file.readAll(), QByteArray::fromStdString(expected.Bytes));
+        QCOMPARE(onDisk, QByteArray::fromStdString(expected.Bytes));
         QCOMPARE(QDir(Scratch->path() + QStringLiteral("/Тест")).entryList(QDir::Files).size(), 1);
         QCOMPARE(Form->FrontPage(), Form->Panel2);
+        QVERIFY(!Form->ResultUnsaved());
     }
 
     // With the administrator's switch, a finished test leaves the record of its answers
@@ -486,23 +491,10 @@ private slots:
     }
 
     // The folder "Тест" gone during a test: the error names the file and the
-    // reason, the quiz stays on question 10 with its answers; once the folder
-    // exists again the next press finishes.
+    // reason and comes before the result; the quiz stays on question 10 with its
+    // answers; once the folder exists again the next press finishes.
     void resultFolderGoneDuringTest() {
-        Identify(QStringLiteral("Петров"), QStringLiteral("Иван"), QStringLiteral("41"));
-        QVERIFY(QDir(Scratch->path() + QStringLiteral("/Тест")).removeRecursively());
-        Form->Button3->click();
-        while (Form->QuizRun().CurrentQuestion() < 10) {
-            Form->Button3->click();
-        }
-        const quiz::TQuestion& last = Form->QuizRun().Current();
-        AnswerRight(last);
-        QString error;
-        Script->Then([&](QWidget* dialog) { CloseMessageBox(dialog); });
-        Script->Then([&](QWidget* dialog) { error = CloseMessageBox(dialog); });
-        Form->Button3->click();
-        QVERIFY2(error.contains(QStringLiteral("05.03.2008 9.05.07.txt")), qPrintable(error));
-        QVERIFY2(error.contains(QStringLiteral("Тест")), qPrintable(error));
+        FinishWithoutResultFolder();
         QCOMPARE(Form->Label8->text(), QStringLiteral("Вопрос 10"));
         QCOMPARE(Form->Button3->text(), Next);
         QCOMPARE(Form->QuizRun().Question(10).Score, 1.0);
@@ -518,6 +510,70 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().endsWith(
             QByteArray::fromStdString(course::EncodeCp1251("Правильных ответов: 1\r\n").Bytes)));
+        QVERIFY(!Form->ResultUnsaved());
+    }
+
+    // A result not saved yet is never dropped without a word: a new test first asks
+    // (Отмена keeps the quiz, Повторить tries again and shows a new error, Не сохранять
+    // gives it up), and so does closing the lab (Отмена keeps the window open,
+    // Повторить with the folder back writes the file and lets the window close).
+    void unsavedResultIsAskedFor() {
+        FinishWithoutResultFolder();
+        const auto choose = [](QWidget* dialog, const QString& button) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            QVERIFY(box != nullptr);
+            QVERIFY2(box->text().startsWith(QStringLiteral("Результат теста не сохранён")),
+                     qPrintable(box->text()));
+            QVERIFY2(box->text().contains(QStringLiteral("Ваш результат 1 из 10")),
+                     qPrintable(box->text()));
+            for (QAbstractButton* b : box->buttons()) {
+                if (b->text() == button) {
+                    b->click();
+                    return;
+                }
+            }
+            QFAIL(qPrintable(QStringLiteral("no button ") + button));
+        };
+        Script->Then([&](QWidget* d) { choose(d, QStringLiteral("Отмена")); });
+        Form->N4->trigger();
+        QCOMPARE(Form->Label8->text(), QStringLiteral("Вопрос 10"));
+        QVERIFY(Form->ResultUnsaved());
+
+        QString error;
+        Script->Then([&](QWidget* d) { choose(d, QStringLiteral("Повторить")); });
+        Script->Then([&](QWidget* d) { error = CloseMessageBox(d); });
+        Script->Then([&](QWidget* d) {
+            QVERIFY(QDir(Scratch->path()).mkdir(QStringLiteral("Тест")));
+            choose(d, QStringLiteral("Не сохранять"));
+        });
+        Script->Then([&](QWidget*) { Form2->Button2->click(); });
+        Form->Label6Click();
+        QVERIFY2(error.contains(QStringLiteral("05.03.2008 9.05.07.txt")), qPrintable(error));
+        QVERIFY(!Form->ResultUnsaved());
+        QCOMPARE(Form->FrontPage(), Form->Panel2);
+        QVERIFY(QDir(Scratch->path() + QStringLiteral("/Тест")).isEmpty());
+
+        FinishWithoutResultFolder();
+        Script->Then([&](QWidget* d) { choose(d, QStringLiteral("Отмена")); });
+        QVERIFY(!Form->close());
+        QVERIFY(Form->isVisible());
+        QVERIFY(QDir(Scratch->path()).mkdir(QStringLiteral("Тест")));
+        Script->Then([&](QWidget* d) { choose(d, QStringLiteral("Повторить")); });
+        QVERIFY(Form->close());
+        QVERIFY(!Form->ResultUnsaved());
+        QVERIFY(QFile::exists(Scratch->path() + QStringLiteral("/Тест/05.03.2008 9.05.07.txt")));
+    }
+
+    // Ending the lab from outside writes a result not saved yet without asking.
+    void unsavedResultSavedBeforeExit() {
+        FinishWithoutResultFolder();
+        QVERIFY(!Form->SaveResultBeforeExit());
+        QVERIFY(Form->ResultUnsaved());
+        QVERIFY(QDir(Scratch->path()).mkdir(QStringLiteral("Тест")));
+        QVERIFY(Form->SaveResultBeforeExit());
+        QVERIFY(!Form->ResultUnsaved());
+        QVERIFY(QFile::exists(Scratch->path() + QStringLiteral("/Тест/05.03.2008 9.05.07.txt")));
+        QVERIFY(Form->close());
     }
 
 private:
@@ -569,6 +625,29 @@ private:
             ClickOption(control(question.CorrectAnswers[1]));
             break;
         }
+    }
+
+    // A test with question 10 answered right and the others skipped, finished after
+    // the folder "Тест" was removed: the error box (naming the file), then the score.
+    void FinishWithoutResultFolder() {
+        Identify(QStringLiteral("Петров"), QStringLiteral("Иван"), QStringLiteral("41"));
+        QVERIFY(QDir(Scratch->path() + QStringLiteral("/Тест")).removeRecursively());
+        while (Form->QuizRun().CurrentQuestion() < 10) {
+            Form->Button3->click();
+        }
+        AnswerRight(Form->QuizRun().Current());
+        QString error;
+        QString message;
+        Script->Then([&](QWidget* dialog) {
+            QCOMPARE(qobject_cast<QMessageBox*>(dialog)->icon(), QMessageBox::Critical);
+            error = CloseMessageBox(dialog);
+        });
+        Script->Then([&](QWidget* dialog) { message = CloseMessageBox(dialog); });
+        Form->Button3->click();
+        QVERIFY2(error.contains(QStringLiteral("05.03.2008 9.05.07.txt")), qPrintable(error));
+        QVERIFY2(error.contains(QStringLiteral("Тест")), qPrintable(error));
+        QCOMPARE(message, QStringLiteral("Тест завершён. Ваш результат 1 из 10"));
+        QVERIFY(Form->ResultUnsaved());
     }
 
     // Answers questions 1 to 10 right, leaving question 10 on screen answered.
