@@ -112,6 +112,11 @@ void FrameMapWindowTest::opensFromTheMenuInPlaceOfTheMainWindow() {
     QCOMPARE(FKarta->windowTitle(), QStringLiteral("Карта цикла STM-1"));
     QVERIFY(QTest::qWaitForWindowActive(FKarta));
     QCOMPARE(QApplication::focusWidget(), FKarta->Map);
+    // Tab leaves the bytes for the fields, Shift+Tab comes back.
+    QTest::keyClick(FKarta->Map, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), FKarta->PointerSpin);
+    QTest::keyClick(FKarta->PointerSpin, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), FKarta->Map);
     // Laid out for 1024 x 768, less a window frame and a task bar.
     QVERIFY(FKarta->Map->parentWidget()->minimumSize().width() <= 1016);
     QVERIFY(FKarta->Map->parentWidget()->minimumSize().height() <= 712);
@@ -273,6 +278,7 @@ void FrameMapWindowTest::practiceByKeysAndClicks() {
     QVERIFY(FKarta->InfoLabel->text().contains(task));
     // The byte is told only by its place while the task is open.
     const TFramePosition j1 = topics::ExpectedByte(j1Task);
+    FKarta->Map->SetCursor({1, 9, 1});
     FKarta->Map->SetCursor(j1);
     QVERIFY(!Spoken(FKarta->Map).contains(QStringLiteral("J1")));
     QTest::keyClick(FKarta->Map, Qt::Key_Return);
@@ -291,20 +297,20 @@ void FrameMapWindowTest::practiceByKeysAndClicks() {
     const topics::TFrameTask columnsTask = FKarta->Practice().Task();
     QCOMPARE(columnsTask.Kind, topics::TFrameTaskKind::Tu12Columns);
     QVERIFY(FKarta->Verdict().isEmpty());
-    // The columns of VC-4 clicked: marked one by one (a second click unmarks), judged at the
-    // fourth.
-    const std::array<int, 4> vc4 = topics::Vc4ColumnsOf(columnsTask.Tu12);
-    ClickByte(FKarta->Map, FKarta->Map->ByteRect({0, 2, vc4[0]}));
-    ClickByte(FKarta->Map, FKarta->Map->ByteRect({1, 5, vc4[0]}));
+    // One column off: marked one by one (a second click unmarks), judged at the fourth.
+    const std::array<int, 4> right = topics::ExpectedColumns(columnsTask);
+    std::array<int, 4> wrong = right;
+    wrong[0] += wrong[0] == topics::kFrameColumns ? -1 : 1;
+    ClickByte(FKarta->Map, FKarta->Map->ByteRect({0, 2, wrong[0]}));
+    ClickByte(FKarta->Map, FKarta->Map->ByteRect({1, 5, wrong[0]}));
     QVERIFY(FKarta->View().MarkedColumns.empty());
-    for (const int column : vc4) {
+    for (const int column : wrong) {
         QVERIFY(!FKarta->Practice().Answered());
         ClickByte(FKarta->Map, FKarta->Map->ByteRect({0, 6, column}));
     }
     QVERIFY(FKarta->Practice().Answered());
     QVERIFY2(FKarta->Verdict().startsWith(QStringLiteral("Неверно")),
              qPrintable(FKarta->Verdict()));
-    const std::array<int, 4> right = topics::ExpectedColumns(columnsTask);
     QCOMPARE(FKarta->View().AnswerColumns, std::vector<int>(right.begin(), right.end()));
     QCOMPARE(FKarta->ScoreLabel->text(), QStringLiteral("Верных ответов: 1 из 2"));
 
@@ -318,13 +324,31 @@ void FrameMapWindowTest::practiceByKeysAndClicks() {
     QVERIFY2(FKarta->Verdict().startsWith(QStringLiteral("Верно")), qPrintable(FKarta->Verdict()));
     QCOMPARE(FKarta->ScoreLabel->text(), QStringLiteral("Верных ответов: 2 из 3"));
 
+    // Thirty more tasks at the pointers the generator picks, each answered right by the
+    // keys (the bytes) or by clicks (the columns).
+    for (int i = 0; i < 30; ++i) {
+        QTest::mouseClick(FKarta->NewTaskButton, Qt::LeftButton);
+        const topics::TFrameTask next = FKarta->Practice().Task();
+        if (next.Kind == topics::TFrameTaskKind::Tu12Columns) {
+            for (const int column : topics::ExpectedColumns(next)) {
+                ClickByte(FKarta->Map, FKarta->Map->ByteRect({1, 9, column}));
+            }
+        } else {
+            FKarta->Map->SetCursor(topics::ExpectedByte(next));
+            QTest::keyClick(FKarta->Map, Qt::Key_Enter);
+        }
+        QVERIFY2(FKarta->Verdict().startsWith(QStringLiteral("Верно")),
+                 qPrintable(FKarta->Verdict()));
+    }
+    QCOMPARE(FKarta->ScoreLabel->text(), QStringLiteral("Верных ответов: 32 из 33"));
+
     QTest::mouseClick(FKarta->EndPracticeButton, Qt::LeftButton);
     QVERIFY(!FKarta->Practising());
     QVERIFY(!FKarta->EndPracticeButton->isEnabled());
     QVERIFY(FKarta->ColumnsLabel->isVisible());
     QVERIFY(!FKarta->View().AnswerByte);
     // The count stays for the session.
-    QCOMPARE(FKarta->ScoreLabel->text(), QStringLiteral("Верных ответов: 2 из 3"));
+    QCOMPARE(FKarta->ScoreLabel->text(), QStringLiteral("Верных ответов: 32 из 33"));
 }
 
 QTEST_MAIN(FrameMapWindowTest)
