@@ -5,7 +5,7 @@
 #include "stmcourse/framemap/FrameStrip.h"
 #include "stmcourse/framemap/PointerWordView.h"
 #include "stmcourse/shell/Look.h"
-#include "stmcourse/topics/CloseOnMinimise.h"
+#include "stmcourse/shell/CloseOnMinimise.h"
 #include "stmcourse/topics/FrameMapText.h"
 #include "stmcourse/topics/TopicContent.h"
 
