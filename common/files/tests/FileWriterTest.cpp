@@ -9,7 +9,10 @@
 
 #include <cerrno>
 #include <csignal>
+#include <iostream>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace course::files {
 namespace {
@@ -248,6 +251,64 @@ TEST(FileWriter, AnEmptyReservationOfAKilledWriteIsFilled) {
     }
 }
 
+// A classroom finishing its test in the same second: writers processes released at
+// once, each writing its own result under the same name into folder. Every result
+// lands whole under a name of its own (the name, then " (2)" ...), and nothing else
+// is left in the folder. Says how long it took.
+void WriteAtOnce(const fs::path& folder, int writers) {
+    const fs::path file = folder / "05.03.2008 9.05.07.txt";
+    int start[2];
+    ASSERT_EQ(::pipe(start), 0);
+    std::vector<pid_t> children;
+    for (int w = 0; w < writers; ++w) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(start[1]);
+            char go = 0;
+            const bool released = ::read(start[0], &go, 1) == 0; // the parent closed its end
+            const auto written = WriteNewFile(file, "writer " + std::to_string(w) + "\r\n", 1000);
+            ::_exit(released && written.Ok() ? 0 : 1);
+        }
+        children.push_back(child);
+    }
+    ::close(start[0]);
+    const auto began = std::chrono::steady_clock::now();
+    ::close(start[1]);
+    int failed = 0;
+    for (const pid_t child : children) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        failed += WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 1;
+    }
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - began);
+    EXPECT_EQ(failed, 0);
+    std::set<std::string> names;
+    std::set<std::string> contents;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.insert(PathUtf8(entry.path().filename()));
+        contents.insert(Contents(entry.path()));
+    }
+    std::set<std::string> expectedNames;
+    std::set<std::string> expectedContents;
+    for (int k = 1; k <= writers; ++k) {
+        expectedNames.insert(PathUtf8(NumberedName(file, k).filename()));
+        expectedContents.insert("writer " + std::to_string(k - 1) + "\r\n");
+    }
+    EXPECT_EQ(names, expectedNames);
+    EXPECT_EQ(contents, expectedContents);
+    std::cout << writers << " writers at once: " << names.size() << " files, " << contents.size()
+              << " whole results, " << took.count() << " ms\n";
+}
+
+constexpr int kClassroom = 40;
+
+TEST(FileWriter, AClassroomFinishingInTheSameSecondKeepsEveryResult) {
+    TTempDir dir; // the machine's own file system (ext4 on the lab's Debian)
+    WriteAtOnce(dir.Path(), kClassroom);
+}
+
 // The file systems of classroom sticks and shares, mounted with FUSE.
 class FileWriterOnFuse : public testing::TFuseTest {};
 
@@ -256,6 +317,20 @@ TEST_P(FileWriterOnFuse, WritesWholeFilesWithoutReplacing) {
 }
 
 COURSE_FUSE_FILE_SYSTEMS(FileWriterOnFuse);
+
+// FAT16 is left out: fusefat's rename on FAT16 damages the folder after about twenty
+// entries (a shell loop of mv shows it as well), a fault of fusefat rather than of
+// this writer.
+class FileWriterOnFuseAtOnce : public testing::TFuseTest {};
+
+TEST_P(FileWriterOnFuseAtOnce, AClassroomFinishingInTheSameSecondKeepsEveryResult) {
+    WriteAtOnce(Root(), kClassroom);
+}
+
+INSTANTIATE_TEST_SUITE_P(FileSystems, FileWriterOnFuseAtOnce,
+                         ::testing::Values(testing::TFuseImage::TKind::Fat32,
+                                           testing::TFuseImage::TKind::Exfat),
+                         testing::FuseTestName);
 
 } // namespace
 } // namespace course::files
