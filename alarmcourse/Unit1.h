@@ -11,6 +11,8 @@
 #include <QMainWindow>
 
 #include <array>
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -172,6 +174,7 @@ private:
     // With a result not saved yet: asks whether to try again or to go on without it.
     // Returns whether the student may go on (saved now, or given up).
     bool ConfirmUnsavedResult(TLeaving leaving);
+    void SaveAnswerRecord(const std::filesystem::path& resultFile);
     void ShowReport();
     QWidget* AnswerControl(int option) const;
 
@@ -179,6 +182,7 @@ private:
     std::unique_ptr<TDocumentBrowser> Browser;
     QStackedWidget* Pages = nullptr;
     quiz::TQuizRun Quiz;
+    std::uint32_t TestSeed = 0; // the seed of the test on the quiz page
     bool BrowserStarted = false;
     // Why the finished test's result is not written yet; empty while nothing waits.
     std::optional<QString> UnsavedResult;

@@ -5,6 +5,7 @@
 #include "alarmcourse/LabLook.h"
 #include "alarmcourse/Unit1.h"
 #include "alarmcourse/Unit2.h"
+#include "alarmcourse/quiz/AnswerRecord.h"
 #include "common/qtapp/ErrorBox.h"
 
 #include <QCheckBox>
@@ -16,6 +17,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+
+#include <iostream>
 
 using course::qtapp::GuardAction;
 using course::qtapp::ShowErrorBox;
@@ -245,6 +248,7 @@ std::optional<QString> TForm1::WriteResult() {
         return UnsavedResult;
     }
     UnsavedResult.reset();
+    SaveAnswerRecord(saved.Value());
     return std::nullopt;
 }
 
@@ -302,6 +306,20 @@ void TForm1::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
+// Where the administrator asked for it, the record of each question's answer beside
+// the result file just written. It never stands in the way of the result: a record
+// that cannot be written is only said on standard error, for the administrator.
+void TForm1::SaveAnswerRecord(const std::filesystem::path& resultFile) {
+    if (!Environment.AnswerRecords) {
+        return;
+    }
+    const auto written = quiz::WriteAnswerRecord(resultFile, quiz::AnswerRecordOf(Quiz, TestSeed));
+    if (!written) {
+        std::cerr << "alarmcourse: запись ответов по вопросам не сохранена: "
+                  << written.ErrorMessage() << std::endl;
+    }
+}
+
 void TForm1::Button4Click() {
     GuardAction(this, [this] {
         if (Quiz.GoBack()) {
@@ -338,7 +356,8 @@ void TForm1::N4Click() {
             return;
         }
         BringToFront(Panel7);
-        Quiz.StartTest(Environment.Seed());
+        TestSeed = Environment.Seed();
+        Quiz.StartTest(TestSeed);
         ShowQuestion();
         WarnIfResultCannotBeSaved();
         if (Form2->exec() == QDialog::Accepted) {

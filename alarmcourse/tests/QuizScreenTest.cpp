@@ -6,6 +6,7 @@
 #include "alarmcourse/LabLook.h"
 #include "alarmcourse/Unit1.h"
 #include "alarmcourse/Unit2.h"
+#include "alarmcourse/quiz/AnswerRecord.h"
 #include "alarmcourse/tests/LabTestSupport.h"
 #include "common/cp1251/Cp1251.h"
 #include "common/syserr/SystemReason.h"
@@ -103,7 +104,16 @@ private slots:
         Scratch = std::make_unique<QTemporaryDir>();
         QVERIFY(QDir(Scratch->path()).mkpath(QStringLiteral("Тест")));
         Now = QDateTime(QDate(2008, 3, 5), QTime(9, 5, 7));
+        MakeForm(false);
+        Script = std::make_unique<TModalScript>();
+        MessageClosed = false;
+        ClockReadAfterMessage = false;
+    }
+
+    void MakeForm(bool answerRecords) {
+        Form.reset();
         TLabEnvironment environment;
+        environment.AnswerRecords = answerRecords;
         const QString directory = Scratch->path();
         environment.CurrentDirectory = [directory] { return directory; };
         environment.Now = [this] {
@@ -119,9 +129,6 @@ private slots:
         Form->resize(931, 508);
         Form->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
-        Script = std::make_unique<TModalScript>();
-        MessageClosed = false;
-        ClockReadAfterMessage = false;
     }
 
     void cleanup() {
@@ -419,6 +426,48 @@ private slots:
         QVERIFY(!Form->ResultUnsaved());
     }
 
+    // With the administrator's switch, a finished test leaves the record of its answers
+    // beside its result file, in the bank's numbers and with the test's seed. A record
+    // that cannot be written changes nothing of the result, its file or its message.
+    void answerRecords() {
+        MakeForm(true);
+        Identify();
+        const quiz::TQuestion& first = Form->QuizRun().Current();
+        const std::string firstText = first.QuestionText;
+        AnswerRight(first);
+        while (Form->QuizRun().CurrentQuestion() < 10) {
+            Form->Button3->click();
+        }
+        FinishAndCancel(QStringLiteral("Тест завершён. Ваш результат 1 из 10"));
+        const QString folder = Scratch->path() + QStringLiteral("/Тест/");
+        QFile file(folder + QStringLiteral("05.03.2008 9.05.07.answers.tsv"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        auto record = quiz::ParseAnswerRecord(file.readAll().toStdString());
+        QVERIFY2(record.Ok(), record.Ok() ? "" : record.ErrorMessage().c_str());
+        QCOMPARE(record.Value().Seed, Seed);
+        QCOMPARE(record.Value().Score(), 1);
+        QVERIFY(record.Value().Questions[0].Right);
+        const quiz::TQuestionBank bank = quiz::BuildQuestionBank();
+        QCOMPARE(
+            bank[static_cast<std::size_t>(record.Value().Questions[0].Question - 1)]->QuestionText,
+            firstText);
+        QVERIFY(QFile::exists(folder + QStringLiteral("05.03.2008 9.05.07.txt")));
+
+        // The record's name taken by a folder: the second result of the second is
+        // written and shown all the same.
+        QVERIFY(QDir(folder).mkdir(QStringLiteral("05.03.2008 9.05.07 (2).answers.tsv")));
+        Identify();
+        while (Form->QuizRun().CurrentQuestion() < 10) {
+            Form->Button3->click();
+        }
+        FinishAndCancel(QStringLiteral("Тест завершён. Ваш результат 0 из 10"));
+        QFile second(folder + QStringLiteral("05.03.2008 9.05.07 (2).txt"));
+        QVERIFY(second.open(QIODevice::ReadOnly));
+        QVERIFY(second.readAll().endsWith(
+            QByteArray::fromStdString(course::EncodeCp1251("Правильных ответов: 0\r\n").Bytes)));
+        QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 3);
+    }
+
     // No folder "Тест" when a test starts: a warning that names the folder and
     // the reason comes before the identification, and the student goes on.
     void warnsBeforeTestWithoutResultFolder() {
@@ -528,6 +577,16 @@ private slots:
     }
 
 private:
+    // Presses forward on question 10, closes the result message (checking its text)
+    // and cancels the identification of the next test.
+    void FinishAndCancel(const QString& expected) {
+        QString message;
+        Script->Then([&](QWidget* dialog) { message = CloseMessageBox(dialog); });
+        Script->Then([&](QWidget*) { Form2->Button2->click(); });
+        Form->Button3->click();
+        QCOMPARE(message, expected);
+    }
+
     void Identify(const QString& surname = QStringLiteral("Сидоров"),
                   const QString& name = QStringLiteral("Олег"),
                   const QString& group = QStringLiteral("РС-11")) {
