@@ -18,6 +18,7 @@
 #include "stmcourse/shell/Sound.h"
 #include "stmcourse/shell/StayOnTop.h"
 #include "stmcourse/shell/WorkArea.h"
+#include "stmcourse/topics/TopicList.h"
 #include "stmcourse/topics/TopicWindow.h"
 #include "tests/support/RecordBuilder.h"
 
@@ -232,7 +233,7 @@ void ShellTest::initTestCase() {
                                            }});
 
     std::vector<QObject*> expected{Fzastavka, Fmain, DataModule1};
-    for (int topic = 1; topic <= 9; ++topic) {
+    for (int topic = 1; topic <= topics::kTopicCount; ++topic) {
         expected.push_back(TopicWindow(topic));
     }
     expected.insert(expected.end(), {FAvtor, FAbout, FTest, FZadachi, FKarta});
@@ -325,7 +326,7 @@ void ShellTest::topicLabels_data() {
     QTest::addColumn<int>("topic");
     QTest::addColumn<Qt::MouseButton>("button");
     const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
-    for (int topic = 1; topic <= 9; ++topic) {
+    for (int topic = 1; topic <= topics::kTopicCount; ++topic) {
         QTest::addRow("topic %d", topic) << topic << buttons[topic % 3];
     }
 }
