@@ -2,8 +2,8 @@
 // theory index reached and used by keys, what the windows and controls tell a screen
 // reader, and the windows that stand in for the main window when they are minimised.
 
-#include "BoxDriver.h"
 #include "StartState.h"
+#include "tests/support/ModalDriver.h"
 
 #include "content/stmcourse/glossary/Glossary.h"
 #include "stmcourse/About.h"
@@ -58,7 +58,7 @@ private:
     void OpenByKey(int topic, Qt::Key key);
 
     QTemporaryDir Folder;
-    std::unique_ptr<TBoxDriver> Boxes;
+    std::unique_ptr<TModalDriver> Boxes;
     QStringList Sounds;
 };
 
@@ -82,7 +82,7 @@ void AccessTest::initTestCase() {
         Sounds << (shown.isEmpty() ? QStringLiteral("sound") : "sound after " + shown.join(u','));
     });
     PrepareApplication();
-    Boxes = std::make_unique<TBoxDriver>(); // the missing splash picture, the verdicts
+    Boxes = std::make_unique<TModalDriver>(); // the missing splash picture, the verdicts
     CreateWindowSet({.HandOverMs = 50});
     QTRY_VERIFY(Fmain->isVisible());
 }
