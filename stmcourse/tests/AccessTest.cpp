@@ -161,10 +161,14 @@ void AccessTest::windowsAndDialogs() {
         {FAvtor, QAccessible::Dialog, QStringLiteral("Об авторе")},
         {Fzastavka, QAccessible::Window, shell::ApplicationTitle},
     };
+    QStringList wrong; // every window is looked at; those that are wrong are named together
     for (const auto& window : windows) {
-        QCOMPARE(Accessible(window.Window)->role(), window.Role);
-        QCOMPARE(Name(window.Window), window.Name);
+        if (Accessible(window.Window)->role() != window.Role ||
+            Name(window.Window) != window.Name) {
+            wrong << window.Window->objectName() + ": " + Name(window.Window);
+        }
     }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
     QCOMPARE(Accessible(Fmain->Label5)->role(), QAccessible::PushButton);
     QCOMPARE(Name(Fmain->Label5), QStringLiteral("4. Формирование транспортного блока TU - 12"));
 }

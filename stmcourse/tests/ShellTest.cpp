@@ -521,17 +521,21 @@ void ShellTest::entryPaste() {
         {"Edit4", "", "3", ""},
         {"Edit5", ",", U("ТК"), ","},
     };
+    // Every row is tried; those that went wrong are named together.
+    QStringList wrong;
     for (const auto& [way, paste] : ways) {
         for (const TCase& c : cases) {
             auto* edit = Fmain->findChild<QLineEdit*>(c.Field);
             edit->setText(c.Before);
             edit->end(false);
             paste(edit, c.Pasted);
-            QVERIFY2(edit->text() == c.After,
-                     qPrintable(QStringLiteral("%1 into %2: %3").arg(way, c.Field, edit->text())));
+            if (edit->text() != c.After) {
+                wrong << QStringLiteral("%1 into %2: %3").arg(way, c.Field, edit->text());
+            }
             edit->clear();
         }
     }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
     // Over a selection, as typing: the selection counts until a character replaces it.
     Fmain->Edit2->setText(U("ТК1"));
     Fmain->Edit2->setSelection(2, 1);
