@@ -39,7 +39,7 @@ void TuFrames(QPainter& painter, const TFrameRow& row,
         TGridStyle{.Font = Sans(fontSize)});
 }
 
-enum class TJustification { Marked, Positive, Negative };
+enum class TJustification { Marked, None, Positive, Negative };
 
 // The TU-12 with V3 and byte 35 marked as the justification case needs.
 void V3And35(QPainter& painter, QSize size, TJustification state) {
@@ -50,17 +50,19 @@ void V3And35(QPainter& painter, QSize size, TJustification state) {
     const TFrameRow row(QPointF(40, 28), cellW, cellH, cellW * 4.2);
     const QColor negative = colour::Negative;
     const QColor positive = colour::Positive;
+    const QColor stuff(170, 170, 170);
     TuFrames(painter, row, [&](int, int, int offset) {
         if (offset == 35) {
             if (state == TJustification::Positive) {
-                return TCell{QStringLiteral("R"), QColor(170, 170, 170)};
+                return TCell{QStringLiteral("R"), stuff};
             }
-            return TCell{QStringLiteral("35"), positive};
+            // Without justification byte 35 is a payload byte like any other.
+            return TCell{QStringLiteral("35"), state == TJustification::None ? Payload : positive};
         }
         return TCell{QString::number(offset), Payload};
     });
     const QRectF v3 = row.Cell(2, 0);
-    painter.fillRect(v3.adjusted(1, 1, -1, -1), negative);
+    painter.fillRect(v3.adjusted(1, 1, -1, -1), state == TJustification::None ? stuff : negative);
     // In negative justification V3 carries a payload byte: its cell shows "W",
     // which the legend explains.
     const QString v3Caption =
@@ -82,8 +84,14 @@ void V3And35(QPainter& painter, QSize size, TJustification state) {
                   QStringLiteral("35 — для положительного согласования (без него — информация)"),
                   font);
         break;
+    case TJustification::None:
+        LegendKey(painter, QRectF(row.Left(), y, 22, 16), Payload,
+                  QStringLiteral("байт 35 несёт информацию, как остальные байты VC-12"), font);
+        LegendKey(painter, QRectF(row.Left(), y + 24, 22, 16), stuff,
+                  QStringLiteral("V3 — стаффинг, приёмник его не учитывает"), font);
+        break;
     case TJustification::Positive:
-        LegendKey(painter, QRectF(row.Left(), y, 22, 16), QColor(170, 170, 170),
+        LegendKey(painter, QRectF(row.Left(), y, 22, 16), stuff,
                   QStringLiteral("байт 35 занят балластом: нагрузка сдвигается на байт позже"),
                   font);
         LegendKey(painter, QRectF(row.Left(), y + 24, 22, 16), negative,
@@ -121,8 +129,6 @@ void Tu12Structure(QPainter& painter, QSize size) {
                   QPointF(area.right(), row.Bottom() + 12), QStringLiteral("125 мкс"), Side::Below,
                   font, 4, thin);
     }
-    Dimension(painter, QPointF(row.Left(), 22), QPointF(row.Right(), 22), QStringLiteral("16 байт"),
-              Side::Above, font, 4, thin);
     Dimension(painter, QPointF(row.Left() - 12, row.Top()), QPointF(row.Left() - 12, row.Bottom()),
               QStringLiteral("9 строк"), Side::Left, font, 4, thin);
     Dimension(painter, QPointF(row.Left(), row.Bottom() + 56),
@@ -228,6 +234,9 @@ void Tu12PayloadAt11(QPainter& painter, QSize size) {
 
 void Tu12V3And35(QPainter& painter, QSize size) {
     V3And35(painter, size, TJustification::Marked);
+}
+void Tu12NoJustification(QPainter& painter, QSize size) {
+    V3And35(painter, size, TJustification::None);
 }
 void Tu12PositiveJustification(QPainter& painter, QSize size) {
     V3And35(painter, size, TJustification::Positive);
