@@ -60,9 +60,10 @@ void MultiplexingScheme(QPainter& painter, QSize size) {
     // each stream. The mapping arrows into it are long enough for their dots to
     // be seen; the other eight columns share what is left.
     const double containerW = 94;
-    const double mappingGap = 44;
-    const double pitchX = (w - 10 - containerW - mappingGap) / (columns - 2 + 0.87);
-    const double boxW = pitchX * 0.74;
+    const double mappingGap = 40;
+    const double boxShare = 0.70;
+    const double pitchX = (w - 10 - containerW - mappingGap) / (columns - 2 + (1 + boxShare) / 2);
+    const double boxW = pitchX * boxShare;
     const double pitchY = (h - legendHeight - 10) / 5;
     const double boxH = std::min(44.0, pitchY * 0.62);
     auto rectOf = [&](int column, int row) {

@@ -78,7 +78,7 @@ void V3And35(QPainter& painter, QSize size, TJustification state) {
     switch (state) {
     case TJustification::Marked:
         LegendKey(painter, QRectF(row.Left(), y, 22, 16), negative,
-                  QStringLiteral("V3 — для отрицательного согласования (без него — балласт)"),
+                  QStringLiteral("V3 — для отрицательного согласования (без него — стаффинг)"),
                   font);
         LegendKey(painter, QRectF(row.Left(), y + 24, 22, 16), positive,
                   QStringLiteral("35 — для положительного согласования (без него — информация)"),
@@ -92,10 +92,10 @@ void V3And35(QPainter& painter, QSize size, TJustification state) {
         break;
     case TJustification::Positive:
         LegendKey(painter, QRectF(row.Left(), y, 22, 16), stuff,
-                  QStringLiteral("байт 35 занят балластом: нагрузка сдвигается на байт позже"),
+                  QStringLiteral("байт 35 занят стаффингом: нагрузка сдвигается на байт позже"),
                   font);
         LegendKey(painter, QRectF(row.Left(), y + 24, 22, 16), negative,
-                  QStringLiteral("V3 — балласт, как обычно"), font);
+                  QStringLiteral("V3 — стаффинг, как обычно"), font);
         break;
     case TJustification::Negative:
         LegendKey(painter, QRectF(row.Left(), y, 22, 16), negative,
@@ -137,7 +137,7 @@ void Tu12Structure(QPainter& painter, QSize size) {
     LegendKey(painter, QRectF(row.Left(), row.Bottom() + 92, 22, 16), VByte,
               QStringLiteral("V1…V4 — заголовок TU-12 (TUOH)"), font);
     LegendKey(painter, QRectF(row.Left(), row.Bottom() + 116, 22, 16), Payload,
-              QStringLiteral("VC-12: 140 байт"), font);
+              QStringLiteral("VC-12: 140 байтов"), font);
     Text(painter, QRectF(row.Left(), row.Bottom() + 138, row.Right() - row.Left(), 22),
          QStringLiteral("TU-12 = 4 × 36 = 144 байта"), Sans(15), Qt::AlignLeft | Qt::AlignVCenter);
 }
@@ -200,7 +200,7 @@ void Vc12InTu12(QPainter& painter, QSize size) {
     group(1, 4, QStringLiteral("TU-12\n144 байта"));
     group(5, 6, QStringLiteral("следующий TU-12"));
     Brace(painter, QPointF(right + 6, 4 + 2 * rowH + 3), QPointF(right + 6, 4 + 6 * rowH - 3),
-          QStringLiteral("VC-12\n140 байт"), Side::Right, Sans(14));
+          QStringLiteral("VC-12\n140 байтов"), Side::Right, Sans(14));
 }
 
 // Page 9: the payload begins at offset 11, the byte V5.

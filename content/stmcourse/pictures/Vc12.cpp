@@ -9,6 +9,8 @@
 #include "content/stmcourse/pictures/C12Bytes.h"
 #include "content/stmcourse/pictures/FrameRow.h"
 
+#include <functional>
+
 namespace pictures {
 
 using namespace diagram;
@@ -58,6 +60,28 @@ void FourFrames(QPainter& painter, QSize size) {
          Sans(14));
 }
 
+// The four frames numbered by VC-12 byte, each in its colour, the position of
+// the V byte hatched; `overhead(n)` gives the cell of byte 0, 35, 70 or 105.
+void NumberedFrames(QPainter& painter, const TFrameRow& row,
+                    const std::function<TCell(int n)>& overhead, int fontSize) {
+    row.Draw(
+        painter,
+        [&](int f, int cell) {
+            const int n = Vc12Byte(f, cell);
+            if (n < 0) {
+                return TCell{};
+            }
+            if (n % 35 == 0) {
+                return overhead(n);
+            }
+            return TCell{QString::number(n), colour::Frame[f]};
+        },
+        TGridStyle{.Font = Sans(fontSize)});
+    for (int f = 0; f < 4; ++f) {
+        Hatch(painter, row.Cell(f, 0).adjusted(1, 1, -1, -1));
+    }
+}
+
 } // namespace
 
 // Page 2: the four frames of C-12 as 4 x 9 matrices, the first position of each
@@ -67,22 +91,14 @@ void C12WithFreeBytes(QPainter& painter, QSize size) {
     const double cellW = (size.width() - 56) / 16.6;
     const double cellH = (size.height() - 128) / 9;
     const TFrameRow row(QPointF(46, 26), cellW, cellH, cellW * 4.2);
-    row.Draw(
-        painter,
-        [](int f, int cell) {
-            const int n = Vc12Byte(f, cell);
-            if (n < 0) {
-                return TCell{};
-            }
-            if (n % 35 == 0) {
-                return TCell{QString::number(n), colour::Paper, colour::Accent};
-            }
-            return TCell{QString::number(n), colour::Frame[f]};
+    NumberedFrames(
+        painter, row,
+        [](int n) {
+            return TCell{QString::number(n), colour::Paper, colour::Accent};
         },
-        TGridStyle{.Font = Sans(11)});
+        11);
     const TLineStyle free{colour::Accent, BoldLine};
     for (int f = 0; f < 4; ++f) {
-        Hatch(painter, row.Cell(f, 0).adjusted(1, 1, -1, -1));
         row.Frame(f).Outline(painter, 1, 0, 1, 0, free);
         Text(painter, QRectF(row.Frame(f).Area().left(), 2, row.Frame(f).Area().width(), 20),
              QStringLiteral("Цикл %1").arg(f + 1), Sans(13));
@@ -124,25 +140,16 @@ void Vc12Frames(QPainter& painter, QSize size) {
     const double cellW = (size.width() - 100) / 16.8;
     const double cellH = (size.height() - 130) / 9;
     const TFrameRow row(QPointF(80, 50), cellW, cellH, cellW * 4.25);
-    row.Draw(
-        painter,
-        [](int f, int cell) {
-            const int n = Vc12Byte(f, cell);
-            if (n < 0) {
-                return TCell{};
-            }
-            if (n % 35 == 0) {
-                return TCell{PathOverheadName(n), colour::Highlight};
-            }
-            return TCell{QString::number(n), colour::Frame[f]};
+    NumberedFrames(
+        painter, row,
+        [](int n) {
+            return TCell{PathOverheadName(n), colour::Highlight};
         },
-        TGridStyle{.Font = Sans(12)});
-    for (int f = 0; f < 4; ++f) {
-        Hatch(painter, row.Cell(f, 0).adjusted(1, 1, -1, -1));
-    }
+        12);
     row.Dimensions(painter, Sans(13));
     Text(painter, QRectF(row.Left(), 2, row.Right() - row.Left(), 18),
-         QStringLiteral("VC-12 = 4 × 35 = 140 байтов"), Sans(14), Qt::AlignRight | Qt::AlignVCenter);
+         QStringLiteral("VC-12 = 4 × 35 = 140 байтов"), Sans(14),
+         Qt::AlignRight | Qt::AlignVCenter);
 }
 
 } // namespace pictures
