@@ -23,6 +23,7 @@
 #include "stmcourse/topics/Razdel7.h"
 #include "stmcourse/topics/Razdel8.h"
 #include "stmcourse/topics/Razdel9.h"
+#include "stmcourse/topics/TopicList.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -50,7 +51,7 @@ template <typename TWindow> TWindow* CreateTopic(TWindow*& instance, std::vector
 void ConnectWindowSet() {
     const auto showMain = [] { shell::ShowWindow(Fmain); };
     QObject::connect(Fzastavka, &TFzastavka::mainWindowWanted, Fmain, showMain);
-    for (int topic = 1; topic <= 9; ++topic) {
+    for (int topic = 1; topic <= topics::kTopicCount; ++topic) {
         QObject::connect(TopicWindow(topic), &TTopicWindow::mainWindowWanted, Fmain, showMain);
     }
     for (TInfoDialog* dialog :
@@ -115,9 +116,12 @@ void WaitForFirstPaint(QWidget* window) {
 } // namespace
 
 TTopicWindow* TopicWindow(int topic) {
-    const std::array<TTopicWindow*, 9> windows{Tema1, Tema2, Tema3, Tema4, Tema5,
-                                               Tema6, Tema7, Tema8, Tema9};
-    return topic >= 1 && topic <= 9 ? windows[topic - 1] : nullptr;
+    static_assert(topics::kTopicCount == 9,
+                  "the course has the nine topic windows Tema1 ... Tema9");
+    const std::array<TTopicWindow*, topics::kTopicCount> windows{Tema1, Tema2, Tema3, Tema4, Tema5,
+                                                                 Tema6, Tema7, Tema8, Tema9};
+    return topic >= 1 && topic <= topics::kTopicCount ? windows[static_cast<std::size_t>(topic - 1)]
+                                                      : nullptr;
 }
 
 void PrepareApplication() {
