@@ -184,16 +184,15 @@ TCheckReport CheckAssessment(const TAssessmentSource& source) {
             numericAt[place] <= MostInOnePlace(numericItems)) {
             continue;
         }
-        std::string items;
+        std::string names;
         for (const std::string& name : numericItemsAt[place]) {
-            items += (items.empty() ? "" : "; ") + name;
+            names += (names.empty() ? "" : "; ") + name;
         }
-        const std::string name = kPlaceName[place];
-        report.Warnings.push_back("верное значение — " + name + " в " +
-                                  std::to_string(numericAt[place]) + " из " +
-                                  std::to_string(numericItems) +
-                                  " заданий с тремя числами: кто всегда выбирает " + name +
-                                  " число, отвечает на них верно (" + items + ")");
+        const std::string placeName = kPlaceName[place];
+        report.Warnings.push_back(
+            "верное значение — " + placeName + " в " + std::to_string(numericAt[place]) + " из " +
+            std::to_string(numericItems) + " заданий с тремя числами: кто всегда выбирает " +
+            placeName + " число, отвечает на них верно (" + names + ")");
     }
     const int choiceItems = twoAt[1] + twoAt[2] + threeAt[1] + threeAt[2] + threeAt[3];
     for (int k = 1; k <= 3; ++k) {
