@@ -6,6 +6,7 @@
 #include "stmcourse/About.h"
 #include "stmcourse/Avtorr.h"
 #include "stmcourse/Components.h"
+#include "stmcourse/Karta.h"
 #include "stmcourse/Main.h"
 #include "stmcourse/Test.h"
 #include "stmcourse/Zadachi.h"
@@ -62,6 +63,7 @@ void ConnectWindowSet() {
          {static_cast<TAssessmentWindow*>(FTest), static_cast<TAssessmentWindow*>(FZadachi)}) {
         QObject::connect(window, &TAssessmentWindow::mainWindowWanted, Fmain, showMain);
     }
+    QObject::connect(FKarta, &TFKarta::mainWindowWanted, Fmain, showMain);
 
     QObject::connect(Fmain, &TFmain::topicWanted, Fmain, [](int topic) {
         if (TTopicWindow* window = TopicWindow(topic)) {
@@ -81,6 +83,10 @@ void ConnectWindowSet() {
     QObject::connect(DataModule1, &TDataModule1::aboutWanted, FAbout, [] {
         Fmain->hide();
         shell::ShowWindow(FAbout);
+    });
+    QObject::connect(DataModule1, &TDataModule1::frameMapWanted, FKarta, [] {
+        Fmain->hide();
+        shell::ShowWindow(FKarta);
     });
 }
 
@@ -168,6 +174,10 @@ std::vector<QObject*> CreateWindowSet(const TStartupOptions& options) {
     set.push_back(FTest);
     FZadachi = new TFZadachi;
     set.push_back(FZadachi);
+    // After the sixteen of the course, the map of the frame.
+    FKarta = new TFKarta;
+    shell::KeepInWorkArea(FKarta, false);
+    set.push_back(FKarta);
     ConnectWindowSet();
     if (const QString error = Fzastavka->PictureError(); !error.isEmpty()) {
         // The error box comes up in the event loop, over the splash.

@@ -9,6 +9,7 @@
 #include "stmcourse/About.h"
 #include "stmcourse/Avtorr.h"
 #include "stmcourse/Components.h"
+#include "stmcourse/Karta.h"
 #include "stmcourse/Main.h"
 #include "stmcourse/Startup.h"
 #include "stmcourse/Test.h"
@@ -235,7 +236,7 @@ void ShellTest::initTestCase() {
     for (int topic = 1; topic <= topics::kTopicCount; ++topic) {
         expected.push_back(TopicWindow(topic));
     }
-    expected.insert(expected.end(), {FAvtor, FAbout, FTest, FZadachi});
+    expected.insert(expected.end(), {FAvtor, FAbout, FTest, FZadachi, FKarta});
     QVERIFY(Created == expected);
     QVERIFY(Fzastavka->isVisible());
     QCOMPARE(Flow.SplashPaintedBeforeMain, std::optional(true));
