@@ -1,6 +1,7 @@
 #include "alarmcourse/LabLook.h"
 
 #include "common/qtapp/Fonts.h"
+#include "common/qtapp/ScreenReaderSupport.h"
 #include "common/qtapp/Translations.h"
 
 #include <QFrame>
@@ -47,4 +48,5 @@ void PrepareLabApplication() {
     // The browser's own texts (its context menu: back, reload, save page ...) in Russian too.
     course::qtapp::InstallQtTranslations({"qtbase", "qtwebengine"});
     course::qtapp::InstallCourseFonts();
+    course::qtapp::InstallScreenReaderSupport();
 }
