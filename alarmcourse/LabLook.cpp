@@ -1,5 +1,6 @@
 #include "alarmcourse/LabLook.h"
 
+#include "common/files/FileMode.h"
 #include "common/qtapp/Fonts.h"
 #include "common/qtapp/ScreenReaderSupport.h"
 #include "common/qtapp/Translations.h"
@@ -49,4 +50,6 @@ void PrepareLabApplication() {
     course::qtapp::InstallQtTranslations({"qtbase", "qtwebengine"});
     course::qtapp::InstallCourseFonts();
     course::qtapp::InstallScreenReaderSupport();
+    // A result file says what one student did: not for the other students' eyes.
+    course::files::MakeNewFilesPrivate();
 }

@@ -1,6 +1,7 @@
 // The file operations on Windows, through the C run time's descriptors and the
 // system's MoveFileEx, which renames without replacing unless it is asked to.
 
+#include "common/files/FileMode.h"
 #include "common/files/Platform.h"
 
 #include <cerrno>
@@ -127,3 +128,10 @@ bool NotOffered(int error) {
 }
 
 } // namespace course::files::platform
+
+namespace course::files {
+
+// A new file takes the rights the folder hands down to it.
+void MakeNewFilesPrivate() {}
+
+} // namespace course::files
