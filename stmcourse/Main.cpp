@@ -408,6 +408,7 @@ void TFmain::FormCloseQuery(QObject* /*sender*/, bool& CanClose) {
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Cancel);
     box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
+    course::qtapp::KeepFromMinimising(&box);
     if (box.exec() == QMessageBox::Ok) {
         emit programEndWanted();
         return;

@@ -84,9 +84,9 @@ def case_stmcourse(session, args):
     # Control questions: Ctrl+Tab goes to the next tab, then the three fields, each said
     # with its caption.
     session.keys("ctrl+Tab")
-    session.expect("Контрольные вопросы page tab")
-    session.keys("Tab", "Tab")
-    session.settle()
+    session.expect("Приступить к тестированию push button")
+    session.keys("Tab")
+    session.expect("Заполнить поля заново push button")
     for key, caption, text in (("Tab", "Фамилия", "Иванов"), ("Tab", "Группа", "РС-21"),
                                ("Tab", "Номер варианта", "1")):
         session.keys(key)
