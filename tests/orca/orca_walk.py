@@ -136,8 +136,17 @@ def case_alarmcourse(session, args):
     session.settle(quiet=3, timeout=30)
     # Alt alone takes the keys to the menu bar; the arrows go to "Теория" and its first
     # document.
-    session.keys("Alt_L")
-    session.expect("Цель")
+    # (Pressed again while the window is still being made anew and misses it.)
+    for attempt in range(5):
+        session.keys("Alt_L")
+        try:
+            session.expect("Цель", timeout=4)
+            break
+        except SpeechTimeout:
+            if attempt == 4:
+                raise
+            session.keys("Escape")
+            session.settle(quiet=2)
     session.keys("Right")
     session.expect("Теория")
     session.keys("Down")
