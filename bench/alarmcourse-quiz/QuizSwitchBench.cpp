@@ -157,7 +157,7 @@ int main(int argc, char** argv) {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
 
     TLabEnvironment environment;
-    environment.Random = std::make_shared<quiz::TLcgRandom>(2008);
+    environment.Seed = [] { return 2008u; };
     TForm1 form(std::make_unique<TNoBrowser>(), environment);
     Form1 = &form;
     TForm2 dialog;
