@@ -4,6 +4,7 @@
 #include "alarmcourse/quiz/tests/QuizTestSupport.h"
 #include "common/syserr/SystemReason.h"
 #include "tests/support/FuseTest.h"
+#include "tests/support/SpecialFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,6 @@
 #include <functional>
 #include <iterator>
 #include <optional>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace quiz {
@@ -117,25 +117,7 @@ TEST(ResultFile, FailedWriteThenRetryLeavesOneResultLine) {
     EXPECT_EQ(dir.Read(kFileName), kReportBytes);
 }
 
-// Writes a file larger than the process may: every write beyond a few bytes fails.
-class TFileSizeLimit {
-public:
-    explicit TFileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &Saved_);
-        OldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = Saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~TFileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &Saved_);
-        std::signal(SIGXFSZ, OldHandler_);
-    }
-
-private:
-    rlimit Saved_{};
-    void (*OldHandler_)(int) = nullptr;
-};
+using course::testing::TFileSizeLimit;
 
 TEST(ResultFile, FailedWriteLeavesNothingBehind) {
     TResultDir dir;

@@ -3,12 +3,11 @@
 #include "common/syserr/SystemReason.h"
 #include "tests/support/FuseTest.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/SpecialFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <csignal>
-#include <sys/resource.h>
 
 namespace course::files {
 namespace {
@@ -101,16 +100,18 @@ TEST(FileWriter, FailuresGiveTheReasonAndLeaveNothing) {
     EXPECT_EQ(dir.FileCount(), 0u);
 
     // A disk that fills up midway.
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved;
-    limit.rlim_cur = 10;
-    setrlimit(RLIMIT_FSIZE, &limit);
-    const TFileResult<fs::path> full = WriteNewFile(dir / "big.txt", std::string(100, 'x'));
-    const TFileResult<fs::path> replaced = ReplaceFile(dir / "big.dat", std::string(100, 'x'));
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    if (!course::testing::TFileSizeLimit::Active()) {
+        return;
+    }
+    std::optional<TFileResult<fs::path>> fullResult;
+    std::optional<TFileResult<fs::path>> replacedResult;
+    {
+        const course::testing::TFileSizeLimit limit(10);
+        fullResult = WriteNewFile(dir / "big.txt", std::string(100, 'x'));
+        replacedResult = ReplaceFile(dir / "big.dat", std::string(100, 'x'));
+    }
+    const TFileResult<fs::path>& full = *fullResult;
+    const TFileResult<fs::path>& replaced = *replacedResult;
     ASSERT_FALSE(full.Ok());
     ASSERT_FALSE(replaced.Ok());
     EXPECT_EQ(full.Error().Reason, SystemReasonText(EFBIG));

@@ -6,6 +6,7 @@
 
 #include "alarmcourse/quiz/ResultFile.h"
 #include "common/cp1251/Cp1251.h"
+#include "tests/support/TempDir.h"
 
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
@@ -23,9 +24,7 @@ namespace fs = std::filesystem;
 class ClassResults : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "class_results_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        Root = pattern;
+        Root = Dir.Path();
         for (const char* pc : {"pc01", "pc02"}) {
             fs::create_directories(Root / "класс" / pc / Utf8Path(kResultFolder));
         }
@@ -50,7 +49,6 @@ protected:
         Raw("pc01", "._24.12.2026 11.09.25.txt", std::string(8, '\0'));
     }
 
-    void TearDown() override { fs::remove_all(Root); }
 
     static std::string Cp1251(const std::string& text) { return course::EncodeCp1251(text).Bytes; }
 
@@ -89,6 +87,7 @@ protected:
         return text;
     }
 
+    course::testing::TTempDir Dir{"class-results"};
     fs::path Root;
 };
 
