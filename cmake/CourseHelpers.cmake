@@ -56,17 +56,20 @@ function(course_gtest name)
     endif()
 endfunction()
 
-# course_qt_test(NAME SOURCES ... LIBS ... [XVFB] [ENVIRONMENT ...] [DEFINITIONS ...]
-#                [DEPENDS ...])
+# course_qt_test(NAME SOURCES ... LIBS ... [XVFB] [WINDOWS] [ENVIRONMENT ...]
+#                [DEFINITIONS ...] [DEPENDS ...])
 # A Qt Test program. By default it runs on the offscreen platform; with XVFB it
-# runs on the X server that test.sh starts (window masks and real pixels); such a
-# test is not built for Windows. Nothing without BUILD_TESTING.
+# runs on the X server that test.sh starts (window masks and real pixels). The
+# Windows build has only those marked WINDOWS, which run there on the offscreen
+# platform under Wine (the windows' own tests run on Linux; under Wine each takes
+# minutes). Nothing without BUILD_TESTING.
 function(course_qt_test name)
     if(NOT BUILD_TESTING)
         return()
     endif()
-    cmake_parse_arguments(ARG "XVFB" "" "SOURCES;LIBS;ENVIRONMENT;DEFINITIONS;DEPENDS" ${ARGN})
-    if(ARG_XVFB AND WIN32)
+    cmake_parse_arguments(ARG "XVFB;WINDOWS" "" "SOURCES;LIBS;ENVIRONMENT;DEFINITIONS;DEPENDS"
+        ${ARGN})
+    if(WIN32 AND (ARG_XVFB OR NOT ARG_WINDOWS))
         return()
     endif()
     _course_test_program(${name})

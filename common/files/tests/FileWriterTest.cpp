@@ -143,7 +143,9 @@ TEST(FileWriter, OnlyStaleTemporariesOfOurOwnAreRemoved) {
     }
     dir.Write(".fresh.txt.sdh-abcdef.tmp", "being written");
     std::filesystem::create_directory(dir / ".folder.sdh-abcdef.tmp");
-    fs::last_write_time(dir / ".folder.sdh-abcdef.tmp", old);
+    // (Wine cannot set a folder's time; the folder is kept for its kind all the same.)
+    std::error_code folderTime;
+    fs::last_write_time(dir / ".folder.sdh-abcdef.tmp", old, folderTime);
 
     // The next write into the folder clears what an interrupted one left.
     ASSERT_TRUE(WriteNewFile(dir / "new.txt", "whole").Ok());

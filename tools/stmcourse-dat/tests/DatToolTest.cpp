@@ -370,6 +370,10 @@ int RunTool(const std::string& arguments, const TTempDir& dir, std::string& erro
                                 (dir / "stdout.txt").string() + " 2>" + err.string();
     const int status = std::system(command.c_str());
     errors = ReadText(err);
+#if defined(_WIN32)
+    // The run time of Windows ends the lines of a console program with CR LF.
+    std::erase(errors, '\r');
+#endif
     fs::remove(err);
     fs::remove(dir / "stdout.txt");
 #if defined(_WIN32)
