@@ -1,5 +1,6 @@
 // The file operations on Linux and other POSIX systems.
 
+#include "common/files/FileMode.h"
 #include "common/files/Platform.h"
 
 #include <cerrno>
@@ -126,3 +127,11 @@ bool NotOffered(int error) {
 }
 
 } // namespace course::files::platform
+
+namespace course::files {
+
+void MakeNewFilesPrivate() {
+    ::umask(S_IWGRP | S_IRWXO);
+}
+
+} // namespace course::files

@@ -6,6 +6,7 @@
 
 #include "common/files/PlatformWindows.h"
 
+#include "common/files/FileMode.h"
 #include "common/files/Platform.h"
 #include "common/syserr/SystemReason.h"
 
@@ -196,3 +197,10 @@ bool NotOffered(int error) {
 }
 
 } // namespace course::files::platform
+
+namespace course::files {
+
+// A new file takes the rights the folder hands down to it.
+void MakeNewFilesPrivate() {}
+
+} // namespace course::files
