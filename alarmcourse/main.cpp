@@ -21,12 +21,8 @@ int main(int argc, char** argv) {
     SetApplicationTitle(ApplicationTitleFromPath(QCoreApplication::applicationFilePath()));
     PrepareLabApplication();
 
-<<<<<<< HEAD
-    auto form1 = std::make_unique<TForm1>(CreateDocumentBrowser());
-=======
-    auto form1 = std::make_unique<TForm1>(CreateWebEngineBrowser(),
+    auto form1 = std::make_unique<TForm1>(CreateDocumentBrowser(),
                                           LabEnvironmentFor(QCoreApplication::arguments()));
->>>>>>> main
     Form1 = form1.get();
     auto form2 = std::make_unique<TForm2>();
     Form2 = form2.get();
