@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds both programs and the teacher tools for 64-bit Windows, from this Debian
 # machine, into build-windows/:
-#   ./windows.sh          the portable archive and the installer in build-windows/dist/
+#   ./windows.sh          the portable archive in build-windows/dist/
 #   ./windows.sh --test   the same, then the Windows tests under Wine on a virtual display
 # Installs the Debian packages it needs (scripts/packages.txt and
 # scripts/packages-windows.txt), builds Qt for Windows once into a cache outside

@@ -143,7 +143,6 @@ package_windows() {
         deploy_folder "$stage/$program" "$qt" platforms/qwindows.dll \
             styles/qwindowsvistastyle.dll || return 1
     done
-    cp "$WINDOWS_BUILD_DIR/bin/alarmcourse-start.exe" "$stage/alarmcourse/" || return 1
     mkdir -p "$stage/tools"
     for program in stmcourse-dat alarmcourse-bank alarmcourse-results; do
         cp "$WINDOWS_BUILD_DIR/bin/$program.exe" "$stage/tools/" || return 1
@@ -152,10 +151,8 @@ package_windows() {
     find "$stage" -name '*.exe' -o -name '*.dll' | xargs $MINGW_TRIPLE-strip --strip-unneeded
 
     (cd "$dist" && zip -qr9 "$name.zip" "$name") || return 1
-    makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DSTAGE="$stage" \
-        -DOUTFILE="$dist/sdhcourse-$version-setup.exe" \
-        "$ROOT_DIR/packaging/windows/sdhcourse.nsi" || return 1
-    ls -l "$dist"/*.zip "$dist"/*.exe
+    # FIXME: the installer (NSIS) is not made yet; the portable archive is the deliverable.
+    ls -l "$dist"/*.zip
 }
 
 # The Windows tests: ctest under Wine, then the programs of the archive.
