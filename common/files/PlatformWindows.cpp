@@ -11,8 +11,10 @@
 #include "common/syserr/SystemReason.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <fcntl.h>
 #include <io.h>
+#include <string>
 #include <windows.h>
 
 namespace course::files::platform {
@@ -138,8 +140,27 @@ int CreateExclusive(const std::filesystem::path& file, TFd& fd) {
     return OpenHandle(file, GENERIC_WRITE, CREATE_NEW, 0, _O_WRONLY | _O_BINARY, fd);
 }
 
-int OpenForWriting(const std::filesystem::path& file, TFd& fd) {
-    return OpenHandle(file, GENERIC_WRITE, TRUNCATE_EXISTING, 0, _O_WRONLY | _O_BINARY, fd);
+int OpenReservation(const std::filesystem::path& file, TFd& fd) {
+    // The empty reservation made by CreateExclusive, opened without following a link
+    // (a reparse point) that may have taken its place, and refused unless it is still
+    // an empty plain file.
+    if (const int error = OpenHandle(file, GENERIC_WRITE, OPEN_EXISTING,
+                                     FILE_FLAG_OPEN_REPARSE_POINT, _O_WRONLY | _O_BINARY, fd);
+        error != 0) {
+        return error;
+    }
+    BY_HANDLE_FILE_INFORMATION about{};
+    const bool plainAndEmpty =
+        GetFileInformationByHandle(HandleOf(fd), &about) &&
+        (about.dwFileAttributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY |
+                                   FILE_ATTRIBUTE_DEVICE)) == 0 &&
+        about.nFileSizeHigh == 0 && about.nFileSizeLow == 0;
+    if (!plainAndEmpty) {
+        _close(fd);
+        fd = -1;
+        return EEXIST;
+    }
+    return 0;
 }
 
 int WriteAll(TFd fd, std::string_view bytes) {
@@ -190,6 +211,64 @@ int Remove(const std::filesystem::path& file) {
 
 void SyncFolder(const std::filesystem::path&) {
     // MOVEFILE_WRITE_THROUGH has flushed the rename already.
+}
+
+std::string HostName() {
+    char name[MAX_COMPUTERNAME_LENGTH + 1] = {};
+    DWORD size = sizeof name;
+    if (!GetComputerNameA(name, &size)) {
+        return {};
+    }
+    return std::string(name, size);
+}
+
+std::uint64_t ProcessId() {
+    return GetCurrentProcessId();
+}
+
+bool ProcessAlive(std::uint64_t process) {
+    if (process == 0 || process > 0xFFFFFFFFu) {
+        return false;
+    }
+    HANDLE handle =
+        OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(process));
+    if (handle == nullptr) {
+        // It runs, under another user.
+        return GetLastError() == ERROR_ACCESS_DENIED;
+    }
+    DWORD code = 0;
+    const bool running = GetExitCodeProcess(handle, &code) && code == STILL_ACTIVE;
+    CloseHandle(handle);
+    return running;
+}
+
+std::string HostName() {
+    char name[MAX_COMPUTERNAME_LENGTH + 1] = {};
+    DWORD size = sizeof name;
+    if (!GetComputerNameA(name, &size)) {
+        return {};
+    }
+    return std::string(name, size);
+}
+
+std::uint64_t ProcessId() {
+    return GetCurrentProcessId();
+}
+
+bool ProcessAlive(std::uint64_t process) {
+    if (process == 0 || process > 0xFFFFFFFFu) {
+        return false;
+    }
+    HANDLE handle =
+        OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(process));
+    if (handle == nullptr) {
+        // It runs, under another user.
+        return GetLastError() == ERROR_ACCESS_DENIED;
+    }
+    DWORD code = 0;
+    const bool running = GetExitCodeProcess(handle, &code) && code == STILL_ACTIVE;
+    CloseHandle(handle);
+    return running;
 }
 
 bool NotOffered(int error) {

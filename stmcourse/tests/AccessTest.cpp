@@ -15,6 +15,7 @@
 #include "stmcourse/shell/Boxes.h"
 #include "stmcourse/shell/Sound.h"
 #include "stmcourse/shell/WorkArea.h"
+#include "stmcourse/topics/TopicList.h"
 #include "stmcourse/topics/TopicWindow.h"
 #include "tests/support/RecordBuilder.h"
 
@@ -73,7 +74,7 @@ void AccessTest::initTestCase() {
     QVERIFY(questions.WriteTo("questions.dat"));
     shell::SetSystemSoundPlayer([this] {
         QStringList shown;
-        for (int topic = 1; topic <= 9; ++topic) {
+        for (int topic = 1; topic <= topics::kTopicCount; ++topic) {
             if (TopicWindow(topic)->isVisible()) {
                 shown << TopicWindow(topic)->objectName();
             }

@@ -9,6 +9,7 @@
 #include "stmcourse/About.h"
 #include "stmcourse/Avtorr.h"
 #include "stmcourse/Components.h"
+#include "stmcourse/Karta.h"
 #include "stmcourse/Main.h"
 #include "stmcourse/Startup.h"
 #include "stmcourse/Test.h"
@@ -17,6 +18,7 @@
 #include "stmcourse/shell/Sound.h"
 #include "stmcourse/shell/StayOnTop.h"
 #include "stmcourse/shell/WorkArea.h"
+#include "stmcourse/topics/TopicList.h"
 #include "stmcourse/topics/TopicWindow.h"
 #include "tests/support/RecordBuilder.h"
 
@@ -231,10 +233,10 @@ void ShellTest::initTestCase() {
                                            }});
 
     std::vector<QObject*> expected{Fzastavka, Fmain, DataModule1};
-    for (int topic = 1; topic <= 9; ++topic) {
+    for (int topic = 1; topic <= topics::kTopicCount; ++topic) {
         expected.push_back(TopicWindow(topic));
     }
-    expected.insert(expected.end(), {FAvtor, FAbout, FTest, FZadachi});
+    expected.insert(expected.end(), {FAvtor, FAbout, FTest, FZadachi, FKarta});
     QVERIFY(Created == expected);
     QVERIFY(Fzastavka->isVisible());
     QCOMPARE(Flow.SplashPaintedBeforeMain, std::optional(true));
@@ -324,7 +326,7 @@ void ShellTest::topicLabels_data() {
     QTest::addColumn<int>("topic");
     QTest::addColumn<Qt::MouseButton>("button");
     const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
-    for (int topic = 1; topic <= 9; ++topic) {
+    for (int topic = 1; topic <= topics::kTopicCount; ++topic) {
         QTest::addRow("topic %d", topic) << topic << buttons[topic % 3];
     }
 }
