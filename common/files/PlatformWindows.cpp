@@ -242,35 +242,6 @@ bool ProcessAlive(std::uint64_t process) {
     return running;
 }
 
-std::string HostName() {
-    char name[MAX_COMPUTERNAME_LENGTH + 1] = {};
-    DWORD size = sizeof name;
-    if (!GetComputerNameA(name, &size)) {
-        return {};
-    }
-    return std::string(name, size);
-}
-
-std::uint64_t ProcessId() {
-    return GetCurrentProcessId();
-}
-
-bool ProcessAlive(std::uint64_t process) {
-    if (process == 0 || process > 0xFFFFFFFFu) {
-        return false;
-    }
-    HANDLE handle =
-        OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(process));
-    if (handle == nullptr) {
-        // It runs, under another user.
-        return GetLastError() == ERROR_ACCESS_DENIED;
-    }
-    DWORD code = 0;
-    const bool running = GetExitCodeProcess(handle, &code) && code == STILL_ACTIVE;
-    CloseHandle(handle);
-    return running;
-}
-
 bool NotOffered(int error) {
     return error == ENOSYS || error == EXDEV || error == EINVAL;
 }

@@ -204,8 +204,10 @@ TEST(FileWriter, TheNextWritePlacesWholeOrphansAndClearsTheRest) {
         }
     }
     fs::create_directory(dir / TemporaryOf("folder", host, kGoneProcess, 0, "gggggg"));
-    fs::create_symlink(dir / "notes.txt",
-                       dir / TemporaryOf("link", host, kGoneProcess, 8, "hhhhhh"));
+    // A link under our pattern stays (Windows without developer mode makes none).
+    std::error_code noLinks;
+    fs::create_symlink(dir / "notes.txt", dir / TemporaryOf("link", host, kGoneProcess, 8, "hhhhhh"),
+                       noLinks);
 
     const TFileResult<fs::path> written = WriteNewFile(dir / "05.03.2008 9.05.07.txt", "mine", 10);
     ASSERT_TRUE(written.Ok()) << written.ErrorMessage();
@@ -213,8 +215,10 @@ TEST(FileWriter, TheNextWritePlacesWholeOrphansAndClearsTheRest) {
     EXPECT_EQ(dir.Read("05.03.2008 9.05.07 (2).txt"), whole) << "the orphan, placed first";
     std::set<std::string> expected{"05.03.2008 9.05.07.txt", "05.03.2008 9.05.07 (2).txt",
                                    "05.03.2008 9.05.07 (3).txt",
-                                   TemporaryOf("folder", host, kGoneProcess, 0, "gggggg"),
-                                   TemporaryOf("link", host, kGoneProcess, 8, "hhhhhh")};
+                                   TemporaryOf("folder", host, kGoneProcess, 0, "gggggg")};
+    if (!noLinks) {
+        expected.insert(TemporaryOf("link", host, kGoneProcess, 8, "hhhhhh"));
+    }
     for (const auto& l : left) {
         if (l.Stays) {
             expected.insert(l.Name);
