@@ -194,11 +194,11 @@ TQuestionBank BuildQuestionBank() {
         auto question = std::make_unique<TQuestion>();
         question->QuestionText = source.Text;
         for (std::string_view answer : source.Answers) {
-            question->Answers[question->AnswerCount++] = answer;
+            question->Answers[Slot(++question->AnswerCount)] = answer;
         }
         std::int32_t count = 0;
         for (std::int32_t correct : source.Correct) {
-            question->CorrectAnswers[count++] = correct;
+            question->CorrectAnswers[Slot(++count)] = correct;
         }
         if (source.Kind == TQuestionKind::qkMultipleChoice) {
             question->CorrectCount = count;

@@ -231,7 +231,8 @@ private:
     void ControlWord(const TControl& control) {
         const TWord word = LookupWord(control.Name);
         if (word == TWord::Binary) {
-            const std::size_t length = control.Parameter > 0 ? control.Parameter : 0;
+            const std::size_t length =
+                control.Parameter > 0 ? static_cast<std::size_t>(control.Parameter) : 0;
             Pos += std::min(length, Input.size() - Pos);
             return;
         }
@@ -480,7 +481,7 @@ private:
         if (index < 0 || static_cast<std::size_t>(index) >= Colors.size()) {
             return std::nullopt;
         }
-        return Colors[index];
+        return Colors[static_cast<std::size_t>(index)];
     }
 
     void TextWord(TWord word, const TControl& control) {

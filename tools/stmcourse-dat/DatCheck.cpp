@@ -168,15 +168,15 @@ TCheckReport CheckAssessment(const TAssessmentSource& source) {
                                  ", наибольшее: " + std::to_string(numericAt[2]));
     }
     if (numericItems >= kNumericItemsForAPattern && 2 * numericAt[1] > numericItems) {
-        std::string items;
+        std::string names;
         for (const std::string& name : middleItems) {
-            items += (items.empty() ? "" : "; ") + name;
+            names += (names.empty() ? "" : "; ") + name;
         }
         report.Warnings.push_back("верное значение — среднее в " + std::to_string(numericAt[1]) +
                                   " из " + std::to_string(numericItems) +
                                   " заданий с тремя числами: кто всегда выбирает среднее число, "
                                   "отвечает на них верно (" +
-                                  items + ")");
+                                  names + ")");
     }
     const int choiceItems = twoAt[1] + twoAt[2] + threeAt[1] + threeAt[2] + threeAt[3];
     for (int k = 1; k <= 3; ++k) {
