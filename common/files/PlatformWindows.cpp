@@ -107,10 +107,13 @@ int OpenHandle(const std::filesystem::path& file, DWORD access, DWORD dispositio
 
 } // namespace
 
-int OpenForReading(const std::filesystem::path& file, TFd& fd, TFileInfo& info) {
-    // Backup semantics open a folder too, so that it is reported as a folder.
-    if (const int error = OpenHandle(file, GENERIC_READ, OPEN_EXISTING,
-                                     FILE_FLAG_BACKUP_SEMANTICS, _O_RDONLY | _O_BINARY, fd);
+int OpenForReading(const std::filesystem::path& file, TFd& fd, TFileInfo& info, bool followLink) {
+    // Backup semantics open a folder too, so that it is reported as a folder. A link
+    // (a reparse point) under the name is refused unless it is to be followed.
+    const DWORD flags =
+        FILE_FLAG_BACKUP_SEMANTICS | (followLink ? 0 : FILE_FLAG_OPEN_REPARSE_POINT);
+    if (const int error =
+            OpenHandle(file, GENERIC_READ, OPEN_EXISTING, flags, _O_RDONLY | _O_BINARY, fd);
         error != 0) {
         return error;
     }
@@ -119,6 +122,11 @@ int OpenForReading(const std::filesystem::path& file, TFd& fd, TFileInfo& info) 
     if (GetFileType(handle) != FILE_TYPE_DISK || !GetFileInformationByHandle(handle, &about)) {
         info = {};
         return 0;
+    }
+    if (!followLink && (about.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+        _close(fd);
+        fd = -1;
+        return ELOOP;
     }
     info.Directory = (about.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
     info.Regular = !info.Directory && (about.dwFileAttributes & FILE_ATTRIBUTE_DEVICE) == 0;
@@ -152,8 +160,8 @@ int OpenReservation(const std::filesystem::path& file, TFd& fd) {
     BY_HANDLE_FILE_INFORMATION about{};
     const bool plainAndEmpty =
         GetFileInformationByHandle(HandleOf(fd), &about) &&
-        (about.dwFileAttributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY |
-                                   FILE_ATTRIBUTE_DEVICE)) == 0 &&
+        (about.dwFileAttributes &
+         (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) == 0 &&
         about.nFileSizeHigh == 0 && about.nFileSizeLow == 0;
     if (!plainAndEmpty) {
         _close(fd);
@@ -165,7 +173,8 @@ int OpenReservation(const std::filesystem::path& file, TFd& fd) {
 
 int WriteAll(TFd fd, std::string_view bytes) {
     while (!bytes.empty()) {
-        const DWORD chunk = static_cast<DWORD>(bytes.size() > (1u << 30) ? (1u << 30) : bytes.size());
+        const DWORD chunk =
+            static_cast<DWORD>(bytes.size() > (1u << 30) ? (1u << 30) : bytes.size());
         DWORD written = 0;
         if (!WriteFile(HandleOf(fd), bytes.data(), chunk, &written, nullptr)) {
             return LastError();

@@ -42,6 +42,8 @@ std::string SystemReasonText(int errorNumber) {
         return "файл занят другой программой";
     case kReasonNetworkGone:
         return "сетевая папка недоступна";
+    case ELOOP:
+        return "на этом месте символическая ссылка, или ссылки замыкаются в круг";
     default:
         // Rare reasons keep the system's own text and its number.
         return std::generic_category().message(errorNumber) + " (код " +
