@@ -215,7 +215,7 @@ TEST(BreakableNames, AreFoundWhereNoJoinerFollows) {
 }
 
 TEST_P(DocumentPage, KeepsSignalNamesWhole) {
-    const std::string html = ReadFile(kRunDir / fs::path(GetParam().Path));
+    const std::string html = ReadFile(kRunDir / U8(GetParam().Path));
     EXPECT_NE(html.find("&#8288;"), std::string::npos);
     const std::vector<std::string> breakable = BreakableNames(html, "&#8288;");
     EXPECT_TRUE(breakable.empty())
@@ -223,7 +223,7 @@ TEST_P(DocumentPage, KeepsSignalNamesWhole) {
 }
 
 TEST(RtfDocument, KeepsSignalNamesWhole) {
-    const rtf::TRtfDocument document = rtf::ReadRtf(ReadFile(kRunDir / fs::path("Теория/8.rtf")));
+    const rtf::TRtfDocument document = rtf::ReadRtf(ReadFile(kRunDir / U8("Теория/8.rtf")));
     const std::string text = document.PlainText();
     const std::vector<std::string> breakable = BreakableNames(text, "\xE2\x81\xA0"); // U+2060
     EXPECT_TRUE(breakable.empty())
