@@ -2,6 +2,7 @@
 
 #include "common/qtapp/ScreenReaderSupport.h"
 #include "common/qtapp/ErrorBox.h"
+#include "common/qtapp/FocusMark.h"
 #include "common/qtapp/Fonts.h"
 #include "common/qtapp/Translations.h"
 #include "stmcourse/About.h"
@@ -28,6 +29,7 @@
 #include "stmcourse/topics/TopicList.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QEventLoop>
 #include <QMenuBar>
 #include <QTimer>
@@ -141,6 +143,8 @@ void PrepareApplication() {
     QApplication::setWindowIcon(QIcon(shell::ProgramIconPicture));
     InstallCourseAccessibility();
     course::qtapp::InstallScreenReaderSupport();
+    course::qtapp::InstallFocusMark(QColor(0, 0, 0));
+    course::qtapp::InstallFocusReturn();
     course::qtapp::InstallCourseFonts();
     shell::FollowApplicationActivation();
 }

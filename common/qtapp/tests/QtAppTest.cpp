@@ -2,6 +2,7 @@
 // application object, with the boxes answered by a timer as a user would.
 
 #include "common/qtapp/ErrorBox.h"
+#include "common/qtapp/FocusMark.h"
 #include "common/qtapp/Fonts.h"
 #include "common/qtapp/GuardedApplication.h"
 #include "common/qtapp/ScreenReaderSupport.h"
@@ -15,6 +16,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 
@@ -142,6 +145,42 @@ private slots:
         }
         QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name),
                  QStringLiteral("Страница"));
+    }
+
+    // A focused button, choice or page tab carries the mark from the start, without a
+    // Tab key pressed in its window; one without the focus carries none.
+    void theFocusMarkIsDrawnWhereverTheFocusIs() {
+        course::qtapp::InstallFocusMark(QColor(0, 0, 0));
+        QWidget window;
+        auto* button = new QPushButton(QStringLiteral("Далее"), &window);
+        button->setGeometry(10, 10, 120, 30);
+        auto* choice = new QRadioButton(QStringLiteral("RDI"), &window);
+        choice->setGeometry(10, 50, 120, 30);
+        auto* tabs = new QTabBar(&window);
+        tabs->addTab(QStringLiteral("Страница 1"));
+        tabs->setGeometry(10, 90, 200, 30);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const auto darkPixels = [](QWidget* widget) {
+            const QImage image = widget->grab().toImage();
+            int count = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    count += qGray(image.pixel(x, y)) < 16 ? 1 : 0;
+                }
+            }
+            return count;
+        };
+        for (QWidget* control : {static_cast<QWidget*>(button), static_cast<QWidget*>(choice),
+                                 static_cast<QWidget*>(tabs)}) {
+            control->clearFocus();
+            const int unfocused = darkPixels(control);
+            control->setFocus(Qt::OtherFocusReason);
+            QVERIFY(control->hasFocus());
+            QVERIFY2(darkPixels(control) > unfocused + 40,
+                     qPrintable(control->metaObject()->className()));
+        }
     }
 
     void qtTextsAreRussian() {
