@@ -1,9 +1,9 @@
 #include "stmcourse/Startup.h"
 
-#include "common/qtapp/ScreenReaderSupport.h"
 #include "common/qtapp/ErrorBox.h"
 #include "common/qtapp/FocusMark.h"
 #include "common/qtapp/Fonts.h"
+#include "common/qtapp/ScreenReaderSupport.h"
 #include "common/qtapp/Translations.h"
 #include "stmcourse/About.h"
 #include "stmcourse/Avtorr.h"
@@ -31,7 +31,9 @@
 #include <QApplication>
 #include <QColor>
 #include <QEventLoop>
+#include <QKeySequence>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QTimer>
 
 #include <array>
@@ -162,6 +164,14 @@ std::vector<QObject*> CreateWindowSet(const TStartupOptions& options) {
     set.push_back(Fmain);
     DataModule1 = new TDataModule1(qApp);
     Fmain->setMenuBar(DataModule1->MainMenu1);
+    // F10 opens the menu, as it does on the desktop.
+    QObject::connect(new QShortcut(QKeySequence(Qt::Key_F10), Fmain), &QShortcut::activated, Fmain,
+                     [] {
+                         QMenuBar* bar = Fmain->menuBar();
+                         if (!bar->actions().isEmpty()) {
+                             bar->setActiveAction(bar->actions().constFirst());
+                         }
+                     });
     set.push_back(DataModule1);
     CreateTopic(Tema1, set);
     CreateTopic(Tema2, set);

@@ -25,6 +25,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -173,6 +175,13 @@ void AccessTest::windowsAndDialogs() {
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
     QCOMPARE(Accessible(Fmain->Label5)->role(), QAccessible::PushButton);
+    // F10 opens the menu "Файл".
+    QVERIFY(QTest::qWaitForWindowActive(Fmain));
+    QTest::keyClick(Fmain, Qt::Key_F10);
+    QMenuBar* bar = Fmain->menuBar();
+    QCOMPARE(bar->activeAction(), bar->actions().constFirst());
+    QTRY_VERIFY(bar->actions().constFirst()->menu()->isVisible());
+    bar->actions().constFirst()->menu()->close();
     QCOMPARE(Name(Fmain->Label5), QStringLiteral("4. Формирование транспортного блока TU - 12"));
 }
 

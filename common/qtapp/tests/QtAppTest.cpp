@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAccessibleObject>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <stdexcept>
 
@@ -38,6 +40,36 @@ protected:
         return QObject::event(event);
     }
 };
+
+// A window Qt draws into off the screen, with the accessible object a toolkit gives it.
+class TDrawingWindow : public QWindow {
+    Q_OBJECT
+public:
+    QAccessibleInterface* accessibleRoot() const override {
+        return QAccessible::queryAccessibleInterface(const_cast<TDrawingWindow*>(this));
+    }
+};
+
+class TDrawingWindowAccessible : public QAccessibleObject {
+public:
+    explicit TDrawingWindowAccessible(QObject* window) : QAccessibleObject(window) {}
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(qApp);
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text) const override {
+        return static_cast<QWindow*>(object())->title();
+    }
+    QAccessible::Role role() const override { return QAccessible::Window; }
+    QAccessible::State state() const override { return {}; }
+};
+
+QAccessibleInterface* DrawingWindowFactory(const QString& className, QObject* object) {
+    return className == QLatin1String("TDrawingWindow") ? new TDrawingWindowAccessible(object)
+                                                        : nullptr;
+}
 
 } // namespace
 
@@ -181,6 +213,29 @@ private slots:
             QVERIFY2(darkPixels(control) > unfocused + 40,
                      qPrintable(control->metaObject()->className()));
         }
+    }
+
+    // The application lists the windows of its widgets, not a window Qt draws into off
+    // the screen.
+    void theApplicationListsOnlyItsWidgetsWindows() {
+        QAccessible::installFactory(DrawingWindowFactory);
+        course::qtapp::InstallScreenReaderSupport();
+        QWidget widgetWindow;
+        widgetWindow.setWindowTitle(QStringLiteral("Лабораторная"));
+        widgetWindow.show();
+        TDrawingWindow offscreen;
+        QVERIFY(offscreen.accessibleRoot() != nullptr);
+        offscreen.setTitle(QStringLiteral("Offscreen"));
+        offscreen.create();
+        QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
+        QCOMPARE(application->role(), QAccessible::Application);
+        QStringList names;
+        for (int i = 0; i < application->childCount(); ++i) {
+            names << application->child(i)->text(QAccessible::Name);
+            QCOMPARE(application->indexOfChild(application->child(i)), i);
+        }
+        QVERIFY2(names.contains(QStringLiteral("Лабораторная")), qPrintable(names.join(u',')));
+        QVERIFY2(!names.contains(QStringLiteral("Offscreen")), qPrintable(names.join(u',')));
     }
 
     void qtTextsAreRussian() {
