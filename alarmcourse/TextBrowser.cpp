@@ -23,6 +23,9 @@ public:
     TDocumentView() {
         setObjectName(QStringLiteral("DocumentView"));
         setOpenLinks(false);
+        // A caret that moves over the text (and Tab from link to link): a screen reader
+        // reads the page line by line where the caret goes, its tables cell by cell.
+        setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
         KeepReadingColumn(this);
         connect(this, &QTextBrowser::anchorClicked, this, &TDocumentView::Follow);
     }
