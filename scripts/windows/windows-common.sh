@@ -180,6 +180,10 @@ test_windows() {
     # started by a test, they would hold its output open and ctest would wait on them.
     wineserver -p
     wineboot >/dev/null 2>&1 </dev/null
+    # Qt's Russian texts for the test programs, as the portable folders have them
+    # beside the programs.
+    printf '[Paths]\r\nPrefix=Z:%s\r\nTranslations=Z:/usr/share/qt6/translations\r\n' "$qt" \
+        >"$WINDOWS_BUILD_DIR/tests/qt.conf"
     local status=0
     (cd "$WINDOWS_BUILD_DIR" && COURSE_WINDOWS_QT="$qt" \
         ctest --output-on-failure --parallel "$(course_jobs)") || status=1

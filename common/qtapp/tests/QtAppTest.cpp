@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -140,12 +141,26 @@ private slots:
 
     void windowsFontsAreServedByTheInstalledOnes() {
         course::qtapp::InstallCourseFonts();
-        QCOMPARE(QFontInfo(QFont(QStringLiteral("Times New Roman"))).family(),
-                 QStringLiteral("Liberation Serif"));
-        QCOMPARE(QFontInfo(QFont(QStringLiteral("Arial"))).family(),
-                 QStringLiteral("Liberation Sans"));
-        QCOMPARE(QFontInfo(QFont(QStringLiteral("MS Sans Serif"))).family(),
-                 QStringLiteral("Liberation Sans"));
+        const auto shown = [](const char* family) {
+            return QFontInfo(QFont(QString::fromLatin1(family))).family();
+        };
+#if defined(Q_OS_WIN)
+        // The system's own where it has them, the Liberation fonts where not (Wine);
+        // never the bitmap MS Sans Serif.
+        for (const auto& [windows, standIn] : {std::pair{"Times New Roman", "Liberation Serif"},
+                                               { "Arial",
+                                                 "Liberation Sans" }}) {
+            const QString expected = QFontDatabase::hasFamily(QString::fromLatin1(windows))
+                                         ? QString::fromLatin1(windows)
+                                         : QString::fromLatin1(standIn);
+            QCOMPARE(shown(windows), expected);
+        }
+        QVERIFY(shown("MS Sans Serif") != QStringLiteral("MS Sans Serif"));
+#else
+        QCOMPARE(shown("Times New Roman"), QStringLiteral("Liberation Serif"));
+        QCOMPARE(shown("Arial"), QStringLiteral("Liberation Sans"));
+        QCOMPARE(shown("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+#endif
     }
 
     // A widget renewed for a screen reader (as each shown one is while a screen reader
