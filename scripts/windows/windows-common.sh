@@ -65,6 +65,12 @@ build_windows() {
     rm -f "$WINDOWS_BUILD_DIR.host-configure.log"
     cmake --build "$WINDOWS_HOST_BUILD_DIR" --parallel "$jobs" --target course_build_tools || return 1
 
+    # A build folder configured with another Qt for Windows starts afresh: CMake
+    # keeps the folders of Qt's parts from the first configuration.
+    if [ -f "$WINDOWS_BUILD_DIR/CMakeCache.txt" ] &&
+        ! grep -qxF "Qt6Core_DIR:PATH=$qt/lib/cmake/Qt6Core" "$WINDOWS_BUILD_DIR/CMakeCache.txt"; then
+        rm -rf "$WINDOWS_BUILD_DIR/CMakeCache.txt" "$WINDOWS_BUILD_DIR/CMakeFiles"
+    fi
     cmake -S "$ROOT_DIR" -B "$WINDOWS_BUILD_DIR" -G Ninja \
         -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Release}" \
         -DCMAKE_TOOLCHAIN_FILE="$ROOT_DIR/cmake/toolchains/mingw-w64-x86_64.cmake" \
