@@ -7,38 +7,34 @@ namespace course::qtapp {
 
 namespace {
 
-struct TStandIn {
-    const char* WindowsFamily;
-    const char* Family;
-};
+const QString kMsSansSerif = QStringLiteral("MS Sans Serif");
 
-// Times New Roman and Arial are the system's own on Windows; elsewhere (and on a
-// Windows without them) the metric-compatible Liberation fonts take their place.
-// MS Sans Serif is a bitmap font that scales badly: on Windows its TrueType
-// successor stands in for it.
-#if defined(Q_OS_WIN)
-constexpr TStandIn kStandIns[] = {{"Times New Roman", "Liberation Serif"},
-                                  {"Arial", "Liberation Sans"},
-                                  {"MS Sans Serif", "Microsoft Sans Serif"}};
-#else
-constexpr TStandIn kStandIns[] = {{"Times New Roman", "Liberation Serif"},
-                                  {"Arial", "Liberation Sans"},
-                                  {"MS Sans Serif", "Liberation Sans"}};
-#endif
+// The metric-compatible fonts that serve a Windows family the system lacks.
+const std::pair<QString, QString> kStandIns[] = {
+    {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")},
+    {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")},
+    {kMsSansSerif, QStringLiteral("Liberation Sans")}};
 
 } // namespace
 
 void InstallCourseFonts() {
-    for (const TStandIn& standIn : kStandIns) {
-        const QString windowsFamily = QString::fromLatin1(standIn.WindowsFamily);
-#if defined(Q_OS_WIN)
-        if (windowsFamily != QLatin1String("MS Sans Serif") &&
-            QFontDatabase::hasFamily(windowsFamily)) {
-            continue;
-        }
-#endif
-        QFont::insertSubstitution(windowsFamily, QString::fromLatin1(standIn.Family));
+    for (const auto& [windowsFamily, standIn] : kStandIns) {
+        // A substitute serves only a family the system does not have: on Windows
+        // Times New Roman and Arial are the system's own.
+        QFont::insertSubstitution(windowsFamily, standIn);
     }
+}
+
+QString ServedFamily(const QString& family) {
+#if defined(Q_OS_WIN)
+    // MS Sans Serif is a bitmap font that does not scale; its TrueType successor
+    // takes its place where the system has it.
+    const QString trueType = QStringLiteral("Microsoft Sans Serif");
+    if (family == kMsSansSerif && QFontDatabase::hasFamily(trueType)) {
+        return trueType;
+    }
+#endif
+    return family;
 }
 
 } // namespace course::qtapp
