@@ -17,7 +17,6 @@ $MINGW_TRIPLE-g++-posix g++-mingw-w64-x86-64-posix
 $MINGW_TRIPLE-objdump binutils-mingw-w64-x86-64
 wine wine64
 makensis nsis
-zip zip
 dpkg-source dpkg-dev
 Xvfb xvfb
 TOOLS
@@ -156,7 +155,7 @@ package_windows() {
     deploy_folder "$stage/tools" "$qt" || return 1
     find "$stage" -name '*.exe' -o -name '*.dll' | xargs $MINGW_TRIPLE-strip --strip-unneeded
 
-    (cd "$dist" && zip -qr9 "$name.zip" "$name") || return 1
+    python3 "$ROOT_DIR/scripts/windows/zip_folder.py" "$stage" "$dist/$name.zip" || return 1
     # FIXME: the installer (NSIS) is not made yet; the portable archive is the deliverable.
     ls -l "$dist"/*.zip
 }
@@ -193,7 +192,17 @@ test_windows() {
     local status=0
     (cd "$WINDOWS_BUILD_DIR" && COURSE_WINDOWS_QT="$qt" \
         ctest --output-on-failure --parallel "$(course_jobs)") || status=1
-    # FIXME: the programs of the archive are not yet started by a smoke test here.
+    wineserver -k
+    # The programs of the portable archive, started as a student starts them, and the
+    # teacher tools beside the same tools built for this machine.
+    cmake --build "$WINDOWS_HOST_BUILD_DIR" --parallel "$(course_jobs)" \
+        --target stmcourse-dat alarmcourse-bank alarmcourse-results >/dev/null || status=1
+    local version
+    version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$WINDOWS_BUILD_DIR/CMakeCache.txt")"
+    echo "Smoke test of the portable archive under Wine"
+    python3 "$ROOT_DIR/scripts/windows/smoke_test.py" \
+        "$WINDOWS_BUILD_DIR/dist/sdhcourse-$version-windows-x64.zip" \
+        "$WINDOWS_HOST_BUILD_DIR/bin" "$ROOT_DIR" || status=1
     wineserver -k
     [ -n "$display_started" ] && kill "$display_started"
     return "$status"
