@@ -414,6 +414,47 @@ private slots:
         QCOMPARE(script.Unexpected(), 0);
     }
 
+    // A page that is no regular file or too large for a content file is refused with
+    // the same box; nothing is handed to the browser and the page in front stays.
+    void htmlCannotBeOpened_data() {
+        QTest::addColumn<QString>("replacement");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a pipe of that name") << "pipe"
+                                             << "открыть файл \"%1\": это не обычный файл";
+        QTest::newRow("a folder of that name") << "folder"
+                                               << "открыть файл \"%1\": это каталог, а не файл";
+        QTest::newRow("larger than 16 MiB") << "huge"
+                                            << "прочитать файл \"%1\": файл больше 16 МиБ";
+    }
+    void htmlCannotBeOpened() {
+        QFETCH(QString, replacement);
+        QFETCH(QString, shown);
+        QTemporaryDir other;
+        QVERIFY(QDir(other.path()).mkpath(QStringLiteral("Теория")));
+        const QString page = other.path() + QStringLiteral("/Теория/2.html");
+        if (replacement == QStringLiteral("folder")) {
+            QVERIFY(QDir().mkpath(page));
+        } else if (replacement == QStringLiteral("pipe")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(page).constData(), 0644), 0);
+        } else {
+            QFile huge(page);
+            QVERIFY(huge.open(QIODevice::WriteOnly));
+            QVERIFY(huge.resize((qint64{16} << 20) + 1));
+        }
+        TWindow window = MakeWindow(other.path());
+        TForm1& form = *window.Form;
+        form.Label1Click();
+        window.Urls->clear();
+        TModalScript script;
+        QString box;
+        script.Then([&](QWidget* dialog) { box = CloseMessageBox(dialog); });
+        form.N22->trigger();
+        QCOMPARE(box, QStringLiteral("Не удаётся ") + shown.arg(page) + u'.');
+        QVERIFY(window.Urls->empty());
+        QCOMPARE(form.FrontPage(), form.Panel2);
+        QCOMPARE(script.Unexpected(), 0);
+    }
+
     // The scheme sits at its natural size in the scroll box, so it scrolls.
     void schemeAtNaturalSize() {
         TWindow window = MakeWindow(Scratch.path());
