@@ -50,6 +50,20 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
+// Puts what a document's name may hold instead of a document at path: "folder", a
+// "pipe" that no program writes into, a "huge" file of 1 GiB (sparse); nothing for "".
+void PutInPlace(const QString& path, const QString& replacement) {
+    if (replacement == QStringLiteral("folder")) {
+        QVERIFY(QDir().mkpath(path));
+    } else if (replacement == QStringLiteral("pipe")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    } else if (replacement == QStringLiteral("huge")) {
+        QFile huge(path);
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        QVERIFY(huge.resize(qint64{1} << 30));
+    }
+}
+
 } // namespace
 
 class TLabWindowTest : public QObject {
@@ -395,15 +409,7 @@ private slots:
         form.N9Click();
         form.Label1Click();
         QVERIFY(QFile::remove(rtf));
-        if (replacement == QStringLiteral("folder")) {
-            QVERIFY(QDir().mkpath(rtf));
-        } else if (replacement == QStringLiteral("pipe")) {
-            QCOMPARE(::mkfifo(QFile::encodeName(rtf).constData(), 0644), 0);
-        } else if (replacement == QStringLiteral("huge")) {
-            QFile huge(rtf);
-            QVERIFY(huge.open(QIODevice::WriteOnly));
-            QVERIFY(huge.resize(qint64{1} << 30));
-        }
+        PutInPlace(rtf, replacement);
         TModalScript script;
         QString shown;
         script.Then([&](QWidget* dialog) { shown = CloseMessageBox(dialog); });
@@ -432,15 +438,7 @@ private slots:
         QTemporaryDir other;
         QVERIFY(QDir(other.path()).mkpath(QStringLiteral("Теория")));
         const QString page = other.path() + QStringLiteral("/Теория/2.html");
-        if (replacement == QStringLiteral("folder")) {
-            QVERIFY(QDir().mkpath(page));
-        } else if (replacement == QStringLiteral("pipe")) {
-            QCOMPARE(::mkfifo(QFile::encodeName(page).constData(), 0644), 0);
-        } else {
-            QFile huge(page);
-            QVERIFY(huge.open(QIODevice::WriteOnly));
-            QVERIFY(huge.resize((qint64{16} << 20) + 1));
-        }
+        PutInPlace(page, replacement);
         TWindow window = MakeWindow(other.path());
         TForm1& form = *window.Form;
         form.Label1Click();
