@@ -124,8 +124,9 @@ const TQuestionSource kBank[kBankSize] = {
     // 21
     {TQuestionKind::qkSingleChoice,
      "Для чего предназначен сигнал RDI?",
-     {"Извещает об обнаружении отсутствия сигнала", "Извещает о потере кадрирования", "Извещает о дефекте AIS", "Все выше перечисленное"},
-     // RDI is sent back on LOS, LOF and AIS alike, as the lab's documents teach.
+     {"Извещает об обнаружении отсутствия сигнала", "Извещает о потере кадрирования", "Извещает о дефекте AIS", "Извещает о любом из дефектов: LOS, LOF, AIS"},
+     // RDI is sent back on LOS, LOF and AIS alike, as the lab's documents teach; the
+     // right option names them itself, for the shuffle may put it first.
      {4}},
     // 22
     {TQuestionKind::qkMultipleChoice,

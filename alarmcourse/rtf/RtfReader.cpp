@@ -601,9 +601,19 @@ private:
             RowBackgrounds.clear();
             CellBackground.reset();
             RowLeft = 0;
+            RowAlignment = TAlignment::Left;
             break;
         case TWord::RowLeft:
             RowLeft = twips;
+            break;
+        case TWord::RowAlignLeft:
+            RowAlignment = TAlignment::Left;
+            break;
+        case TWord::RowAlignCenter:
+            RowAlignment = TAlignment::Center;
+            break;
+        case TWord::RowAlignRight:
+            RowAlignment = TAlignment::Right;
             break;
         case TWord::CellRightEdge:
             if (CountItem()) {
@@ -709,6 +719,7 @@ private:
             return;
         }
         Row.Left = RowLeft;
+        Row.Alignment = RowAlignment;
         Row.CellRightEdges = RowEdges;
         Row.CellBackgrounds = RowBackgrounds;
         Table.Rows.push_back(std::move(Row));
@@ -774,6 +785,7 @@ private:
     std::vector<std::optional<TColor>> RowBackgrounds;
     std::optional<TColor> CellBackground; // for the next \cellx
     int RowLeft = 0;
+    TAlignment RowAlignment = TAlignment::Left;
     std::size_t Items = 0;
     std::size_t TextBytes = 0;
 };
