@@ -8,6 +8,7 @@
 #include "alarmcourse/ReadingColumn.h"
 #include "alarmcourse/Unit1.h"
 #include "alarmcourse/tests/LabTestSupport.h"
+#include "tests/support/SpecialFiles.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -23,7 +24,6 @@
 #include <QTextEdit>
 
 #include <memory>
-#include <sys/stat.h>
 
 namespace {
 
@@ -52,16 +52,19 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
 
 // Puts what a document's name may hold instead of a document at path: "folder", a
 // "pipe" that no program writes into, a "huge" file of 1 GiB (sparse); nothing for "".
-void PutInPlace(const QString& path, const QString& replacement) {
+// Whether it could (a system may have no named pipes).
+bool PutInPlace(const QString& path, const QString& replacement) {
     if (replacement == QStringLiteral("folder")) {
-        QVERIFY(QDir().mkpath(path));
-    } else if (replacement == QStringLiteral("pipe")) {
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
-    } else if (replacement == QStringLiteral("huge")) {
-        QFile huge(path);
-        QVERIFY(huge.open(QIODevice::WriteOnly));
-        QVERIFY(huge.resize(qint64{1} << 30));
+        return QDir().mkpath(path);
     }
+    if (replacement == QStringLiteral("pipe")) {
+        return course::testing::MakeFifo(QFile::encodeName(path).toStdString());
+    }
+    if (replacement == QStringLiteral("huge")) {
+        QFile huge(path);
+        return huge.open(QIODevice::WriteOnly) && huge.resize(qint64{1} << 30);
+    }
+    return true;
 }
 
 } // namespace
@@ -409,7 +412,11 @@ private slots:
         form.N9Click();
         form.Label1Click();
         QVERIFY(QFile::remove(rtf));
-        PutInPlace(rtf, replacement);
+        const bool put = PutInPlace(rtf, replacement);
+        if (!put && replacement == QStringLiteral("pipe")) {
+            QSKIP("no named pipes on this system");
+        }
+        QVERIFY(put);
         TModalScript script;
         QString shown;
         script.Then([&](QWidget* dialog) { shown = CloseMessageBox(dialog); });
@@ -438,7 +445,11 @@ private slots:
         QTemporaryDir other;
         QVERIFY(QDir(other.path()).mkpath(QStringLiteral("Теория")));
         const QString page = other.path() + QStringLiteral("/Теория/2.html");
-        PutInPlace(page, replacement);
+        const bool put = PutInPlace(page, replacement);
+        if (!put && replacement == QStringLiteral("pipe")) {
+            QSKIP("no named pipes on this system");
+        }
+        QVERIFY(put);
         TWindow window = MakeWindow(other.path());
         TForm1& form = *window.Form;
         form.Label1Click();
