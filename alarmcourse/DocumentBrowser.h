@@ -35,7 +35,8 @@ public:
 std::unique_ptr<TDocumentBrowser> CreateWebEngineBrowser();
 
 // Sets up the web engine's process before the application object is created:
-// software rendering where the machine has no GPU, and the sandbox switched
+// the pages told to the accessibility bus (for screen readers), software
+// rendering where the machine has no GPU, and the sandbox switched
 // off when (and only when) the program runs as root, which Chromium requires.
 // Quick also leaves out what the engine needs only with its sandbox; Plain sets
 // only what is required (a bare program's start, which the benchmark compares with).
