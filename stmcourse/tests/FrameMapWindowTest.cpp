@@ -3,7 +3,8 @@
 // mouse with the byte's description read out, the pointer moving the VC-4 and a TU-12
 // followed to its columns, and practice judged by keys and by clicks.
 
-#include "BoxDriver.h"
+#include "StartState.h"
+#include "tests/support/ModalDriver.h"
 
 #include "stmcourse/Components.h"
 #include "stmcourse/Karta.h"
@@ -58,13 +59,14 @@ private slots:
     void mousePointsAtBytes();
     void pointerMovesTheVc4();
     void practiceByKeysAndClicks();
+    void init();
     void cleanup();
 
 private:
     void Open();
 
     QTemporaryDir Folder;
-    std::unique_ptr<TBoxDriver> Boxes;
+    std::unique_ptr<TModalDriver> Boxes;
     int Sounds = 0;
 };
 
@@ -73,7 +75,7 @@ void FrameMapWindowTest::initTestCase() {
     QVERIFY(QDir::setCurrent(Folder.path()));
     shell::SetSystemSoundPlayer([this] { ++Sounds; });
     PrepareApplication();
-    Boxes = std::make_unique<TBoxDriver>(); // the splash picture that is not there
+    Boxes = std::make_unique<TModalDriver>(); // the splash picture that is not there
     CreateWindowSet({.HandOverMs = 50});
     QTRY_VERIFY(Fmain->isVisible());
 }
@@ -83,6 +85,11 @@ void FrameMapWindowTest::Open() {
         DataModule1->N9->trigger();
     }
     QVERIFY(QTest::qWaitForWindowActive(FKarta));
+}
+
+// Every function starts at the main window, whatever ran before it.
+void FrameMapWindowTest::init() {
+    QVERIFY(ReturnToMainWindow());
 }
 
 void FrameMapWindowTest::cleanup() {
