@@ -10,7 +10,7 @@ void TManualViewer::Open(const QUrl& manual, QWidget* opener) {
         if (opener != nullptr) {
             opener->lower();
         }
-        Launcher.BringForward(Viewer);
+        Launcher_.BringForward(Viewer_);
         return;
     }
     // The result is not examined: a missing file or viewer changes nothing in the course.
