@@ -3,12 +3,15 @@
 #include "common/cp1251/Utf8.h"
 #include "common/files/FileReader.h"
 #include "common/syserr/SystemReason.h"
+#include "tools/alarmcourse-results/FileOwner.h"
 
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <set>
 #include <system_error>
 #include <tuple>
+#include <unordered_set>
 
 namespace quiz::results {
 
@@ -73,23 +76,75 @@ std::string Shown(const fs::path& path) {
     return std::string(text.begin(), text.end());
 }
 
-bool IsTxt(const fs::path& path) {
-    std::string extension = PathUtf8(path.extension());
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension == ".txt";
+TFileOutcome Problem(const fs::path& path, std::string reason) {
+    return {Shown(path), course::TError{std::move(reason)}, {}, std::nullopt};
 }
 
-TFileOutcome ReadOne(const fs::path& path) {
+// Whether the native name ends in suffix, whatever the case of its ASCII letters.
+bool EndsWith(const fs::path::string_type& name, std::string_view suffix) {
+    if (name.size() < suffix.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < suffix.size(); ++i) {
+        const auto c = name[name.size() - suffix.size() + i];
+        const auto lower = c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c;
+        if (lower != static_cast<unsigned char>(suffix[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool IsTxt(const fs::path& path) {
+    return EndsWith(path.native(), ".txt");
+}
+
+bool IsAnswerRecord(const fs::path& path) {
+    return EndsWith(path.native(), kAnswerRecordSuffix);
+}
+
+// The result file of a record: ".answers.tsv" replaced by ".txt".
+fs::path ResultFileOf(const fs::path& record) {
+    const std::string name = PathUtf8(record.filename());
+    return record.parent_path() /
+           Utf8Path(name.substr(0, name.size() - kAnswerRecordSuffix.size()) + ".txt");
+}
+
+// The record beside a result file: its ".txt" replaced by ".answers.tsv", in the
+// native form the walk keeps the records in.
+fs::path::string_type RecordOf(const fs::path& resultFile) {
+    fs::path::string_type name = resultFile.native();
+    name.resize(name.size() - 4);
+    for (const char c : kAnswerRecordSuffix) {
+        name += static_cast<fs::path::value_type>(c);
+    }
+    return name;
+}
+
+TAnswersOutcome ReadAnswers(const fs::path& path) {
     const auto bytes = course::files::ReadWholeFile(path);
     if (!bytes) {
         return {Shown(path), course::TError{"файл не читается: " + bytes.Error().Reason}};
     }
-    return {Shown(path), ReadResultFile(bytes.Value(), PathUtf8(path.filename()))};
+    return {Shown(path), ParseAnswerRecord(bytes.Value())};
+}
+
+TFileOutcome ReadOne(const fs::path& path, const std::optional<fs::path>& answers) {
+    TFileOutcome outcome{Shown(path), course::TError{}, FileOwner(path), std::nullopt};
+    const auto bytes = course::files::ReadWholeFile(path);
+    if (!bytes) {
+        outcome.Record = course::TError{"файл не читается: " + bytes.Error().Reason};
+        return outcome;
+    }
+    outcome.Record = ReadResultFile(bytes.Value(), PathUtf8(path.filename()));
+    if (answers) {
+        outcome.Answers = ReadAnswers(*answers);
+    }
+    return outcome;
 }
 
 void Walk(const fs::path& folder, int depth, std::vector<fs::path>& files,
-          std::vector<TFileOutcome>& problems) {
+          std::vector<fs::path>& records, std::vector<TFileOutcome>& problems) {
     std::error_code ec;
     fs::directory_iterator it(folder, ec);
     for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
@@ -100,15 +155,17 @@ void Walk(const fs::path& folder, int depth, std::vector<fs::path>& files,
         std::error_code typeError;
         if (it->is_directory(typeError) && !it->is_symlink(typeError)) {
             if (depth < kMaxFolderDepth) {
-                Walk(path, depth + 1, files, problems);
+                Walk(path, depth + 1, files, records, problems);
             }
         } else if (IsTxt(path) && it->is_regular_file(typeError)) {
             files.push_back(path);
+        } else if (IsAnswerRecord(path) && it->is_regular_file(typeError)) {
+            records.push_back(path);
         }
     }
     if (ec) {
-        problems.push_back({Shown(folder), course::TError{"папка не читается: " +
-                                                          course::SystemReasonText(ec.value())}});
+        problems.push_back(
+            Problem(folder, "папка не читается: " + course::SystemReasonText(ec.value())));
     }
 }
 
@@ -116,48 +173,178 @@ void Walk(const fs::path& folder, int depth, std::vector<fs::path>& files,
 
 std::vector<TFileOutcome> ReadResultPaths(const std::vector<fs::path>& paths) {
     std::vector<fs::path> files;
+    std::vector<fs::path> records;
+    std::set<fs::path::string_type> named; // result files named on their own
     std::vector<TFileOutcome> outcomes;
     for (const fs::path& path : paths) {
         std::error_code ec;
         const fs::file_status status = fs::status(path, ec);
         if (fs::is_directory(status)) {
-            Walk(path, 0, files, outcomes);
+            Walk(path, 0, files, records, outcomes);
         } else if (fs::is_regular_file(status)) {
-            files.push_back(path);
+            (IsAnswerRecord(path) ? records : files).push_back(path);
+            named.insert(path.native());
         } else {
             const std::string reason = status.type() == fs::file_type::not_found
                                            ? "нет такого файла или папки"
                                        : ec ? course::SystemReasonText(ec.value())
                                             : "не файл и не папка";
-            outcomes.push_back({Shown(path), course::TError{reason}});
+            outcomes.push_back(Problem(path, reason));
         }
     }
-    std::sort(files.begin(), files.end());
-    files.erase(std::unique(files.begin(), files.end()), files.end());
+    // In the order of their names (which byte order gives as well as any, and fast).
+    const auto byName = [](const fs::path& a, const fs::path& b) {
+        return a.native() < b.native();
+    };
+    const auto sameName = [](const fs::path& a, const fs::path& b) {
+        return a.native() == b.native();
+    };
+    std::sort(files.begin(), files.end(), byName);
+    files.erase(std::unique(files.begin(), files.end(), sameName), files.end());
+    std::unordered_set<fs::path::string_type> unclaimed;
+    unclaimed.reserve(records.size());
+    for (fs::path& record : records) {
+        unclaimed.insert(std::move(record).native());
+    }
     for (const fs::path& file : files) {
-        outcomes.push_back(ReadOne(file));
+        const fs::path::string_type record = RecordOf(file);
+        std::error_code ec;
+        const bool beside = unclaimed.erase(record) > 0 ||
+                            (named.count(file.native()) > 0 && fs::is_regular_file(record, ec));
+        outcomes.push_back(ReadOne(file, beside ? std::optional<fs::path>(record) : std::nullopt));
+    }
+    std::vector<fs::path::string_type> orphans(unclaimed.begin(), unclaimed.end());
+    std::sort(orphans.begin(), orphans.end());
+    for (const fs::path::string_type& record : orphans) {
+        outcomes.push_back(Problem(record, "запись ответов без своего файла результата «" +
+                                               PathUtf8(ResultFileOf(fs::path(record)).filename()) +
+                                               "»"));
     }
     return outcomes;
+}
+
+namespace {
+
+// "Иванов Пётр (РС-21)" as the warnings name a student.
+std::string StudentName(const TResultRecord& r) {
+    return r.Surname + " " + r.FirstName + " (" + r.Group + ")";
+}
+
+// At most five names, then how many more.
+std::string NameList(const std::vector<std::string>& names) {
+    constexpr std::size_t kShown = 5;
+    std::string out;
+    for (std::size_t i = 0; i < names.size() && i < kShown; ++i) {
+        out += (i > 0 ? ", " : "") + names[i];
+    }
+    if (names.size() > kShown) {
+        out += " и ещё " + std::to_string(names.size() - kShown);
+    }
+    return out;
+}
+
+// One account behind several students, or one student behind several accounts.
+void CheckOwners(TClassResults& results) {
+    std::map<std::string, std::map<TStudentKey, std::string>> studentsOf; // by owner
+    std::map<TStudentKey, std::pair<std::string, std::set<std::string>>> ownersOf;
+    for (const TResultEntry& e : results.Entries) {
+        if (e.Owner.empty()) {
+            continue;
+        }
+        const TStudentKey key = StudentKey(e.Record);
+        studentsOf[e.Owner].emplace(key, StudentName(e.Record));
+        auto& [name, owners] = ownersOf[key];
+        name = name.empty() ? StudentName(e.Record) : name;
+        owners.insert(e.Owner);
+    }
+    results.OwnersTell = studentsOf.size() > 1;
+    if (!results.OwnersTell) {
+        return;
+    }
+    for (const auto& [owner, students] : studentsOf) {
+        if (students.size() > 1) {
+            std::vector<std::string> names;
+            for (const auto& [key, name] : students) {
+                names.push_back(name);
+            }
+            results.OwnerWarnings.push_back(
+                "проверьте: учётная запись «" + owner +
+                "» записала результаты нескольких студентов: " + NameList(names));
+        }
+    }
+    for (const auto& [key, student] : ownersOf) {
+        if (student.second.size() > 1) {
+            results.OwnerWarnings.push_back(
+                "проверьте: результаты студента " + student.first +
+                " записаны разными учётными записями: " +
+                NameList(std::vector<std::string>(student.second.begin(), student.second.end())));
+        }
+    }
+}
+
+} // namespace
+
+std::string FoldedText(std::string_view text) {
+    bool blank = false;
+    std::string out;
+    for (const char32_t raw : course::Utf8ToUtf32(text)) {
+        if (raw == U' ' || raw == U'\t') {
+            blank = !out.empty();
+            continue;
+        }
+        if (blank) {
+            out += ' ';
+            blank = false;
+        }
+        const char32_t ch = LowerLetter(raw);
+        course::AppendUtf8(out, ch == U'ё' ? U'е' : ch);
+    }
+    return out;
+}
+
+std::string StudentKeyText(const TResultRecord& record) {
+    return FoldedText(record.Surname) + "|" + FoldedText(record.FirstName) + "|" +
+           FoldedText(record.Group);
 }
 
 TClassResults RollUp(std::vector<TFileOutcome> files) {
     TClassResults results;
     for (TFileOutcome& file : files) {
-        if (file.Record) {
-            results.Entries.push_back({std::move(file.File), std::move(file.Record).Value()});
-        } else {
+        if (!file.Record) {
             results.Skipped.push_back({std::move(file.File), file.Record.ErrorMessage()});
+            continue;
         }
+        TResultEntry entry;
+        entry.File = std::move(file.File);
+        entry.Record = std::move(file.Record).Value();
+        entry.Owner = std::move(file.Owner);
+        if (file.Answers) {
+            TAnswersOutcome& answers = *file.Answers;
+            if (!answers.Record) {
+                results.SkippedAnswers.push_back({answers.File, answers.Record.ErrorMessage()});
+            } else if (answers.Record.Value().Score() != entry.Record.Score) {
+                results.SkippedAnswers.push_back(
+                    {answers.File,
+                     "верных ответов в записи " + std::to_string(answers.Record.Value().Score()) +
+                         ", а в файле результата " + std::to_string(entry.Record.Score)});
+            } else {
+                entry.Answers = std::move(answers.Record).Value();
+            }
+        }
+        results.Entries.push_back(std::move(entry));
     }
-    std::sort(results.Skipped.begin(), results.Skipped.end(),
-              [](const auto& a, const auto& b) { return a.File < b.File; });
+    const auto byFile = [](const auto& a, const auto& b) { return a.File < b.File; };
+    std::sort(results.Skipped.begin(), results.Skipped.end(), byFile);
+    std::sort(results.SkippedAnswers.begin(), results.SkippedAnswers.end(), byFile);
+    // One student's attempts stand together in the order of time, however each
+    // spells the name.
     using TSortKey = std::tuple<std::u32string, std::u32string, std::u32string,
                                 decltype(TimeKey(results.Entries.front())), std::string>;
     std::vector<std::pair<TSortKey, std::size_t>> order;
     for (std::size_t i = 0; i < results.Entries.size(); ++i) {
         const TResultEntry& e = results.Entries[i];
-        order.push_back({{Key(e.Record.Group, false), Key(e.Record.Surname, false),
-                          Key(e.Record.FirstName, false), TimeKey(e), e.File},
+        order.push_back({{Key(e.Record.Group, true), Key(e.Record.Surname, true),
+                          Key(e.Record.FirstName, true), TimeKey(e), e.File},
                          i});
     }
     std::sort(order.begin(), order.end());
@@ -185,6 +372,7 @@ TClassResults RollUp(std::vector<TFileOutcome> files) {
         ++results.Students;
         results.StudentsWithSeveralAttempts += count > 1 ? 1 : 0;
     }
+    CheckOwners(results);
     return results;
 }
 
