@@ -1,5 +1,6 @@
 #include "alarmcourse/DocumentBrowser.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -35,7 +36,7 @@ private:
 
 class TWebEngineBrowser : public TDocumentBrowser {
 public:
-    TWebEngineBrowser() : Host(new TBrowserHost([this] { Start(); })) {}
+    TWebEngineBrowser() : Host(new TBrowserHost([this] { Shown(); })) {}
     // The host is usually deleted here; the window may have deleted it already.
     ~TWebEngineBrowser() override { delete Host; }
 
@@ -47,7 +48,7 @@ public:
         }
         Pending = url;
         if (View) {
-            View->load(url);
+            Load(url);
         }
         return std::nullopt;
     }
@@ -58,12 +59,31 @@ public:
         }
         View = new QWebEngineView(Host);
         Host->layout()->addWidget(View);
+        // The page's keys (and a screen reader's browse mode) go to the page shown.
+        Host->setFocusProxy(View);
         if (!Pending.isEmpty()) {
-            View->load(Pending);
+            Load(Pending);
         }
     }
 
 private:
+    // A page loaded while the document page is hidden (the first document, at start-up)
+    // is told to a screen reader as hidden, and the engine never tells that it came on
+    // screen; it is loaded again when the page is first shown to one.
+    void Load(const QUrl& url) {
+        View->load(url);
+        LoadedHidden = !Host->isVisible();
+    }
+
+    void Shown() {
+        Start();
+        if (LoadedHidden && QAccessible::isActive()) {
+            View->reload();
+        }
+        LoadedHidden = false;
+    }
+
+    bool LoadedHidden = false;
     QPointer<QWidget> Host;
     QWebEngineView* View = nullptr;
     QUrl Pending;
@@ -85,6 +105,12 @@ void PrepareWebEngineEnvironment(TWebEngineStart start) {
     if (!HasRenderNode()) {
         flags << "--disable-gpu";
         QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
+    }
+    // The engine tells the accessibility bus of the desktop what its pages hold (their
+    // headings, paragraphs, lists, tables and links) only when asked to; a screen reader
+    // otherwise finds an empty document in the document page.
+    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY")) {
+        qputenv("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY", "1");
     }
     const bool asRoot = geteuid() == 0;
     if (asRoot && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) {

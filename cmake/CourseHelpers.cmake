@@ -4,11 +4,82 @@ if(BUILD_TESTING)
     include(GoogleTest)
 endif()
 
+# course_build_tool(VARIABLE NAME) sets VARIABLE to the target of NAME, a program
+# that the build runs (a picture generator, a content check): NAME itself, or
+# when cross-compiling the one built for the build machine (host::NAME, imported
+# from COURSE_HOST_TOOLS). Use it as $<TARGET_FILE:${VARIABLE}> in commands.
+function(course_build_tool variable name)
+    if(CMAKE_CROSSCOMPILING)
+        set(${variable} host::${name} PARENT_SCOPE)
+    else()
+        set(${variable} ${name} PARENT_SCOPE)
+    endif()
+endfunction()
+
 # course_engine_library(NAME SOURCES ...)
-# A UI-free static library: standard library only, no Qt.
+# A UI-free static library: standard library only, no Qt. It links no Qt library,
+# not even through another one (course_check_engine_libraries, at the end of the
+# configuration, refuses that), so a Qt header is not found where it compiles. In the
+# tests' build (COURSE_WERROR) it also compiles with the stricter warnings below, as
+# errors.
+set(COURSE_ENGINE_WARNINGS -Wshadow -Wconversion -Wsign-conversion -Wold-style-cast)
 function(course_engine_library name)
     add_library(${name} STATIC ${ARGN})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+    if(COURSE_WERROR)
+        target_compile_options(${name} PRIVATE ${COURSE_ENGINE_WARNINGS})
+    endif()
+    set_property(GLOBAL APPEND PROPERTY COURSE_ENGINE_LIBRARIES ${name})
+endfunction()
+
+# The Qt library that target reaches through its link libraries, as "a -> b -> Qt6::Core",
+# or empty; seen lists the targets already walked.
+function(_course_qt_link_chain target chain out)
+    get_property(seen GLOBAL PROPERTY _COURSE_LINK_WALKED)
+    if(target IN_LIST seen)
+        set(${out} "" PARENT_SCOPE)
+        return()
+    endif()
+    set_property(GLOBAL APPEND PROPERTY _COURSE_LINK_WALKED ${target})
+    set(libraries)
+    get_target_property(type ${target} TYPE)
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+        get_target_property(direct ${target} LINK_LIBRARIES)
+        if(direct)
+            list(APPEND libraries ${direct})
+        endif()
+    endif()
+    get_target_property(interface ${target} INTERFACE_LINK_LIBRARIES)
+    if(interface)
+        list(APPEND libraries ${interface})
+    endif()
+    foreach(library IN LISTS libraries)
+        if(library MATCHES "^(Qt6?|Qt)::" OR library MATCHES "(^|/)libQt6")
+            set(${out} "${chain} -> ${library}" PARENT_SCOPE)
+            return()
+        endif()
+        if(TARGET ${library})
+            _course_qt_link_chain(${library} "${chain} -> ${library}" found)
+            if(found)
+                set(${out} "${found}" PARENT_SCOPE)
+                return()
+            endif()
+        endif()
+    endforeach()
+    set(${out} "" PARENT_SCOPE)
+endfunction()
+
+# Fails the configuration when an engine library links Qt, naming the way it does.
+function(course_check_engine_libraries)
+    get_property(engines GLOBAL PROPERTY COURSE_ENGINE_LIBRARIES)
+    foreach(engine IN LISTS engines)
+        set_property(GLOBAL PROPERTY _COURSE_LINK_WALKED "")
+        _course_qt_link_chain(${engine} ${engine} chain)
+        if(chain)
+            message(FATAL_ERROR "The UI-free library ${engine} links Qt (${chain}): an engine "
+                "uses the standard library only")
+        endif()
+    endforeach()
 endfunction()
 
 # The test program NAME of both kinds: built into build/tests/ with the compile
@@ -25,6 +96,12 @@ macro(_course_test_program name)
     endif()
 endmacro()
 
+# Every ctest case carries one of the labels engine (GoogleTest programs and the checks
+# of tools and content), gui (Qt Test programs and what needs a desktop), fuzz (the
+# fuzz targets over their seeds) and packaging (the slow checks of the whole: the
+# install, the packages, the configuration checks, the screen reader's walk):
+# `ctest -LE packaging` is the quick loop after an edit.
+
 # course_gtest(NAME SOURCES ... LIBS ... [DEFINITIONS ...] [DEPENDS ...])
 # An engine test with GoogleTest; each TEST becomes a ctest case. Nothing without
 # BUILD_TESTING.
@@ -35,19 +112,32 @@ function(course_gtest name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;DEFINITIONS;DEPENDS" ${ARGN})
     _course_test_program(${name})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
-    gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} DISCOVERY_MODE PRE_TEST)
+    if(CMAKE_CROSSCOMPILING)
+        # One start of the program runs all its cases: every start costs much in an emulator.
+        add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+        set_tests_properties(${name} PROPERTIES LABELS engine)
+    else()
+        gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+            DISCOVERY_MODE PRE_TEST PROPERTIES LABELS engine)
+    endif()
 endfunction()
 
-# course_qt_test(NAME SOURCES ... LIBS ... [XVFB] [ENVIRONMENT ...] [DEFINITIONS ...]
-#                [DEPENDS ...])
+# course_qt_test(NAME SOURCES ... LIBS ... [XVFB] [WINDOWS] [ENVIRONMENT ...]
+#                [DEFINITIONS ...] [DEPENDS ...])
 # A Qt Test program. By default it runs on the offscreen platform; with XVFB it
-# runs on the X server that test.sh starts (window masks and real pixels). Nothing
-# without BUILD_TESTING.
+# runs on the X server that test.sh starts (window masks and real pixels). The
+# Windows build has only those marked WINDOWS, which run there on the offscreen
+# platform under Wine (the windows' own tests run on Linux; under Wine each takes
+# minutes). Nothing without BUILD_TESTING.
 function(course_qt_test name)
     if(NOT BUILD_TESTING)
         return()
     endif()
-    cmake_parse_arguments(ARG "XVFB" "" "SOURCES;LIBS;ENVIRONMENT;DEFINITIONS;DEPENDS" ${ARGN})
+    cmake_parse_arguments(ARG "XVFB;WINDOWS" "" "SOURCES;LIBS;ENVIRONMENT;DEFINITIONS;DEPENDS"
+        ${ARGN})
+    if(WIN32 AND (ARG_XVFB OR NOT ARG_WINDOWS))
+        return()
+    endif()
     _course_test_program(${name})
     set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test)
@@ -59,7 +149,7 @@ function(course_qt_test name)
         set(platform "QT_QPA_PLATFORM=offscreen;QT_QPA_OFFSCREEN_NO_GLX=1")
     endif()
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${platform};${ARG_ENVIRONMENT}"
-        SKIP_RETURN_CODE 77)
+        SKIP_RETURN_CODE 77 LABELS gui)
     if(ARG_XVFB)
         # One at a time on the shared X server: another test's window would cover the
         # pixels that one reads back from the screen.
@@ -71,6 +161,9 @@ endfunction()
 # A program that walks through windows and saves what they show, for looking at
 # them under a display (not a test); all of them are built into build/screenshot-tools/.
 function(course_screenshot_tool name)
+    if(CMAKE_CROSSCOMPILING)
+        return()
+    endif()
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS})
@@ -149,7 +242,11 @@ endmacro()
 # (RUNS inputs) over its seeds: the folders CORPUS, the files SEEDS (copied into a folder of
 # the build, so they may be generated) and what earlier runs found. `./test.sh --fuzz`
 # runs every target of the project for a given time; the target registers itself for it.
+# Not built when cross-compiling: the code under fuzzing is the same on every system.
 function(course_fuzz_target name)
+    if(CMAKE_CROSSCOMPILING)
+        return()
+    endif()
     cmake_parse_arguments(ARG "" "DICT;MAX_LEN;RUNS" "SOURCES;LIBS;CORPUS;SEEDS" ${ARGN})
     if(NOT ARG_MAX_LEN)
         set(ARG_MAX_LEN 4096)
@@ -201,6 +298,7 @@ function(course_fuzz_target name)
         list(APPEND options -dict=${ARG_DICT})
     endif()
     add_test(NAME ${name} COMMAND ${name} -runs=${ARG_RUNS} -seed=1 ${options} ${work} ${seed_dirs})
+    set_tests_properties(${name} PROPERTIES LABELS fuzz)
 
     # What `./test.sh --fuzz` needs: the program, then its options and folders, one a line.
     list(JOIN options "\n" option_lines)
@@ -241,12 +339,17 @@ function(_course_fuzz_library lib)
         if(NOT link)
             continue()
         endif()
+        # Imported and interface libraries (header only) carry no code of ours to build
+        # again: they are linked as they are.
+        set(as_is TRUE)
         if(TARGET ${link})
             get_target_property(imported ${link} IMPORTED)
-        else()
-            set(imported TRUE)
+            get_target_property(type ${link} TYPE)
+            if(NOT imported AND NOT type STREQUAL "INTERFACE_LIBRARY")
+                set(as_is FALSE)
+            endif()
         endif()
-        if(imported)
+        if(as_is)
             target_link_libraries(${lib}_fuzzing PUBLIC ${link})
         else()
             _course_fuzz_library(${link})

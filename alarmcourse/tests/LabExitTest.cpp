@@ -45,7 +45,7 @@ int RunChild(int argc, char** argv, const QString& mode, const QString& folder) 
     Form1 = &form;
     const TResultOnExit keepResult(form);
     form.show();
-    TModalScript script;
+    TModalDriver script(QMessageBox::Ok, TUnscripted::Unexpected);
     const QString results = folder + QStringLiteral("/Тест");
     const bool unsaved =
         mode != QStringLiteral("kill-at-score") && mode != QStringLiteral("term-at-score");

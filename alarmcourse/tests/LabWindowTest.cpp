@@ -8,6 +8,7 @@
 #include "alarmcourse/ReadingColumn.h"
 #include "alarmcourse/Unit1.h"
 #include "alarmcourse/tests/LabTestSupport.h"
+#include "tests/support/SpecialFiles.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -23,26 +24,8 @@
 #include <QTextEdit>
 
 #include <memory>
-#include <sys/stat.h>
 
 namespace {
-
-struct TWindow {
-    std::shared_ptr<std::vector<QUrl>> Urls;
-    TRecordingBrowser* Browser = nullptr;
-    std::unique_ptr<TForm1> Form;
-};
-
-TWindow MakeWindow(const QString& currentDirectory) {
-    auto browser = std::make_unique<TRecordingBrowser>();
-    TWindow window;
-    window.Urls = browser->Urls;
-    window.Browser = browser.get();
-    TLabEnvironment environment;
-    environment.CurrentDirectory = [currentDirectory] { return currentDirectory; };
-    window.Form = std::make_unique<TForm1>(std::move(browser), environment);
-    return window;
-}
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -86,7 +69,7 @@ private slots:
     // The title page is in front and theory document 1 is loaded, without the
     // document page in front; the contents label then shows it without loading.
     void startUp() {
-        TWindow window = MakeWindow(Scratch.path());
+        TLabWindow window(Scratch.path());
         QCOMPARE(window.Form->FrontPage(), window.Form->Panel1);
         QCOMPARE(window.Urls->size(), std::size_t{1});
         QCOMPARE(window.Urls->front(),
@@ -160,7 +143,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, front);
         QFETCH(QString, document);
-        TWindow window = MakeWindow(Scratch.path());
+        TLabWindow window(Scratch.path());
         TForm1& form = *window.Form;
         form.resize(1000, 700);
         form.show();
@@ -195,7 +178,7 @@ private slots:
 
     // The contents label shows the document loaded last, not theory document 1.
     void theoryLabelShowsLastDocument() {
-        TWindow window = MakeWindow(Scratch.path());
+        TLabWindow window(Scratch.path());
         window.Form->Label5Click();
         window.Form->Label1Click();
         window.Form->Label4Click();
@@ -226,10 +209,10 @@ private slots:
 
     // A navigate call that fails shows its reason; the page in front stays.
     void navigateFailure() {
-        TWindow window = MakeWindow(Scratch.path());
+        TLabWindow window(Scratch.path());
         window.Form->Label1Click();
         window.Browser->Failure = QStringLiteral("Браузер недоступен");
-        TModalScript script;
+        TModalDriver script(QMessageBox::Ok, TUnscripted::Unexpected);
         QString shown;
         script.Then([&](QWidget* dialog) { shown = CloseMessageBox(dialog); });
         window.Form->N22Click();
@@ -239,7 +222,7 @@ private slots:
     }
 
     void menu() {
-        TWindow window = MakeWindow(Scratch.path());
+        TLabWindow window(Scratch.path());
         TForm1& form = *window.Form;
         const auto captions = [](QMenu* menu) {
             QStringList list;
@@ -289,7 +272,7 @@ private slots:
     }
     void centring() {
         QFETCH(QSize, size);
-        TWindow window = MakeWindow(Scratch.path());
+        TLabWindow window(Scratch.path());
         TForm1& form = *window.Form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -318,7 +301,7 @@ private slots:
     void rtfReload() {
         const QString rtf = Scratch.path() + QStringLiteral("/Теория/8.rtf");
         WriteFile(rtf, "{\\rtf1\\ansi First text\\par}");
-        TWindow window = MakeWindow(Scratch.path());
+        TLabWindow window(Scratch.path());
         TForm1& form = *window.Form;
         form.N9->trigger();
         QCOMPARE(form.FrontPage(), form.RichEdit1);
@@ -342,7 +325,7 @@ private slots:
             words += "word ";
         }
         WriteFile(rtf, "{\\rtf1\\ansi " + words + "\\par}");
-        TWindow window = MakeWindow(Scratch.path());
+        TLabWindow window(Scratch.path());
         TForm1& form = *window.Form;
         form.show();
         for (const int width : {1600, 931, 1280}) {
@@ -390,7 +373,7 @@ private slots:
         QVERIFY(QDir(other.path()).mkpath(QStringLiteral("Теория")));
         const QString rtf = other.path() + QStringLiteral("/Теория/8.rtf");
         WriteFile(rtf, "{\\rtf1 Kept text\\par}");
-        TWindow window = MakeWindow(other.path());
+        TLabWindow window(other.path());
         TForm1& form = *window.Form;
         form.N9Click();
         form.Label1Click();
@@ -398,13 +381,15 @@ private slots:
         if (replacement == QStringLiteral("folder")) {
             QVERIFY(QDir().mkpath(rtf));
         } else if (replacement == QStringLiteral("pipe")) {
-            QCOMPARE(::mkfifo(QFile::encodeName(rtf).constData(), 0644), 0);
+            if (!course::testing::MakeFifo(QFile::encodeName(rtf).toStdString())) {
+                QSKIP("no named pipes on this system");
+            }
         } else if (replacement == QStringLiteral("huge")) {
             QFile huge(rtf);
             QVERIFY(huge.open(QIODevice::WriteOnly));
             QVERIFY(huge.resize(qint64{1} << 30));
         }
-        TModalScript script;
+        TModalDriver script(QMessageBox::Ok, TUnscripted::Unexpected);
         QString shown;
         script.Then([&](QWidget* dialog) { shown = CloseMessageBox(dialog); });
         form.N9->trigger();
@@ -416,13 +401,11 @@ private slots:
 
     // The scheme sits at its natural size in the scroll box, so it scrolls.
     void schemeAtNaturalSize() {
-        TWindow window = MakeWindow(Scratch.path());
+        TLabWindow window(Scratch.path());
+        QVERIFY(window.Show());
         TForm1& form = *window.Form;
-        form.resize(931, 508);
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.N8->trigger();
-        QCOMPARE(form.Image3->size(), QSize(1160, 1044));
+        QCOMPARE(form.Image3->size(), QSize(1160, 1072));
         QCOMPARE(form.Image3->pos(), QPoint(0, 0));
         QVERIFY(form.ScrollBox1->verticalScrollBar()->maximum() > 0);
         QVERIFY(form.ScrollBox1->horizontalScrollBar()->maximum() > 0);

@@ -1,6 +1,8 @@
 // Walks the lab window through every page, document and answer kind on a real
 // display and saves a picture of the screen for each, to look at by eye:
-//   cd build/run/alarmcourse && DISPLAY=:15 ../../tests/alarm_screenshot_tour OUTDIR
+//   cd build/run/alarmcourse && DISPLAY=:15 ../../screenshot-tools/alarm_screenshot_tour OUTDIR
+// With --text-browser before OUTDIR the documents are shown in the text browser
+// whichever browser the program is built with.
 
 #include "alarmcourse/AppTitle.h"
 #include "alarmcourse/DocumentBrowser.h"
@@ -17,9 +19,12 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextEdit>
 #include <QTimer>
 
+#include <cstdint>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -49,14 +54,23 @@ void GoToQuestion(const std::function<bool(const quiz::TQuestion&)>& wanted) {
 } // namespace
 
 int main(int argc, char** argv) {
-    PrepareWebEngineEnvironment();
+    const bool textBrowser = argc > 1 && std::string_view(argv[1]) == "--text-browser";
+    if (!textBrowser) {
+        PrepareDocumentBrowser();
+    }
     QApplication app(argc, argv);
     SetApplicationTitle(QStringLiteral("alarmcourse"));
     PrepareLabApplication();
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    const int outArg = textBrowser ? 2 : 1;
+    const QString out = argc > outArg ? QString::fromLocal8Bit(argv[outArg]) : QStringLiteral(".");
 
     labpictures::Scheme().save(out + QStringLiteral("/scheme-full.png"));
-    TForm1 form(CreateWebEngineBrowser());
+    // The test is shuffled with a seed whose ten questions hold every kind of
+    // answer (question 3 has several right options, question 4 a number) and the
+    // question on the purpose of RDI (question 5).
+    TLabEnvironment environment;
+    environment.Seed = [] { return std::uint32_t{21}; };
+    TForm1 form(textBrowser ? CreateTextBrowser() : CreateDocumentBrowser(), environment);
     Form1 = &form;
     TForm2 dialog;
     Form2 = &dialog;
@@ -85,6 +99,11 @@ int main(int argc, char** argv) {
         {"12-example3", [] { Form1->N6Click(); }, 2000},
         {"13-example4", [] { Form1->N7Click(); }, 2000},
         {"14-rtf", [] { Form1->N9Click(); }},
+        {"14b-rtf-table",
+         [] {
+             QScrollBar* bar = Form1->RichEdit1->verticalScrollBar();
+             bar->setValue(bar->maximum());
+         }},
         {"15-scheme", [] { Form1->N8Click(); }},
         {"16-scheme-middle", [=] { scroll(300, 400); }},
         {"17-scheme-end", [=] { scroll(10000, 10000); }},
@@ -111,6 +130,12 @@ int main(int argc, char** argv) {
          [] {
              Click(QStringLiteral("Ans1"));
              Click(QStringLiteral("Ans3"));
+         }},
+        {"24-rdi-purpose",
+         [=] {
+             GoToQuestion([](const quiz::TQuestion& q) {
+                 return q.QuestionText == "Для чего предназначен сигнал RDI?";
+             });
          }},
     };
     dialog.setProperty("out", out);

@@ -4,6 +4,8 @@
 #include "common/files/Platform.h"
 
 #include <cerrno>
+#include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -19,8 +21,9 @@ int Errno() {
 
 } // namespace
 
-int OpenForReading(const std::filesystem::path& file, TFd& fd, TFileInfo& info) {
-    fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+int OpenForReading(const std::filesystem::path& file, TFd& fd, TFileInfo& info, bool followLink) {
+    fd = ::open(file.c_str(),
+                O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (followLink ? 0 : O_NOFOLLOW));
     if (fd < 0) {
         return Errno();
     }
@@ -54,9 +57,17 @@ int CreateExclusive(const std::filesystem::path& file, TFd& fd) {
     return fd < 0 ? Errno() : 0;
 }
 
-int OpenForWriting(const std::filesystem::path& file, TFd& fd) {
-    fd = ::open(file.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    return fd < 0 ? Errno() : 0;
+int OpenReservation(const std::filesystem::path& file, TFd& fd) {
+    fd = ::open(file.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        return errno == ELOOP ? EEXIST : Errno();
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size != 0) {
+        ::close(fd);
+        return EEXIST;
+    }
+    return 0;
 }
 
 int WriteAll(TFd fd, std::string_view bytes) {
@@ -119,6 +130,26 @@ void SyncFolder(const std::filesystem::path& folder) {
         static_cast<void>(::fsync(fd));
         ::close(fd);
     }
+}
+
+std::string HostName() {
+    char name[256] = {};
+    if (::gethostname(name, sizeof name - 1) != 0) {
+        return {};
+    }
+    return name;
+}
+
+std::uint64_t ProcessId() {
+    return static_cast<std::uint64_t>(::getpid());
+}
+
+bool ProcessAlive(std::uint64_t process) {
+    if (process == 0 || process > static_cast<std::uint64_t>(INT32_MAX)) {
+        return false;
+    }
+    // EPERM: it runs, under another user.
+    return ::kill(static_cast<pid_t>(process), 0) == 0 || errno == EPERM;
 }
 
 bool NotOffered(int error) {

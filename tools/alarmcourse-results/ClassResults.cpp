@@ -2,16 +2,19 @@
 
 #include "common/cp1251/Utf8.h"
 #include "common/files/FileReader.h"
+#include "common/files/FileWriter.h"
 #include "common/syserr/SystemReason.h"
 #include "tools/alarmcourse-results/FileOwner.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <deque>
 #include <map>
 #include <set>
 #include <system_error>
 #include <tuple>
-#include <unordered_set>
+#include <unordered_map>
 
 namespace quiz::results {
 
@@ -71,9 +74,12 @@ auto TimeKey(const TResultEntry& e) {
     return std::make_tuple(1, t.Year, t.Month, t.Day, t.Hour, t.Minute, t.Second, name->Copy);
 }
 
+// A path as the teacher's terminal, spreadsheet or page shows it: control characters
+// and bytes that are no UTF-8 written as escapes, so that a file named with ESC, a
+// carriage return or a line feed can neither rewrite nor hide the lines around it.
 std::string Shown(const fs::path& path) {
     const std::u8string text = path.generic_u8string();
-    return std::string(text.begin(), text.end());
+    return course::PrintableText(std::string(text.begin(), text.end()), std::string::npos).Text;
 }
 
 TFileOutcome Problem(const fs::path& path, std::string reason) {
@@ -110,8 +116,7 @@ fs::path ResultFileOf(const fs::path& record) {
            Utf8Path(name.substr(0, name.size() - kAnswerRecordSuffix.size()) + ".txt");
 }
 
-// The record beside a result file: its ".txt" replaced by ".answers.tsv", in the
-// native form the walk keeps the records in.
+// The record beside a result file: its ".txt" replaced by ".answers.tsv".
 fs::path::string_type RecordOf(const fs::path& resultFile) {
     fs::path::string_type name = resultFile.native();
     name.resize(name.size() - 4);
@@ -121,104 +126,224 @@ fs::path::string_type RecordOf(const fs::path& resultFile) {
     return name;
 }
 
-TAnswersOutcome ReadAnswers(const fs::path& path) {
-    const auto bytes = course::files::ReadWholeFile(path);
-    if (!bytes) {
-        return {Shown(path), course::TError{"файл не читается: " + bytes.Error().Reason}};
-    }
-    return {Shown(path), ParseAnswerRecord(bytes.Value())};
+// A file to read: the path it was found under, and the file itself (the target of a
+// link inside the given folders).
+struct TFound {
+    fs::path Shown;
+    fs::path Real;
+    bool Named = false;   // named by the teacher rather than found in a folder
+    bool ViaLink = false; // reached through a link
+};
+
+// A file found in a folder was no link when it was looked at; it is not read
+// through one that took its place since.
+course::files::TFileResult<std::string> ReadFound(const TFound& found) {
+    return found.Named ? course::files::ReadWholeFile(found.Real)
+                       : course::files::ReadWholeFileNotThroughLink(found.Real);
 }
 
-TFileOutcome ReadOne(const fs::path& path, const std::optional<fs::path>& answers) {
-    TFileOutcome outcome{Shown(path), course::TError{}, FileOwner(path), std::nullopt};
-    const auto bytes = course::files::ReadWholeFile(path);
+TAnswersOutcome ReadAnswers(const TFound& found) {
+    const auto bytes = ReadFound(found);
+    if (!bytes) {
+        return {Shown(found.Shown), course::TError{"файл не читается: " + bytes.Error().Reason}};
+    }
+    return {Shown(found.Shown), ParseAnswerRecord(bytes.Value())};
+}
+
+TFileOutcome ReadOne(const TFound& found, const std::optional<TFound>& answers) {
+    TFileOutcome outcome{Shown(found.Shown), course::TError{}, FileOwner(found.Real), std::nullopt};
+    const auto bytes = ReadFound(found);
     if (!bytes) {
         outcome.Record = course::TError{"файл не читается: " + bytes.Error().Reason};
         return outcome;
     }
-    outcome.Record = ReadResultFile(bytes.Value(), PathUtf8(path.filename()));
+    outcome.Record = ReadResultFile(bytes.Value(), PathUtf8(found.Shown.filename()));
     if (answers) {
         outcome.Answers = ReadAnswers(*answers);
     }
     return outcome;
 }
 
-void Walk(const fs::path& folder, int depth, std::vector<fs::path>& files,
-          std::vector<fs::path>& records, std::vector<TFileOutcome>& problems) {
-    std::error_code ec;
-    fs::directory_iterator it(folder, ec);
-    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
-        const fs::path& path = it->path();
-        if (PathUtf8(path.filename()).starts_with(".")) {
-            continue;
-        }
-        std::error_code typeError;
-        if (it->is_directory(typeError) && !it->is_symlink(typeError)) {
-            if (depth < kMaxFolderDepth) {
-                Walk(path, depth + 1, files, records, problems);
-            }
-        } else if (IsTxt(path) && it->is_regular_file(typeError)) {
-            files.push_back(path);
-        } else if (IsAnswerRecord(path) && it->is_regular_file(typeError)) {
-            records.push_back(path);
+// Whether path (canonical) lies in one of the folders (canonical).
+bool Inside(const fs::path& path, const std::vector<fs::path>& folders) {
+    for (const fs::path& folder : folders) {
+        if (std::mismatch(folder.begin(), folder.end(), path.begin(), path.end()).first ==
+            folder.end()) {
+            return true;
         }
     }
-    if (ec) {
-        problems.push_back(
-            Problem(folder, "папка не читается: " + course::SystemReasonText(ec.value())));
-    }
+    return false;
 }
+
+// The walk through the folders a teacher named. Links are followed only to what lies
+// inside these folders, and only after the folders themselves were read, so that a
+// file is shown under its own path rather than a link's; each folder is read once, and
+// whatever is passed over is listed with its reason.
+class TWalk {
+public:
+    explicit TWalk(std::vector<fs::path> roots) : Roots_(std::move(roots)) {}
+
+    std::vector<TFound> Files;
+    std::vector<TFound> Records; // of the answers, beside their result files
+    std::vector<TFileOutcome> Problems;
+
+    void Folder(const fs::path& shown, const fs::path& real, int depth) {
+        std::error_code ec;
+        if (!Walked_.insert(fs::canonical(real, ec)).second) {
+            return; // read already, through another path
+        }
+        fs::directory_iterator it(real, ec);
+        for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+            Entry(shown / it->path().filename(), it->path(), depth);
+        }
+        if (ec) {
+            Skip(shown, "папка не читается: " + course::SystemReasonText(ec.value()));
+        }
+    }
+
+    void FollowLinks() {
+        while (!Links_.empty()) {
+            const TLink link = Links_.front();
+            Links_.pop_front();
+            std::error_code ec;
+            const fs::path real = fs::canonical(link.Path, ec);
+            if (ec) {
+                Skip(link.Shown,
+                     ec.value() == ELOOP ? "ссылки замыкаются в круг" : "ссылка никуда не ведёт");
+            } else if (!Inside(real, Roots_)) {
+                Skip(link.Shown, "ссылка ведёт за пределы указанных папок (" + Shown(real) + ")");
+            } else {
+                Target(link.Shown, link.Path, real, fs::status(real, ec), link.Depth, true);
+            }
+        }
+    }
+
+private:
+    struct TLink {
+        fs::path Shown;
+        fs::path Path;
+        int Depth = 0;
+    };
+
+    void Entry(const fs::path& shown, const fs::path& path, int depth) {
+        const std::string name = PathUtf8(path.filename());
+        std::error_code ec;
+        const fs::file_status status = fs::symlink_status(path, ec);
+        if (name.starts_with(".")) {
+            // Hidden copies and a system's own files are left aside, but a save of the
+            // lab that was cut short is shown.
+            if (const auto temporary = course::files::ParseTemporaryName(name);
+                temporary && temporary->NewFile && fs::is_regular_file(status)) {
+                Skip(shown, "незавершённая запись файла «" +
+                                course::PrintableText(temporary->Target, 80).Text +
+                                "» (компьютер " + temporary->Host +
+                                "): её закончит следующий тест на этом компьютере");
+            }
+            return;
+        }
+        if (fs::is_symlink(status)) {
+            Links_.push_back({shown, path, depth});
+            return;
+        }
+        Target(shown, path, path, status, depth, false);
+    }
+
+    void Target(const fs::path& shown, const fs::path& path, const fs::path& real,
+                const fs::file_status& status, int depth, bool viaLink) {
+        if (fs::is_directory(status)) {
+            if (depth + 1 > kMaxFolderDepth) {
+                Skip(shown, "папка вложена глубже " + std::to_string(kMaxFolderDepth) +
+                                " уровней и не читается");
+            } else {
+                Folder(shown, real, depth + 1);
+            }
+        } else if (IsTxt(path) && fs::is_regular_file(status)) {
+            Files.push_back({shown, real, false, viaLink});
+        } else if (IsAnswerRecord(path) && fs::is_regular_file(status)) {
+            Records.push_back({shown, real, false, viaLink});
+        } else if (IsTxt(path)) {
+            Skip(shown, "не обычный файл (канал, устройство или сокет)");
+        }
+    }
+
+    void Skip(const fs::path& shown, std::string reason) {
+        Problems.push_back(Problem(shown, std::move(reason)));
+    }
+
+    std::vector<fs::path> Roots_; // canonical
+    std::set<fs::path> Walked_;
+    std::deque<TLink> Links_;
+};
 
 } // namespace
 
 std::vector<TFileOutcome> ReadResultPaths(const std::vector<fs::path>& paths) {
-    std::vector<fs::path> files;
-    std::vector<fs::path> records;
-    std::set<fs::path::string_type> named; // result files named on their own
-    std::vector<TFileOutcome> outcomes;
+    std::vector<fs::path> roots;
+    for (const fs::path& path : paths) {
+        std::error_code ec;
+        if (fs::is_directory(fs::status(path, ec))) {
+            roots.push_back(fs::canonical(path, ec));
+        }
+    }
+    TWalk walk(std::move(roots));
     for (const fs::path& path : paths) {
         std::error_code ec;
         const fs::file_status status = fs::status(path, ec);
         if (fs::is_directory(status)) {
-            Walk(path, 0, files, records, outcomes);
+            walk.Folder(path, path, 0);
         } else if (fs::is_regular_file(status)) {
-            (IsAnswerRecord(path) ? records : files).push_back(path);
-            named.insert(path.native());
+            (IsAnswerRecord(path) ? walk.Records : walk.Files).push_back({path, path, true, false});
         } else {
             const std::string reason = status.type() == fs::file_type::not_found
                                            ? "нет такого файла или папки"
                                        : ec ? course::SystemReasonText(ec.value())
                                             : "не файл и не папка";
-            outcomes.push_back(Problem(path, reason));
+            walk.Problems.push_back(Problem(path, reason));
         }
     }
-    // In the order of their names (which byte order gives as well as any, and fast).
-    const auto byName = [](const fs::path& a, const fs::path& b) {
-        return a.native() < b.native();
-    };
-    const auto sameName = [](const fs::path& a, const fs::path& b) {
-        return a.native() == b.native();
-    };
-    std::sort(files.begin(), files.end(), byName);
-    files.erase(std::unique(files.begin(), files.end(), sameName), files.end());
-    std::unordered_set<fs::path::string_type> unclaimed;
-    unclaimed.reserve(records.size());
-    for (fs::path& record : records) {
-        unclaimed.insert(std::move(record).native());
+    walk.FollowLinks();
+    // Each file once, under its own path where a link inside the folders leads to it
+    // as well.
+    std::vector<TFound>& files = walk.Files;
+    std::sort(files.begin(), files.end(), [](const TFound& a, const TFound& b) {
+        return std::tie(a.ViaLink, a.Shown) < std::tie(b.ViaLink, b.Shown);
+    });
+    // The records by the path they were found under, each claimed by the result file
+    // beside it; a result file named on its own takes the record beside it on disk.
+    std::unordered_map<fs::path::string_type, TFound> unclaimed;
+    unclaimed.reserve(walk.Records.size());
+    for (TFound& record : walk.Records) {
+        const fs::path::string_type key = record.Shown.native();
+        unclaimed.emplace(key, std::move(record));
     }
-    for (const fs::path& file : files) {
-        const fs::path::string_type record = RecordOf(file);
+    std::set<fs::path> seen;
+    std::vector<TFileOutcome> outcomes = std::move(walk.Problems);
+    for (const TFound& file : files) {
         std::error_code ec;
-        const bool beside = unclaimed.erase(record) > 0 ||
-                            (named.count(file.native()) > 0 && fs::is_regular_file(record, ec));
-        outcomes.push_back(ReadOne(file, beside ? std::optional<fs::path>(record) : std::nullopt));
+        const fs::path real = fs::canonical(file.Real, ec);
+        if (!seen.insert(ec ? file.Real : real).second) {
+            continue;
+        }
+        std::optional<TFound> answers;
+        if (const auto record = unclaimed.find(RecordOf(file.Shown)); record != unclaimed.end()) {
+            answers = std::move(record->second);
+            unclaimed.erase(record);
+        } else if (const fs::path beside = RecordOf(file.Real);
+                   file.Named && fs::is_regular_file(fs::symlink_status(beside, ec))) {
+            answers = TFound{beside, beside, true, false};
+        }
+        outcomes.push_back(ReadOne(file, answers));
     }
-    std::vector<fs::path::string_type> orphans(unclaimed.begin(), unclaimed.end());
-    std::sort(orphans.begin(), orphans.end());
-    for (const fs::path::string_type& record : orphans) {
-        outcomes.push_back(Problem(record, "запись ответов без своего файла результата «" +
-                                               PathUtf8(ResultFileOf(fs::path(record)).filename()) +
-                                               "»"));
+    std::vector<const TFound*> orphans;
+    for (const auto& [key, record] : unclaimed) {
+        orphans.push_back(&record);
+    }
+    std::sort(orphans.begin(), orphans.end(),
+              [](const TFound* a, const TFound* b) { return a->Shown < b->Shown; });
+    for (const TFound* record : orphans) {
+        outcomes.push_back(
+            Problem(record->Shown, "запись ответов без своего файла результата «" +
+                                       PathUtf8(ResultFileOf(record->Shown).filename()) + "»"));
     }
     return outcomes;
 }

@@ -1,5 +1,6 @@
 #include "tools/alarmcourse-results/ResultsTool.h"
 
+#include "common/cp1251/Utf8.h"
 #include "common/files/FileWriter.h"
 #include "common/result/Result.h"
 #include "tools/alarmcourse-results/ClassResults.h"
@@ -7,11 +8,18 @@
 #include "tools/alarmcourse-results/ResultsFormat.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 
 namespace quiz::results {
 
 namespace {
+
+// A text of the command line as a terminal may show it.
+std::string Printable(const std::string& text) {
+    return course::PrintableText(text, std::string::npos).Text;
+}
 
 struct TOptions {
     bool Csv = false;
@@ -42,6 +50,7 @@ std::string Usage(const std::string& program) {
            "  --csv-separator  разделитель CSV: ; (по умолчанию, с десятичной запятой) или ,\n"
            "  --csv-questions ФАЙЛ  таблица вопросов в формате CSV в ФАЙЛ\n"
            "  --html ФАЙЛ      страница HTML с таблицей, итогами, гистограммами и вопросами\n"
+           "                   («-» — в стандартный вывод)\n"
            "  --title ЗАГОЛОВОК  заголовок страницы HTML\n"
            "  --prepare-folder ПАПКА --group ГРУППА  подготовить общую папку результатов:\n"
            "                   студенты пишут в неё, но не видят чужих результатов, группа\n"
@@ -82,7 +91,7 @@ course::TResult<TOptions> ParseOptions(const std::vector<std::string>& args) {
         std::optional<std::string>* target = nullptr;
         std::string what;
         std::string name;
-        if (pathsOnly || arg.empty() || arg[0] != '-' || arg == "-") {
+        if (pathsOnly || arg.empty() || arg[0] != '-') {
             options.Paths.push_back(arg);
             continue;
         }
@@ -119,7 +128,7 @@ course::TResult<TOptions> ParseOptions(const std::vector<std::string>& args) {
         } else if (Is(arg, "--group")) {
             target = &options.Group, name = "--group", what = "группа преподавателей";
         } else {
-            return course::TError{"неизвестный параметр «" + arg + "»"};
+            return course::TError{"неизвестный параметр «" + Printable(arg) + "»"};
         }
         if (target != nullptr) {
             auto value = TakeValue(args, i, name, what, *target);
@@ -164,6 +173,41 @@ std::string MadeText(const TDateTime& t) {
     return text;
 }
 
+// Writes the page to file: standard output for "-"; an existing terminal, pipe or
+// device as it is, by writing into it; a regular file replaced whole. A symbolic link
+// is never replaced by the page (as root, that would turn /dev/stdout into a file).
+course::TStatus WritePage(const std::string& file, const std::string& page, std::ostream& out) {
+    if (file == "-") {
+        out << page;
+        return course::TStatus::Success();
+    }
+    const std::filesystem::path path = Utf8Path(file);
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(path, ec);
+    if (std::filesystem::is_symlink(status)) {
+        return course::TError{"«" + Printable(file) +
+                              "» — символическая ссылка, она не заменяется страницей "
+                              "(для стандартного вывода укажите «-»)"};
+    }
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        if (std::filesystem::is_directory(status)) {
+            return course::TError{"«" + Printable(file) + "» — папка"};
+        }
+        std::ofstream device(path, std::ios::binary | std::ios::app);
+        device << page;
+        device.flush();
+        if (!device) {
+            return course::TError{"не удаётся записать в «" + Printable(file) + "»"};
+        }
+        return course::TStatus::Success();
+    }
+    const auto written = course::files::ReplaceFile(path, page);
+    if (!written) {
+        return course::TError{written.ErrorMessage()};
+    }
+    return course::TStatus::Success();
+}
+
 } // namespace
 
 int RunResultsTool(const std::string& program, const std::vector<std::string>& args,
@@ -198,7 +242,7 @@ int RunResultsTool(const std::string& program, const std::vector<std::string>& a
     if (results.Entries.empty() && results.Skipped.empty()) {
         err << program << ": ни одного файла результата (.txt) не найдено в ";
         for (std::size_t i = 0; i < options.Paths.size(); ++i) {
-            err << (i > 0 ? ", " : "") << "«" << options.Paths[i] << "»";
+            err << (i > 0 ? ", " : "") << "«" << Printable(options.Paths[i]) << "»";
         }
         err << "\n";
         return kBadOptions;
@@ -208,8 +252,8 @@ int RunResultsTool(const std::string& program, const std::vector<std::string>& a
     const int status =
         results.Skipped.empty() && results.SkippedAnswers.empty() ? kAllRead : kSomeSkipped;
     if (options.QuestionsCsvFile) {
-        const auto written = course::files::ReplaceFile(
-            Utf8Path(*options.QuestionsCsvFile), FormatQuestionsCsv(questions, options.CsvStyle));
+        const course::TStatus written = WritePage(
+            *options.QuestionsCsvFile, FormatQuestionsCsv(questions, options.CsvStyle), out);
         if (!written) {
             err << program << ": таблица вопросов не записана: " << written.ErrorMessage() << "\n";
             return kNotWritten;
@@ -231,15 +275,17 @@ int RunResultsTool(const std::string& program, const std::vector<std::string>& a
         }
         page.Made = now ? MadeText(*now) : std::string();
         page.Paths = options.Paths;
-        const auto written = course::files::ReplaceFile(
-            Utf8Path(*options.HtmlFile), FormatHtml(results, groups, questions, page));
+        const course::TStatus written =
+            WritePage(*options.HtmlFile, FormatHtml(results, groups, questions, page), out);
         if (!written) {
             err << program << ": страница не записана: " << written.ErrorMessage() << "\n";
             return kNotWritten;
         }
-        out << "Страница записана: " << *options.HtmlFile
-            << " (файлов с результатами: " << results.Entries.size()
-            << "; не распознано: " << results.Skipped.size() << ")\n";
+        if (*options.HtmlFile != "-") {
+            out << "Страница записана: " << Printable(*options.HtmlFile)
+                << " (файлов с результатами: " << results.Entries.size()
+                << "; не распознано: " << results.Skipped.size() << ")\n";
+        }
         err << FormatSkipped(results);
     } else {
         out << FormatTable(results, groups, questions);

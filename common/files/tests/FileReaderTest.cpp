@@ -1,6 +1,7 @@
 #include "common/files/FileReader.h"
 #include "common/syserr/SystemReason.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/SpecialFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,6 @@
 #include <cstdlib>
 #include <future>
 #include <optional>
-#include <sys/stat.h>
 #include <thread>
 
 namespace course::files {
@@ -43,10 +43,16 @@ TEST(FileReader, ReadsWholeFilesAndNamesTheFileInEveryError) {
         SCOPED_TRACE(c.Name);
         const TFileResult<std::string> read = ReadWholeFile(c.File);
         if (c.Bytes) {
-            ASSERT_TRUE(read.Ok()) << read.ErrorMessage();
+            EXPECT_TRUE(read.Ok()) << read.ErrorMessage();
+            if (!read.Ok()) {
+                continue;
+            }
             EXPECT_EQ(read.Value(), *c.Bytes);
         } else {
-            ASSERT_FALSE(read.Ok());
+            EXPECT_FALSE(read.Ok());
+            if (read.Ok()) {
+                continue;
+            }
             EXPECT_EQ(read.ErrorMessage(), c.Message);
             EXPECT_EQ(read.Error().Problem, c.Problem);
             EXPECT_EQ(read.Error().File, c.File);
@@ -57,7 +63,9 @@ TEST(FileReader, ReadsWholeFilesAndNamesTheFileInEveryError) {
 TEST(FileReader, RefusesAPipeAtOnce) {
     TTempDir dir;
     const std::filesystem::path pipe = dir / "8.rtf";
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    if (!course::testing::MakeFifo(pipe)) {
+        GTEST_SKIP() << "no named pipes on this system";
+    }
     // A reader that waited for the pipe's writer would never come back.
     std::packaged_task<TFileResult<std::string>()> task([&] { return ReadWholeFile(pipe); });
     std::future<TFileResult<std::string>> result = task.get_future();
@@ -87,7 +95,10 @@ TEST(FileReader, ReadsAtMostItsBound) {
     EXPECT_EQ(ReadWholeFile(limit).Value().size(), kMaxContentFileBytes);
     for (const std::filesystem::path& file : {over, huge}) {
         const TFileResult<std::string> read = ReadWholeFile(file);
-        ASSERT_FALSE(read.Ok());
+        EXPECT_FALSE(read.Ok());
+        if (read.Ok()) {
+            continue;
+        }
         EXPECT_EQ(read.Error().Problem, TFileProblem::fpTooLarge);
         EXPECT_EQ(read.ErrorMessage(),
                   "Не удаётся прочитать файл \"" + PathText(file) + "\": файл больше 16 МиБ");

@@ -4,11 +4,15 @@
 #include "common/qtapp/ErrorBox.h"
 #include "common/qtapp/Fonts.h"
 #include "common/qtapp/GuardedApplication.h"
+#include "common/qtapp/ScreenReaderSupport.h"
 #include "common/qtapp/Translations.h"
+#include "tests/support/ModalDriver.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -17,36 +21,6 @@
 #include <stdexcept>
 
 namespace {
-
-struct TSeenBox {
-    QString Title;
-    QString Text;
-    QMessageBox::Icon Icon = QMessageBox::NoIcon;
-    int Width = 0;
-    bool OnTop = false;
-};
-
-// Closes the next box that comes up with OK and tells what it showed.
-class TBoxCatcher : public QObject {
-public:
-    TBoxCatcher() {
-        Poll.setInterval(5);
-        connect(&Poll, &QTimer::timeout, this, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr || !box->isVisible()) {
-                return;
-            }
-            Seen.push_back({box->windowTitle(), box->text(), box->icon(), box->width(),
-                            box->windowFlags().testFlag(Qt::WindowStaysOnTopHint)});
-            box->button(QMessageBox::Ok)->click();
-        });
-        Poll.start();
-    }
-    QList<TSeenBox> Seen;
-
-private:
-    QTimer Poll;
-};
 
 // Throws from its event handler, as a faulty handler of a program would.
 // An object whose handler of a posted event fails. (A plain posted event: Qt builds
@@ -89,7 +63,7 @@ private slots:
     }
 
     void guardedActionsEndInTheErrorBox() {
-        TBoxCatcher boxes;
+        TModalDriver boxes;
         course::qtapp::GuardAction(nullptr, [] { throw std::runtime_error("File not found"); });
         course::qtapp::GuardAction(nullptr, [] { throw 42; });
         bool ran = false;
@@ -103,7 +77,7 @@ private slots:
     }
 
     void anEscapedExceptionIsShownAndTheLoopGoesOn() {
-        TBoxCatcher boxes;
+        TModalDriver boxes;
         TThrowingObject object;
         QCoreApplication::postEvent(&object, new QEvent(QEvent::User));
         QTRY_COMPARE(boxes.Seen.size(), 1);
@@ -115,7 +89,7 @@ private slots:
     // "Лабораторная работа по курсу ТЭКМ" fits beside the title bar's buttons; the
     // message text alone would make the box narrower.
     void boxesAreWideEnoughForTheirCaption() {
-        TBoxCatcher boxes;
+        TModalDriver boxes;
         course::qtapp::ShowMessageBox(nullptr, QStringLiteral("Вы верно ответили на этот вопрос"));
         course::qtapp::SetBoxesStayOnTop(true);
         course::qtapp::ShowErrorBox(nullptr, QStringLiteral("File not found"));
@@ -143,6 +117,31 @@ private slots:
                  QStringLiteral("Liberation Sans"));
         QCOMPARE(QFontInfo(QFont(QStringLiteral("MS Sans Serif"))).family(),
                  QStringLiteral("Liberation Sans"));
+    }
+
+    // A widget renewed for a screen reader (as each shown one is while a screen reader
+    // listens) and what it holds get identities never given before, and still say what
+    // they show.
+    void renewedWidgetsGetNewIdentities() {
+        QWidget window;
+        auto* page = new QWidget(&window);
+        auto* label = new QLabel(QStringLiteral("Страница"), page);
+        window.show();
+        const auto id = [](QObject* object) {
+            return QAccessible::uniqueId(QAccessible::queryAccessibleInterface(object));
+        };
+        QList<QAccessible::Id> seen{id(&window), id(page), id(label)};
+        for (int round = 0; round < 3; ++round) {
+            course::qtapp::RenewAccessibleTree(page);
+            QCOMPARE(id(&window), seen.front());
+            for (QObject* renewed : {static_cast<QObject*>(page), static_cast<QObject*>(label)}) {
+                const QAccessible::Id fresh = id(renewed);
+                QVERIFY(!seen.contains(fresh));
+                seen.append(fresh);
+            }
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name),
+                 QStringLiteral("Страница"));
     }
 
     void qtTextsAreRussian() {

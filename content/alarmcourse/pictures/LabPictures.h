@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QSize>
+#include <QString>
 
 namespace labpictures {
 
@@ -13,10 +14,13 @@ namespace labpictures {
 QImage SteelNut(QSize size);
 QImage WrenchOutline(QSize size);
 
-inline constexpr QSize SchemeSize{1160, 1044};
+inline constexpr QSize SchemeSize{1160, 1072};
 // The scheme at its natural size, SchemeSize.
 QImage Scheme();
 // Paints the scheme onto a canvas of SchemeSize with a white background.
 void PaintScheme(QPainter& painter);
+// The scheme in words, for a screen reader: its name and what it shows.
+QString SchemeName();
+QString SchemeDescription();
 
 } // namespace labpictures

@@ -4,6 +4,7 @@
 #include "content/stmcourse/pictures/Draw.h"
 
 #include "content/stmcourse/pictures/Palette.h"
+#include "stmcourse/topics/FrameMap.h"
 
 #include <array>
 
@@ -13,7 +14,10 @@ using namespace diagram;
 
 namespace {
 
-const char* const PohNames[9] = {"J1", "B3", "C2", "G1", "F2", "H4", "F3", "K3", "N1"};
+// J1 B3 C2 G1 F2 H4 F3 K3 N1, row 0 ... 8.
+QString PohName(int row) {
+    return QString::fromStdString(topics::PohByteName(row + 1));
+}
 
 // The POH column beside the two fixed-stuffing columns, each byte in its fill.
 void PohColumn(QPainter& painter, QSize size, double height, const std::array<QColor, 9>& fills) {
@@ -23,14 +27,14 @@ void PohColumn(QPainter& painter, QSize size, double height, const std::array<QC
     poh.Draw(
         painter,
         [&](int, int r) {
-            return TCell{QString::fromLatin1(PohNames[r]), fills[static_cast<std::size_t>(r)]};
+            return TCell{PohName(r), fills[static_cast<std::size_t>(r)]};
         },
         TGridStyle{.Font = Sans(16), .Border = colour::Line});
     const TGrid stuff(QRectF(64, 1, 71, 9 * rowH), 2, 9);
     stuff.Draw(
         painter,
         [](int, int) {
-            return TCell{QStringLiteral("S"), KeyBlue, colour::Paper};
+            return TCell{QStringLiteral("S"), KeyBlue, colour::Ink};
         },
         TGridStyle{.Font = Sans(14), .Border = QColor(200, 200, 255)});
 }
@@ -89,14 +93,14 @@ void ThreeTug3IntoVc4(QPainter& painter, QSize size) {
     poh.Draw(
         painter,
         [](int, int r) {
-            return TCell{QString::fromLatin1(PohNames[r]), colour::Highlight};
+            return TCell{PohName(r), colour::Highlight};
         },
         TGridStyle{.Font = Sans(14)});
     const TGrid stuff(QRectF(x0 + pohW, top, 2 * stuffW, 9 * rowH), 2, 9);
     stuff.Draw(
         painter,
         [](int, int) {
-            return TCell{QStringLiteral("S"), KeyBlue, colour::Paper};
+            return TCell{QStringLiteral("S"), KeyBlue, colour::Ink};
         },
         TGridStyle{.Font = Sans(13), .Border = QColor(200, 200, 255)});
     for (int part = 0; part < 2; ++part) {
@@ -148,7 +152,7 @@ void G1Bits(QPainter& painter, QSize size) {
              QString::number(i + 1), Sans(13, false));
     }
     const QFont font = Sans(17);
-    Box(painter, bits.Cells(0, 0, 3, 0), QStringLiteral("REI (число ошибок 0 … 8)"),
+    Box(painter, bits.Cells(0, 0, 3, 0), QStringLiteral("REI (нарушений BIP-8: 0 … 8)"),
         TBoxStyle{.Fill = rei, .Font = font});
     Box(painter, bits.Cell(4, 0), QStringLiteral("RDI"), TBoxStyle{.Fill = rdi, .Font = font});
     Box(painter, bits.Cells(5, 0, 7, 0), QStringLiteral("не используются"),

@@ -7,6 +7,7 @@
 
 #include "alarmcourse/quiz/ResultFile.h"
 #include "common/cp1251/Cp1251.h"
+#include "tests/support/TempDir.h"
 
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
@@ -24,11 +25,9 @@ namespace fs = std::filesystem;
 class ClassResults : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "class_results_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        Root = pattern;
+        Root = Dir.Path();
         for (const char* pc : {"pc01", "pc02"}) {
-            fs::create_directories(Root / "класс" / pc / Utf8Path(kResultFolder));
+            fs::create_directories(Root / Utf8Path("класс") / pc / Utf8Path(kResultFolder));
         }
         // Written by the lab itself: the second file of a second gets " (2)".
         Lab("pc01", {2026, 12, 24, 11, 9, 25}, "Иванов", "Пётр", "РС-21", "7");
@@ -51,16 +50,16 @@ protected:
         Raw("pc01", "._24.12.2026 11.09.25.txt", std::string(8, '\0'));
     }
 
-    void TearDown() override { fs::remove_all(Root); }
-
     static std::string Cp1251(const std::string& text) { return course::EncodeCp1251(text).Bytes; }
 
-    fs::path Folder(const char* pc) const { return Root / "класс" / pc / Utf8Path(kResultFolder); }
+    fs::path Folder(const char* pc) const {
+        return Root / Utf8Path("класс") / pc / Utf8Path(kResultFolder);
+    }
 
     void Lab(const char* pc, const TDateTime& t, const std::string& surname,
              const std::string& name, const std::string& group, const std::string& score) {
         const auto saved = WriteResultFile(
-            Root / "класс" / pc, ResultFileName(t),
+            Root / Utf8Path("класс") / pc, ResultFileName(t),
             {std::string(kSurnameLinePrefix) + surname, std::string(kFirstNameLinePrefix) + name,
              std::string(kGroupLinePrefix) + group, std::string(kResultLinePrefix) + score});
         ASSERT_TRUE(saved.Ok()) << saved.ErrorMessage();
@@ -72,8 +71,8 @@ protected:
 
     // Runs the tool on the class folder; out and err with the folder's path left out.
     int Run(std::vector<std::string> options, std::string& out, std::string& err) {
-        options.push_back(PathUtf8(Root / "класс"));
-        options.push_back(PathUtf8(Root / "нет.txt"));
+        options.push_back(PathUtf8(Root / Utf8Path("класс")));
+        options.push_back(PathUtf8(Root / Utf8Path("нет.txt")));
         std::ostringstream o;
         std::ostringstream e;
         const int status =
@@ -83,14 +82,21 @@ protected:
         return status;
     }
 
+    // The folder is written with "/" or with the system's separator (Windows: "\\").
     std::string Relative(std::string text) const {
-        const std::string prefix = PathUtf8(Root) + "/";
-        for (std::size_t at = text.find(prefix); at != std::string::npos; at = text.find(prefix)) {
-            text.erase(at, prefix.size());
+        const std::u8string generic = Root.generic_u8string();
+        for (const std::string& prefix :
+             {PathUtf8(Root) + "/", std::string(generic.begin(), generic.end()) + "/",
+              PathUtf8(Root) + "\\"}) {
+            for (std::size_t at = text.find(prefix); at != std::string::npos;
+                 at = text.find(prefix)) {
+                text.erase(at, prefix.size());
+            }
         }
         return text;
     }
 
+    course::testing::TTempDir Dir{"class-results"};
     fs::path Root;
 };
 
@@ -151,7 +157,7 @@ TEST_F(ClassResults, CsvForASpreadsheet) {
     std::string err;
     EXPECT_EQ(Run({"--csv"}, out, err), kSomeSkipped);
     // Every file here belongs to the account that runs the test.
-    const std::string me = FileOwner(Folder("pc01") / "Петров.txt");
+    const std::string me = FileOwner(Folder("pc01") / Utf8Path("Петров.txt"));
     std::string expected =
         "\xEF\xBB\xBF"
         "Группа;Фамилия;Имя;Дата;Время;Правильных ответов;Попытка;Попыток;Учтена;Студент;"
@@ -231,7 +237,7 @@ std::map<std::string, std::vector<int>> Histograms(const std::string& html) {
 }
 
 TEST_F(ClassResults, HtmlPage) {
-    const fs::path page = Root / "итоги.html";
+    const fs::path page = Root / Utf8Path("итоги.html");
     std::string out;
     std::string err;
     EXPECT_EQ(Run({"--html", PathUtf8(page), "--title", "Группы РС-21 и ИКТ-22 <осень>"}, out, err),
@@ -268,13 +274,13 @@ TEST_F(ClassResults, ExitStatusAndOptions) {
         err.str("");
         return RunResultsTool("alarmcourse-results", args, out, err);
     };
-    EXPECT_EQ(run({PathUtf8(Folder("pc01") / "Петров.txt")}), kAllRead);
+    EXPECT_EQ(run({PathUtf8(Folder("pc01") / Utf8Path("Петров.txt"))}), kAllRead);
     // A folder without a single result file is no class: said, and status 2.
-    fs::create_directories(Root / "пусто" / "Тест");
-    std::ofstream(Root / "пусто" / "desktop.ini") << "[.ShellClassInfo]\r\n";
-    EXPECT_EQ(run({PathUtf8(Root / "пусто")}), kBadOptions);
+    fs::create_directories(Root / Utf8Path("пусто") / Utf8Path("Тест"));
+    std::ofstream(Root / Utf8Path("пусто") / "desktop.ini") << "[.ShellClassInfo]\r\n";
+    EXPECT_EQ(run({PathUtf8(Root / Utf8Path("пусто"))}), kBadOptions);
     EXPECT_NE(err.str().find("ни одного файла результата (.txt) не найдено в «" +
-                             PathUtf8(Root / "пусто") + "»"),
+                             PathUtf8(Root / Utf8Path("пусто")) + "»"),
               std::string::npos)
         << err.str();
     EXPECT_EQ(out.str(), "");
@@ -292,10 +298,11 @@ TEST_F(ClassResults, ExitStatusAndOptions) {
     EXPECT_EQ(run({"--csv", "--html", "x.html", "."}), kBadOptions);
     EXPECT_EQ(run({"--tsv", "."}), kBadOptions);
     EXPECT_EQ(run({"--html"}), kBadOptions);
-    EXPECT_EQ(run({"--html", PathUtf8(Root / "нет" / "x.html"), PathUtf8(Folder("pc01"))}),
-              kNotWritten);
+    EXPECT_EQ(
+        run({"--html", PathUtf8(Root / Utf8Path("нет") / "x.html"), PathUtf8(Folder("pc01"))}),
+        kNotWritten);
     EXPECT_NE(err.str().find("страница не записана"), std::string::npos) << err.str();
-    EXPECT_FALSE(fs::exists(Root / "нет"));
+    EXPECT_FALSE(fs::exists(Root / Utf8Path("нет")));
 }
 
 TEST(ResultsCsv, FieldsAreQuotedAndNeverFormulas) {

@@ -15,7 +15,7 @@
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -328,16 +328,13 @@ TEST_F(QuestionStats, SeedRebuildsTheTestThroughTheBank) {
     for (const std::uint32_t seed : {kSeed, 7u, 4294967295u}) {
         SCOPED_TRACE(seed);
         const TAnswerRecord record = AnswerRecordOf(Run(seed), seed);
-        const std::string command = std::string(ALARMCOURSE_BANK_PROGRAM) + " --seed " +
-                                    std::to_string(record.Seed) + " --tsv";
-        FILE* pipe = ::popen(command.c_str(), "r");
-        ASSERT_NE(pipe, nullptr);
-        std::string tsv;
-        char buffer[4096];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-            tsv.append(buffer, n);
-        }
-        ASSERT_EQ(::pclose(pipe), 0);
+        const fs::path listing = Dir / "bank.tsv";
+        const std::string command = "\"" + std::string(ALARMCOURSE_BANK_PROGRAM) + "\" --seed " +
+                                    std::to_string(record.Seed) + " --tsv >\"" + PathUtf8(listing) +
+                                    "\"";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        std::ifstream in(listing, std::ios::binary);
+        const std::string tsv((std::istreambuf_iterator<char>(in)), {});
         std::istringstream lines(tsv);
         std::string line;
         for (int p = 1; p <= kAskedQuestions; ++p) {

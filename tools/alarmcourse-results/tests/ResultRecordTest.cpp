@@ -48,13 +48,19 @@ TEST(ResultRecord, FilesThatAreRead) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         const auto read = ReadResultFile(c.Bytes, "24.12.2026 11.09.25.txt");
-        ASSERT_TRUE(read.Ok()) << read.ErrorMessage();
+        EXPECT_TRUE(read.Ok()) << read.ErrorMessage();
+        if (!read.Ok()) {
+            continue;
+        }
         const TResultRecord& record = read.Value();
         EXPECT_EQ(record.Surname, c.Surname);
         EXPECT_EQ(record.FirstName, c.FirstName);
         EXPECT_EQ(record.Group, c.Group);
         EXPECT_EQ(record.Score, c.Score);
-        ASSERT_TRUE(record.Name.has_value());
+        EXPECT_TRUE(record.Name.has_value());
+        if (!record.Name.has_value()) {
+            continue;
+        }
         EXPECT_EQ(record.Name->Finished.Hour, 11);
     }
     // A name not of the lab's form leaves the time unknown; the file is still read.
@@ -108,6 +114,18 @@ TEST(ResultRecord, FilesThatAreNot) {
         {"a picture under a .txt name",
          std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\x04\0\0\0\x03\0\x08\x02", 26),
          "не текстовый файл"},
+        {"a line of escapes quoted within the bounds of a reason",
+         std::string(100, '\x98') + Cp1251("\r\nИмя: Пётр\r\nГруппа: РС-21\r\n" +
+                                           std::string("Правильных ответов: 7\r\n")),
+         "строка 1 «" +
+             [] {
+                 std::string escapes;
+                 for (int i = 0; i < 20; ++i) {
+                     escapes += "\\xC2\\x98";
+                 }
+                 return escapes;
+             }() +
+             "…» не начинается с «Фамилия: »"},
         {"UTF-16", "\xFF\xFE\x24\x04",
          "текст в кодировке UTF-16; файл результата записан в "
          "Windows-1251 (подходит и UTF-8)"},
@@ -117,7 +135,10 @@ TEST(ResultRecord, FilesThatAreNot) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         const auto read = ReadResultFile(c.Bytes, "24.12.2026 11.09.25.txt");
-        ASSERT_FALSE(read.Ok());
+        EXPECT_FALSE(read.Ok());
+        if (read.Ok()) {
+            continue;
+        }
         EXPECT_EQ(read.ErrorMessage(), c.Reason);
     }
 }
@@ -148,7 +169,10 @@ TEST(ResultRecord, NamesTheLabGives) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         const std::optional<TResultName> name = ParseResultFileName(c.Name);
-        ASSERT_EQ(name.has_value(), c.Finished.has_value());
+        EXPECT_EQ(name.has_value(), c.Finished.has_value());
+        if (name.has_value() != c.Finished.has_value()) {
+            continue;
+        }
         if (name) {
             const TDateTime& t = name->Finished;
             EXPECT_EQ(std::tie(t.Year, t.Month, t.Day, t.Hour, t.Minute, t.Second),
@@ -163,7 +187,10 @@ TEST(ResultRecord, NamesTheLabGives) {
             const TDateTime t{2031, 1 + hour % 12, 1 + hour, hour, minute, (minute * 7) % 60};
             const std::string file = ResultFileName(t);
             const auto name = ParseResultFileName(file.substr(file.find('/') + 1));
-            ASSERT_TRUE(name.has_value()) << file;
+            EXPECT_TRUE(name.has_value()) << file;
+            if (!name.has_value()) {
+                continue;
+            }
             EXPECT_EQ(DateTimeText(name->Finished), DateTimeText(t));
         }
     }

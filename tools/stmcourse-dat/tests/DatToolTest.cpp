@@ -4,6 +4,7 @@
 #include "tools/stmcourse-dat/DatCheck.h"
 #include "tools/stmcourse-dat/DatCompile.h"
 #include "tools/stmcourse-dat/DatSource.h"
+#include "tests/support/SpecialFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,9 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <sys/stat.h>
+#if !defined(_WIN32)
 #include <sys/wait.h>
+#endif
 
 namespace stmdat {
 namespace {
@@ -59,6 +61,27 @@ std::string RoundTrip(const std::string& record, int variants, const TTempDir& d
     return again.Value();
 }
 
+// One shipped source: it compiles, round-trips and every item can be answered (a
+// fatal check ends this row only).
+void ShippedSourceIsSound(const char* file, int variants) {
+    const std::string name = std::string(COURSE_ASSESSMENT_DIR) + "/" + file;
+    auto text = ReadWholeFile(name);
+    ASSERT_TRUE(text.Ok()) << text.ErrorMessage();
+    auto source = ParseSource(text.Value(), variants, name);
+    ASSERT_TRUE(source.Ok()) << source.ErrorMessage();
+    auto record = CompileRecord(source.Value(), name);
+    ASSERT_TRUE(record.Ok()) << record.ErrorMessage();
+    ASSERT_EQ(record.Value().size(), stm::RecordSize(variants));
+    TTempDir dir;
+    EXPECT_EQ(RoundTrip(record.Value(), variants, dir), record.Value());
+    const TCheckReport report = CheckAssessment(source.Value());
+    EXPECT_TRUE(report.Unanswerable.empty()) << report.Unanswerable.front();
+    EXPECT_TRUE(report.Warnings.empty()) << report.Warnings.front();
+    for (const TItemSource& item : source.Value().Items) {
+        EXPECT_FALSE(item.Text.empty()) << "line " << item.Line;
+    }
+}
+
 TEST(DatTool, ShippedContentRoundTripsAndIsAnswerable) {
     const struct {
         const char* File;
@@ -66,22 +89,7 @@ TEST(DatTool, ShippedContentRoundTripsAndIsAnswerable) {
     } shipped[] = {{"questions.txt", 8}, {"zadachi.txt", 2}};
     for (const auto& s : shipped) {
         SCOPED_TRACE(s.File);
-        const std::string name = std::string(COURSE_ASSESSMENT_DIR) + "/" + s.File;
-        auto text = ReadWholeFile(name);
-        ASSERT_TRUE(text.Ok()) << text.ErrorMessage();
-        auto source = ParseSource(text.Value(), s.Variants, name);
-        ASSERT_TRUE(source.Ok()) << source.ErrorMessage();
-        auto record = CompileRecord(source.Value(), name);
-        ASSERT_TRUE(record.Ok()) << record.ErrorMessage();
-        ASSERT_EQ(record.Value().size(), stm::RecordSize(s.Variants));
-        TTempDir dir;
-        EXPECT_EQ(RoundTrip(record.Value(), s.Variants, dir), record.Value());
-        const TCheckReport report = CheckAssessment(source.Value());
-        EXPECT_TRUE(report.Unanswerable.empty()) << report.Unanswerable.front();
-        EXPECT_TRUE(report.Warnings.empty()) << report.Warnings.front();
-        for (const TItemSource& item : source.Value().Items) {
-            EXPECT_FALSE(item.Text.empty()) << "line " << item.Line;
-        }
+        ShippedSourceIsSound(s.File, s.Variants);
     }
 }
 
@@ -163,8 +171,8 @@ TEST(DatTool, CheckSummarisesCorrectPositions) {
 }
 
 // Three-choice items whose options hold numbers: where the correct value lies
-// among the three, and a warning when it is mostly the middle one.
-TEST(DatTool, CheckFindsTheMiddleNumberPattern) {
+// among the three, and a warning when one place holds it too often.
+TEST(DatTool, CheckFindsTheNumberPattern) {
     struct TCase {
         const char* Name;
         std::array<std::string, 3> Options;
@@ -184,7 +192,12 @@ TEST(DatTool, CheckFindsTheMiddleNumberPattern) {
         {"leading zero", {"1001", "0110", "1111"}, "2", "наименьшее"},
         {"byte names are no numbers", {"K3", "F2", "H4"}, "1", nullptr},
         {"a text without a number", {"3", "7", "все"}, "1", nullptr},
-        {"two equal values", {"от 0 до 139", "от 0 до 764", "от 0 до 782"}, "3", nullptr},
+        {"ranges that share their first number",
+         {"от 0 до 139", "от 0 до 764", "от 0 до 782"},
+         "3",
+         "наибольшее"},
+        {"bit positions", {"биты 1 и 2", "биты 1 и 3", "бит 8"}, "2", "среднее"},
+        {"two equal values", {"3", "3 байта", "21"}, "3", nullptr},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -214,6 +227,23 @@ TEST(DatTool, CheckFindsTheMiddleNumberPattern) {
               "верное значение — среднее в 2 из 3 заданий с тремя числами: кто всегда выбирает "
               "среднее число, отвечает на них верно (вариант 1, задание 2; вариант 1, задание 5)");
     source.Item(2, 5) = TItemSource{"Вопрос", "3", {"2,240", "2,176", "2,304"}, "3", 0};
+    report = CheckAssessment(source);
+    EXPECT_TRUE(report.Warnings.empty()) << report.Warnings[0];
+
+    // Largest in 3 of 5 (more than 40 %): warned; in 3 of 7 (the even share): not.
+    source.Item(1, 2).Correct = "3";
+    source.Item(2, 6) = TItemSource{"Вопрос", "3", {"8000", "2000", "125"}, "1", 0};
+    report = CheckAssessment(source);
+    EXPECT_EQ(
+        report.Summary[3],
+        "верное значение в заданиях с тремя числами: наименьшее: 1, среднее: 1, наибольшее: 3");
+    ASSERT_EQ(report.Warnings.size(), 1u);
+    EXPECT_EQ(report.Warnings[0],
+              "верное значение — наибольшее в 3 из 5 заданий с тремя числами: кто всегда выбирает "
+              "наибольшее число, отвечает на них верно (вариант 1, задание 2; вариант 2, задание 5; "
+              "вариант 2, задание 6)");
+    source.Item(2, 7) = TItemSource{"Вопрос", "3", {"36", "144", "4"}, "1", 0};
+    source.Item(2, 9) = TItemSource{"Вопрос", "3", {"9", "261", "270"}, "1", 0};
     report = CheckAssessment(source);
     EXPECT_TRUE(report.Warnings.empty()) << report.Warnings[0];
 }
@@ -247,7 +277,9 @@ TEST(DatTool, CheckWarnsAboutBlanksAroundATypedAnswer) {
 
 TEST(DatTool, SourcesThatAreNoRegularFilesAreRefused) {
     TTempDir dir;
-    ASSERT_EQ(::mkfifo((dir / "pipe.txt").c_str(), 0644), 0);
+    if (!course::testing::MakeFifo(dir / "pipe.txt")) {
+        GTEST_SKIP() << "no named pipes on this system";
+    }
     std::filesystem::create_directory(dir / "folder.txt");
     const auto pipe = ReadWholeFile(dir / "pipe.txt"); // returns at once, waits for no writer
     ASSERT_FALSE(pipe.Ok());
@@ -360,13 +392,23 @@ TEST(DatTool, CompilerRefusesTextsThatDoNotFit) {
 // Runs the tool; returns its exit status, with its standard error in `errors`.
 int RunTool(const std::string& arguments, const TTempDir& dir, std::string& errors) {
     const fs::path err = dir / "stderr.txt";
-    const std::string command = std::string(STMCOURSE_DAT_PROGRAM) + " " + arguments + " >" +
+    // The system's own separators: the shell of Windows reads "/" as an option.
+    const std::string program = fs::path(STMCOURSE_DAT_PROGRAM).make_preferred().string();
+    const std::string command = program + " " + arguments + " >" +
                                 (dir / "stdout.txt").string() + " 2>" + err.string();
     const int status = std::system(command.c_str());
     errors = ReadText(err);
+#if defined(_WIN32)
+    // The run time of Windows ends the lines of a console program with CR LF.
+    std::erase(errors, '\r');
+#endif
     fs::remove(err);
     fs::remove(dir / "stdout.txt");
+#if defined(_WIN32)
+    return status;
+#else
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+#endif
 }
 
 TEST(DatTool, CommandLineNeverLeavesAPartialOutput) {
