@@ -33,6 +33,23 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
+// Puts what a document's name may hold instead of a document at path: "folder", a
+// "pipe" that no program writes into, a "huge" file of 1 GiB (sparse); nothing for "".
+// Whether it could (a system may have no named pipes).
+bool PutInPlace(const QString& path, const QString& replacement) {
+    if (replacement == QStringLiteral("folder")) {
+        return QDir().mkpath(path);
+    }
+    if (replacement == QStringLiteral("pipe")) {
+        return course::testing::MakeFifo(QFile::encodeName(path).toStdString());
+    }
+    if (replacement == QStringLiteral("huge")) {
+        QFile huge(path);
+        return huge.open(QIODevice::WriteOnly) && huge.resize(qint64{1} << 30);
+    }
+    return true;
+}
+
 } // namespace
 
 class TLabWindowTest : public QObject {
@@ -378,17 +395,11 @@ private slots:
         form.N9Click();
         form.Label1Click();
         QVERIFY(QFile::remove(rtf));
-        if (replacement == QStringLiteral("folder")) {
-            QVERIFY(QDir().mkpath(rtf));
-        } else if (replacement == QStringLiteral("pipe")) {
-            if (!course::testing::MakeFifo(QFile::encodeName(rtf).toStdString())) {
-                QSKIP("no named pipes on this system");
-            }
-        } else if (replacement == QStringLiteral("huge")) {
-            QFile huge(rtf);
-            QVERIFY(huge.open(QIODevice::WriteOnly));
-            QVERIFY(huge.resize(qint64{1} << 30));
+        const bool put = PutInPlace(rtf, replacement);
+        if (!put && replacement == QStringLiteral("pipe")) {
+            QSKIP("no named pipes on this system");
         }
+        QVERIFY(put);
         TModalDriver script(QMessageBox::Ok, TUnscripted::Unexpected);
         QString shown;
         script.Then([&](QWidget* dialog) { shown = CloseMessageBox(dialog); });
@@ -396,6 +407,43 @@ private slots:
         QCOMPARE(shown, QStringLiteral("Не удаётся %1 файл \"%2\": %3.").arg(failure, rtf, reason));
         QCOMPARE(form.FrontPage(), form.Panel2);
         QVERIFY(form.RichEdit1->toPlainText().contains(QStringLiteral("Kept text")));
+        QCOMPARE(script.Unexpected(), 0);
+    }
+
+    // A page that is no regular file or too large for a content file is refused with
+    // the same box; nothing is handed to the browser and the page in front stays.
+    void htmlCannotBeOpened_data() {
+        QTest::addColumn<QString>("replacement");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a pipe of that name") << "pipe"
+                                             << "открыть файл \"%1\": это не обычный файл";
+        QTest::newRow("a folder of that name") << "folder"
+                                               << "открыть файл \"%1\": это каталог, а не файл";
+        QTest::newRow("larger than 16 MiB") << "huge"
+                                            << "прочитать файл \"%1\": файл больше 16 МиБ";
+    }
+    void htmlCannotBeOpened() {
+        QFETCH(QString, replacement);
+        QFETCH(QString, shown);
+        QTemporaryDir other;
+        QVERIFY(QDir(other.path()).mkpath(QStringLiteral("Теория")));
+        const QString page = other.path() + QStringLiteral("/Теория/2.html");
+        const bool put = PutInPlace(page, replacement);
+        if (!put && replacement == QStringLiteral("pipe")) {
+            QSKIP("no named pipes on this system");
+        }
+        QVERIFY(put);
+        TLabWindow window(other.path());
+        TForm1& form = *window.Form;
+        form.Label1Click();
+        window.Urls->clear();
+        TModalDriver script(QMessageBox::Ok, TUnscripted::Unexpected);
+        QString box;
+        script.Then([&](QWidget* dialog) { box = CloseMessageBox(dialog); });
+        form.N22->trigger();
+        QCOMPARE(box, QStringLiteral("Не удаётся ") + shown.arg(page) + u'.');
+        QVERIFY(window.Urls->empty());
+        QCOMPARE(form.FrontPage(), form.Panel2);
         QCOMPARE(script.Unexpected(), 0);
     }
 
