@@ -28,6 +28,9 @@ public:
         setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
         KeepReadingColumn(this);
         connect(this, &QTextBrowser::anchorClicked, this, &TDocumentView::Follow);
+        // Reached, the page says which document it is.
+        connect(this, &QTextBrowser::sourceChanged, this,
+                [this] { setAccessibleName(documentTitle()); });
     }
 
     void Open(const QUrl& url) {
