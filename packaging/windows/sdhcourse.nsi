@@ -17,6 +17,8 @@
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
+; A dictionary that reaches from one copy of the Qt libraries to the other.
+SetCompressorDictSize 64
 ManifestDPIAware true
 RequestExecutionLevel admin
 
@@ -31,7 +33,8 @@ RequestExecutionLevel admin
 !define KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\sdhcourse"
 !define LAUNCHER_EXE "alarmcourse-start.exe"
 
-Name "${PRODUCT}"
+; «Учебный курс SDH» where the installer's texts name the product.
+Name "«${PRODUCT}»"
 OutFile "${OUTFILE}"
 InstallDir "$PROGRAMFILES64\sdhcourse"
 InstallDirRegKey HKLM "${KEY}" "InstallLocation"
@@ -91,11 +94,11 @@ Function ResultsPage
     !insertmacro MUI_HEADER_TEXT "Папка результатов" "Куда лабораторная работа записывает результаты тестов"
     nsDialogs::Create 1018
     Pop $0
-    ${NSD_CreateLabel} 0 0 100% 60u "Полный путь к папке, в которую лабораторная работа «${LAB_NAME}» будет записывать результаты тестов всех студентов этого компьютера, например \\сервер\папка\Тест. Каждый студент должен иметь право создавать файлы в этой папке."
+    ${NSD_CreateLabel} 0 0 100% 40u "Полный путь к папке, в которую лабораторная работа «${LAB_NAME}» будет записывать результаты тестов всех студентов этого компьютера, например \\сервер\папка\Тест. Каждый студент должен иметь право создавать файлы в этой папке."
     Pop $0
-    ${NSD_CreateText} 0 64u 100% 12u "$Results"
+    ${NSD_CreateText} 0 44u 100% 12u "$Results"
     Pop $ResultsField
-    ${NSD_CreateLabel} 0 84u 100% 50u "Если оставить поле пустым, результаты каждого студента сохраняются в его собственной папке %LOCALAPPDATA%\alarmcourse\Тест, а при установке поверх прежней версии остаётся прежняя настройка. Позже папку можно указать в файле results.txt в папке alarmcourse программы."
+    ${NSD_CreateLabel} 0 64u 100% 50u "Если оставить поле пустым, результаты каждого студента сохраняются в его собственной папке %LOCALAPPDATA%\alarmcourse\Тест, а при установке поверх прежней версии остаётся прежняя настройка. Позже папку можно указать в файле results.txt в папке alarmcourse программы."
     Pop $0
     nsDialogs::Show
 FunctionEnd

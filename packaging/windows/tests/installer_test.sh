@@ -25,7 +25,7 @@ skip() {
 }
 command -v wine >/dev/null 2>&1 || skip "Wine is missing (Debian packages wine and wine64)"
 [ -f "$setup" ] || skip "no installer $setup: ./windows.sh makes it with makensis (Debian package nsis)"
-[ -n "${WINEPREFIX:-}" ] && [ -f "$WINEPREFIX/system.reg" ] || skip "no prepared Wine prefix (WINEPREFIX)"
+[ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ] || skip "no Wine prefix (WINEPREFIX): ./windows.sh --test makes one"
 [ -n "${DISPLAY:-}" ] || skip "no X server (DISPLAY) for the lab"
 # Wine would otherwise put menu entries for the shortcuts into this machine's desktop.
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:+$WINEDLLOVERRIDES;}winemenubuilder.exe=d"
