@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QVBoxLayout>
 #include <QWebEngineView>
@@ -36,33 +37,33 @@ private:
 
 class TWebEngineBrowser : public TDocumentBrowser {
 public:
-    TWebEngineBrowser() : Host(new TBrowserHost([this] { Shown(); })) {}
+    TWebEngineBrowser() : Host_(new TBrowserHost([this] { Shown(); })) {}
     // The host is usually deleted here; the window may have deleted it already.
-    ~TWebEngineBrowser() override { delete Host; }
+    ~TWebEngineBrowser() override { delete Host_; }
 
-    QWidget* Widget() override { return Host; }
+    QWidget* Widget() override { return Host_; }
 
     std::optional<QString> Navigate(const QUrl& url) override {
         if (!url.isValid() || !url.isLocalFile()) {
             return QStringLiteral("Недопустимый адрес документа \"%1\"").arg(url.toDisplayString());
         }
-        Pending = url;
-        if (View) {
+        Pending_ = url;
+        if (View_) {
             Load(url);
         }
         return std::nullopt;
     }
 
     void Start() override {
-        if (View) {
+        if (View_) {
             return;
         }
-        View = new QWebEngineView(Host);
-        Host->layout()->addWidget(View);
+        View_ = new QWebEngineView(Host_);
+        Host_->layout()->addWidget(View_);
         // The page's keys (and a screen reader's browse mode) go to the page shown.
-        Host->setFocusProxy(View);
-        if (!Pending.isEmpty()) {
-            Load(Pending);
+        Host_->setFocusProxy(View_);
+        if (!Pending_.isEmpty()) {
+            Load(Pending_);
         }
     }
 
@@ -71,22 +72,22 @@ private:
     // is told to a screen reader as hidden, and the engine never tells that it came on
     // screen; it is loaded again when the page is first shown to one.
     void Load(const QUrl& url) {
-        View->load(url);
-        LoadedHidden = !Host->isVisible();
+        View_->load(url);
+        LoadedHidden_ = !Host_->isVisible();
     }
 
     void Shown() {
         Start();
-        if (LoadedHidden && QAccessible::isActive()) {
-            View->reload();
+        if (LoadedHidden_ && QAccessible::isActive()) {
+            View_->reload();
         }
-        LoadedHidden = false;
+        LoadedHidden_ = false;
     }
 
-    bool LoadedHidden = false;
-    QPointer<QWidget> Host;
-    QWebEngineView* View = nullptr;
-    QUrl Pending;
+    bool LoadedHidden_ = false;
+    QPointer<QWidget> Host_;
+    QWebEngineView* View_ = nullptr;
+    QUrl Pending_;
 };
 
 bool HasRenderNode() {
@@ -101,6 +102,10 @@ std::unique_ptr<TDocumentBrowser> CreateWebEngineBrowser() {
 }
 
 void PrepareWebEngineEnvironment(TWebEngineStart start) {
+    // The engine lists its whole configuration on standard error at every start (the
+    // GL type, the surface, its command line): nothing a student or an administrator
+    // acts on. QT_LOGGING_RULES="qt.webenginecontext.info=true" shows it again.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
     QByteArrayList flags;
     if (!HasRenderNode()) {
         flags << "--disable-gpu";
