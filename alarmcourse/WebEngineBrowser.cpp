@@ -85,6 +85,14 @@ void PrepareWebEngineEnvironment(TWebEngineStart start) {
     if (!HasRenderNode()) {
         flags << "--disable-gpu";
         QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
+        // Without a GPU the engine draws its pages in software anyway. Shown through
+        // Qt Quick's software renderer, they are painted like any widget; on its
+        // OpenGL renderer the view would make the whole lab window be composed by
+        // the (software) OpenGL stack at every paint, of every page: a question
+        // switch of the quiz would take ten times as long.
+        if (start == TWebEngineStart::Quick && qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) {
+            qputenv("QT_QUICK_BACKEND", "software");
+        }
     }
     const bool asRoot = geteuid() == 0;
     if (asRoot && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) {
