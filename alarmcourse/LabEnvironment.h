@@ -1,20 +1,22 @@
 #pragma once
 // What the lab window takes from its surroundings: the current directory that
 // every document and the result folder are found in, the clock that names the
-// result files, and the random draws of the shuffles (seeded from the clock at
-// every test start unless a source is given). Tests pass their own.
+// result files, and the seed of the shuffles at every test start (the low 32
+// bits of the high-resolution clock). Tests pass their own.
 
 #include <QDateTime>
 #include <QDir>
 #include <QString>
 
-#include "alarmcourse/quiz/Random.h"
-
+#include <chrono>
+#include <cstdint>
 #include <functional>
-#include <memory>
 
 struct TLabEnvironment {
     std::function<QString()> CurrentDirectory = [] { return QDir::currentPath(); };
     std::function<QDateTime()> Now = [] { return QDateTime::currentDateTime(); };
-    std::shared_ptr<quiz::TRandomSource> Random;
+    std::function<std::uint32_t()> Seed = [] {
+        const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+        return static_cast<std::uint32_t>(ticks);
+    };
 };

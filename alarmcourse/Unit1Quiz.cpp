@@ -261,11 +261,7 @@ void TForm1::WarnIfResultCannotBeSaved() {
 void TForm1::N4Click() {
     GuardAction(this, [this] {
         BringToFront(Panel7);
-        if (Environment.Random) {
-            Quiz.StartTest(*Environment.Random);
-        } else {
-            Quiz.StartTest();
-        }
+        Quiz.StartTest(Environment.Seed());
         ShowQuestion();
         WarnIfResultCannotBeSaved();
         if (Form2->exec() == QDialog::Accepted) {

@@ -54,8 +54,8 @@ void RecordMultipleChoice(TQuestion& q, const TAnswerState& answer) {
 
 TQuizRun::TQuizRun() : QuestionBank_(BuildQuestionBank()) {}
 
-void TQuizRun::StartTest() {
-    Random_.Seed(ClockSeed());
+void TQuizRun::StartTest(std::uint32_t seed) {
+    Random_.Seed(seed);
     StartTest(Random_);
 }
 

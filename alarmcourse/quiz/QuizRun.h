@@ -8,6 +8,7 @@
 #include "alarmcourse/quiz/ResultFile.h"
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -27,8 +28,9 @@ public:
     // Holds a built, unshuffled bank until the first StartTest.
     TQuizRun();
 
-    // New bank, the generator seeded from the clock, both shuffles, question 1.
-    void StartTest();
+    // New bank, the run's own generator seeded with seed (the window takes it from
+    // the clock at every test start), both shuffles, question 1.
+    void StartTest(std::uint32_t seed);
     // As StartTest, drawing from random as it stands (not reseeded).
     void StartTest(TRandomSource& random);
 

@@ -1,17 +1,10 @@
 #include "alarmcourse/quiz/Random.h"
 
-#include <chrono>
-
 namespace quiz {
 
 std::uint32_t TLcgRandom::DrawBelow(std::uint32_t n) {
     State_ = State_ * 134775813u + 1u;
     return static_cast<std::uint32_t>((static_cast<std::uint64_t>(State_) * n) >> 32);
-}
-
-std::uint32_t ClockSeed() {
-    const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    return static_cast<std::uint32_t>(ticks);
 }
 
 std::int32_t DrawRange(TRandomSource& random, std::int32_t from, std::int32_t to) {

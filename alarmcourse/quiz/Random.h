@@ -1,6 +1,7 @@
 #pragma once
-// The random draws of the shuffles. A test start seeds the generator from the
-// clock; tests pass a generator with a fixed seed or one that always yields 0.
+// The random draws of the shuffles. A test start seeds the generator with the
+// seed it is given (the lab window's comes from the clock); tests pass a fixed
+// seed, or a generator that always yields 0.
 
 #include <cstdint>
 
@@ -25,9 +26,6 @@ public:
 private:
     std::uint32_t State_ = 0;
 };
-
-// The low 32 bits of the high-resolution clock, a seed for one test start.
-std::uint32_t ClockSeed();
 
 // A whole number r with from <= r < to (from when to == from). Requires from <= to.
 std::int32_t DrawRange(TRandomSource& random, std::int32_t from, std::int32_t to);

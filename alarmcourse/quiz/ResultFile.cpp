@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <ctime>
 
 namespace quiz {
 
@@ -53,16 +52,6 @@ std::string NumberedName(const std::string& fileName, int k) {
 }
 
 } // namespace
-
-TDateTime LocalNow() {
-    const std::time_t now = std::time(nullptr);
-    const std::tm* local = std::localtime(&now);
-    if (local == nullptr) {
-        return {};
-    }
-    return {local->tm_year + 1900, local->tm_mon + 1, local->tm_mday,
-            local->tm_hour,        local->tm_min,     local->tm_sec};
-}
 
 std::string DateTimeText(const TDateTime& now) {
     char text[64];

@@ -23,9 +23,6 @@ struct TDateTime {
     int Second = 0;
 };
 
-// The local date and time of the system clock, to the second.
-TDateTime LocalNow();
-
 // "05.03.2008 9.05.07"; at exactly midnight only the date, "05.03.2008".
 std::string DateTimeText(const TDateTime& now);
 

@@ -51,8 +51,7 @@ bool HasTwoLineOption(const quiz::TQuestion& question) {
 std::uint32_t SeedWithEveryKind() {
     for (std::uint32_t seed = 1;; ++seed) {
         quiz::TQuizRun run;
-        quiz::TLcgRandom random(seed);
-        run.StartTest(random);
+        run.StartTest(seed);
         bool number = false, multiple = false, six = false, twoLines = false;
         for (int p = 1; p <= 10; ++p) {
             const quiz::TQuestion& q = run.Question(p);
@@ -111,7 +110,9 @@ private slots:
             ClockReadAfterMessage = MessageClosed;
             return Now;
         };
-        environment.Random = std::make_shared<quiz::TLcgRandom>(Seed);
+        // The first test start draws with Seed, each further start with the next seed.
+        Starts = 0;
+        environment.Seed = [this] { return Seed + Starts++; };
         Dialog = std::make_unique<TForm2>();
         Form2 = Dialog.get();
         Form = std::make_unique<TForm1>(std::make_unique<TRecordingBrowser>(), environment);
@@ -522,6 +523,7 @@ private:
     }
 
     std::uint32_t Seed = 0;
+    std::uint32_t Starts = 0;
     std::unique_ptr<QTemporaryDir> Scratch;
     std::unique_ptr<TForm2> Dialog;
     std::unique_ptr<TForm1> Form;

@@ -44,7 +44,7 @@
 
 namespace {
 
-constexpr int kSeed = 2008; // both programs show the same ten questions
+constexpr std::uint32_t kSeed = 2008; // both programs show the same ten questions
 
 // Runs the event loop until `done` holds or `limitMs` have passed.
 template <typename Done> bool WaitFor(Done done, int limitMs = 10000) {
@@ -132,7 +132,7 @@ int RunLab(int argc, char** argv) {
     PrepareLabApplication();
     bench::QuitWhenInputCloses();
     TLabEnvironment environment;
-    environment.Random = std::make_shared<quiz::TLcgRandom>(kSeed);
+    environment.Seed = [] { return kSeed; };
     TForm1 form(CreateWebEngineBrowser(), environment);
     Form1 = &form;
     TForm2 dialog;
@@ -164,8 +164,7 @@ int RunBare(int argc, char** argv) {
     PrepareLabApplication();
     bench::QuitWhenInputCloses();
     quiz::TQuizRun run;
-    quiz::TLcgRandom random(kSeed);
-    run.StartTest(random);
+    run.StartTest(kSeed);
     QWidget window;
     SetLabBackground(&window);
     TBarePanel bare(&window);

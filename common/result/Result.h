@@ -16,7 +16,7 @@ struct TError {
 };
 
 // A value of type T, or the error E (TError or a type derived from it).
-template <typename T, typename E = TError> class TResult {
+template <typename T, typename E = TError> class [[nodiscard]] TResult {
 public:
     TResult(T value) : State_(std::move(value)) {}
     TResult(E error) : State_(std::move(error)) {}
@@ -47,7 +47,7 @@ private:
 };
 
 // Success, or the error of an action that yields no value.
-class TStatus {
+class [[nodiscard]] TStatus {
 public:
     static TStatus Success() { return TStatus(); }
     static TStatus Failure(std::string message) { return TStatus(TError{std::move(message)}); }

@@ -5,19 +5,6 @@
 
 namespace stm {
 
-TAnswerMode AnswerModeOf(std::string_view answerKind) {
-    if (answerKind == "1") {
-        return TAnswerMode::amTyped;
-    }
-    if (answerKind == "2") {
-        return TAnswerMode::amTwoChoices;
-    }
-    if (answerKind == "3") {
-        return TAnswerMode::amThreeChoices;
-    }
-    return TAnswerMode::amUnchanged;
-}
-
 course::TResult<int> ParseInteger(std::string_view text) {
     std::string_view digits = text;
     bool negative = false;
@@ -82,28 +69,25 @@ std::optional<TItemView> TAssessmentRun::CurrentItemView() const {
     view.CounterText =
         std::string(AssessmentKindParams(Kind_).CounterPrefix) + std::to_string(Current_);
     view.ItemText = Image_.ItemText(Variant_, Current_);
-    view.Mode = AnswerModeOf(Image_.AnswerKind(Variant_, Current_));
-    const int options = view.Mode == TAnswerMode::amTwoChoices     ? 2
-                        : view.Mode == TAnswerMode::amThreeChoices ? 3
-                                                                   : 0;
-    for (int k = 1; k <= options; ++k) {
+    const TAnswerRule rule = CurrentRule();
+    view.Mode = rule.Mode;
+    for (int k = 1; k <= rule.Choices; ++k) {
         view.Options.push_back(Image_.OptionText(Variant_, Current_, k));
     }
     return view;
 }
 
+TAnswerRule TAssessmentRun::CurrentRule() const {
+    return AnswerRuleOf(Image_.AnswerKind(Variant_, Current_),
+                        Image_.CorrectOption(Variant_, Current_));
+}
+
 bool TAssessmentRun::Judge(const TGivenAnswer& answer) const {
-    const std::string kind = Image_.AnswerKind(Variant_, Current_);
-    if (kind == "1") {
+    const TAnswerRule rule = CurrentRule();
+    if (rule.Mode == TAnswerMode::amTyped) {
         return answer.TypedText == Image_.OptionText(Variant_, Current_, 1);
     }
-    if (kind != "2" && kind != "3") {
-        return false;
-    }
-    const std::string correct = Image_.CorrectOption(Variant_, Current_);
-    return (correct == "1" && answer.ChosenOption == 1) ||
-           (correct == "2" && answer.ChosenOption == 2) ||
-           (kind == "3" && correct == "3" && answer.ChosenOption == 3);
+    return rule.CorrectChoice != 0 && answer.ChosenOption == rule.CorrectChoice;
 }
 
 std::optional<TVerdict> TAssessmentRun::SubmitAnswer(const TGivenAnswer& answer) {

@@ -4,6 +4,7 @@
 // each answer once and counts the correct ones, then yields the result lines.
 
 #include "common/result/Result.h"
+#include "stmcourse/engine/AnswerRule.h"
 #include "stmcourse/engine/AssessmentFile.h"
 #include "stmcourse/engine/AssessmentKind.h"
 #include "stmcourse/engine/Candidate.h"
@@ -15,15 +16,6 @@
 #include <vector>
 
 namespace stm {
-
-enum class TAnswerMode {
-    amTyped,        // answer kind "1": a text field, option 1 is the expected answer
-    amTwoChoices,   // "2": choices 1 and 2
-    amThreeChoices, // "3": choices 1, 2 and 3
-    amUnchanged,    // any other text: the answer controls stay as the previous item left them
-};
-
-TAnswerMode AnswerModeOf(std::string_view answerKind);
 
 struct TItemView {
     std::string CounterText;
@@ -92,6 +84,7 @@ public:
 private:
     static constexpr int kItemsPerRun = 10;
 
+    TAnswerRule CurrentRule() const;
     bool Judge(const TGivenAnswer& answer) const;
 
     TAssessmentKind Kind_;

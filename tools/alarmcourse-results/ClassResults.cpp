@@ -81,16 +81,11 @@ bool IsTxt(const fs::path& path) {
 }
 
 TFileOutcome ReadOne(const fs::path& path) {
-    TFileOutcome outcome{Shown(path), std::nullopt, {}};
     const auto bytes = course::files::ReadWholeFile(path);
     if (!bytes) {
-        outcome.Reason = "файл не читается: " + bytes.Error().Reason;
-        return outcome;
+        return {Shown(path), course::TError{"файл не читается: " + bytes.Error().Reason}};
     }
-    TResultRead read = ReadResultFile(bytes.Value(), PathUtf8(path.filename()));
-    outcome.Record = std::move(read.Record);
-    outcome.Reason = std::move(read.Reason);
-    return outcome;
+    return {Shown(path), ReadResultFile(bytes.Value(), PathUtf8(path.filename()))};
 }
 
 void Walk(const fs::path& folder, int depth, std::vector<fs::path>& files,
@@ -112,8 +107,8 @@ void Walk(const fs::path& folder, int depth, std::vector<fs::path>& files,
         }
     }
     if (ec) {
-        problems.push_back({Shown(folder), std::nullopt,
-                            "папка не читается: " + course::SystemReasonText(ec.value())});
+        problems.push_back({Shown(folder), course::TError{"папка не читается: " +
+                                                          course::SystemReasonText(ec.value())}});
     }
 }
 
@@ -134,7 +129,7 @@ std::vector<TFileOutcome> ReadResultPaths(const std::vector<fs::path>& paths) {
                                            ? "нет такого файла или папки"
                                        : ec ? course::SystemReasonText(ec.value())
                                             : "не файл и не папка";
-            outcomes.push_back({Shown(path), std::nullopt, reason});
+            outcomes.push_back({Shown(path), course::TError{reason}});
         }
     }
     std::sort(files.begin(), files.end());
@@ -149,9 +144,9 @@ TClassResults RollUp(std::vector<TFileOutcome> files) {
     TClassResults results;
     for (TFileOutcome& file : files) {
         if (file.Record) {
-            results.Entries.push_back({std::move(file.File), std::move(*file.Record)});
+            results.Entries.push_back({std::move(file.File), std::move(file.Record).Value()});
         } else {
-            results.Skipped.push_back({std::move(file.File), std::move(file.Reason)});
+            results.Skipped.push_back({std::move(file.File), file.Record.ErrorMessage()});
         }
     }
     std::sort(results.Skipped.begin(), results.Skipped.end(),

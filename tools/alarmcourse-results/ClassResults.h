@@ -3,11 +3,11 @@
 // the students' attempts in order, and the figures of each group. Several attempts
 // by one student are all kept; the figures count each student once, by the latest.
 
+#include "common/result/Result.h"
 #include "tools/alarmcourse-results/ResultRecord.h"
 
 #include <array>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,8 +16,7 @@ namespace quiz::results {
 // One file as read: a record, or the reason it is no result file.
 struct TFileOutcome {
     std::string File; // the path as shown to the teacher (UTF-8, '/' between folders)
-    std::optional<TResultRecord> Record;
-    std::string Reason;
+    course::TResult<TResultRecord> Record;
 };
 
 // Reads each path: a file whatever its name, a folder with all the .txt files below

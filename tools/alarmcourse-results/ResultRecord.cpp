@@ -70,11 +70,10 @@ bool EndsWithTxt(std::string_view& name) {
 }
 
 // The text of the file as UTF-8, or a reason.
-std::optional<std::string> DecodeText(std::string_view bytes, std::string& reason) {
+course::TResult<std::string> DecodeText(std::string_view bytes) {
     if (bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF") {
-        reason = "текст в кодировке UTF-16; файл результата записан в Windows-1251 "
-                 "(подходит и UTF-8)";
-        return std::nullopt;
+        return course::TError{"текст в кодировке UTF-16; файл результата записан в Windows-1251 "
+                              "(подходит и UTF-8)"};
     }
     const bool bom = bytes.substr(0, 3) == "\xEF\xBB\xBF";
     if (bom) {
@@ -89,8 +88,8 @@ std::optional<std::string> DecodeText(std::string_view bytes, std::string& reaso
         pos += length;
     }
     if (bom && !utf8) {
-        reason = "после метки UTF-8 в начале файла идут байты, которые не являются UTF-8";
-        return std::nullopt;
+        return course::TError{
+            "после метки UTF-8 в начале файла идут байты, которые не являются UTF-8"};
     }
     // Windows-1251 Cyrillic is never valid UTF-8, so a valid text with letters
     // beyond ASCII was saved as UTF-8.
@@ -170,21 +169,18 @@ std::optional<TResultName> ParseResultFileName(std::string_view name) {
     return result;
 }
 
-TResultRead ReadResultFile(std::string_view bytes, std::string_view fileName) {
-    TResultRead read;
+course::TResult<TResultRecord> ReadResultFile(std::string_view bytes, std::string_view fileName) {
     if (bytes.empty()) {
-        read.Reason = "пустой файл";
-        return read;
+        return course::TError{"пустой файл"};
     }
-    const std::optional<std::string> text = DecodeText(bytes, read.Reason);
+    const course::TResult<std::string> text = DecodeText(bytes);
     if (!text) {
-        return read;
+        return text.Error();
     }
-    const std::vector<std::string_view> lines = SplitLines(*text);
+    const std::vector<std::string_view> lines = SplitLines(text.Value());
     if (lines.size() != kLines) {
-        read.Reason = "строк: " + std::to_string(lines.size()) + ", а в файле результата их " +
-                      std::to_string(kLines);
-        return read;
+        return course::TError{"строк: " + std::to_string(lines.size()) +
+                              ", а в файле результата их " + std::to_string(kLines)};
     }
     const std::array<std::string_view, kLines> prefixes = {kSurnameLinePrefix, kFirstNameLinePrefix,
                                                            kGroupLinePrefix, kResultLinePrefix};
@@ -196,14 +192,12 @@ TResultRead ReadResultFile(std::string_view bytes, std::string_view fileName) {
             value = lines[i].substr(prefixes[i].size());
         } else if (TrimBlanks(lines[i]) != TrimBlanks(prefixes[i])) {
             // (an editor may have taken the blank after the prefix of an empty value)
-            read.Reason =
-                lineName + Quoted(lines[i]) + " не начинается с «" + std::string(prefixes[i]) + "»";
-            return read;
+            return course::TError{lineName + Quoted(lines[i]) + " не начинается с «" +
+                                  std::string(prefixes[i]) + "»"};
         }
         for (const char32_t ch : course::Utf8ToUtf32(value)) {
             if (ch < 0x20 || (ch >= 0x7F && ch < 0xA0)) {
-                read.Reason = lineName + Quoted(lines[i]) + " содержит управляющий символ";
-                return read;
+                return course::TError{lineName + Quoted(lines[i]) + " содержит управляющий символ"};
             }
         }
         values[i] = std::string(TrimBlanks(value));
@@ -213,19 +207,15 @@ TResultRead ReadResultFile(std::string_view bytes, std::string_view fileName) {
     const std::size_t sign = !score.empty() && score[0] == '-' ? 1 : 0;
     if (score.size() == sign ||
         !std::all_of(score.begin() + static_cast<long>(sign), score.end(), IsDigit)) {
-        read.Reason = "число правильных ответов " + Quoted(score) + " — не целое число";
-        return read;
+        return course::TError{"число правильных ответов " + Quoted(score) + " — не целое число"};
     }
     int number = -1;
     const std::from_chars_result parsed =
         std::from_chars(score.data() + sign, score.data() + score.size(), number);
     if (sign != 0 || parsed.ec != std::errc() || number > 10) {
-        read.Reason = "число правильных ответов " + Quoted(score) + " — не от 0 до 10";
-        return read;
+        return course::TError{"число правильных ответов " + Quoted(score) + " — не от 0 до 10"};
     }
-    read.Record =
-        TResultRecord{values[0], values[1], values[2], number, ParseResultFileName(fileName)};
-    return read;
+    return TResultRecord{values[0], values[1], values[2], number, ParseResultFileName(fileName)};
 }
 
 } // namespace quiz::results

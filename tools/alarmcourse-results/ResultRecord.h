@@ -6,6 +6,7 @@
 // that a roll-up, a test or a fuzz target can call it alike.
 
 #include "alarmcourse/quiz/ResultFile.h"
+#include "common/result/Result.h"
 
 #include <optional>
 #include <string>
@@ -32,12 +33,7 @@ struct TResultRecord {
 };
 
 // A record, or the reason (Russian, one line) why the bytes are no result file.
-struct TResultRead {
-    std::optional<TResultRecord> Record;
-    std::string Reason;
-};
-
 // fileName is the file's own name (UTF-8, without its folder).
-TResultRead ReadResultFile(std::string_view bytes, std::string_view fileName);
+course::TResult<TResultRecord> ReadResultFile(std::string_view bytes, std::string_view fileName);
 
 } // namespace quiz::results

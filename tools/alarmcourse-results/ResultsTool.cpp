@@ -1,6 +1,7 @@
 #include "tools/alarmcourse-results/ResultsTool.h"
 
 #include "common/files/FileWriter.h"
+#include "common/result/Result.h"
 #include "tools/alarmcourse-results/ClassResults.h"
 #include "tools/alarmcourse-results/ResultsFormat.h"
 
@@ -30,8 +31,8 @@ std::string Usage(const std::string& program) {
            "2 — неверные параметры, 3 — страницу не удалось записать.\n";
 }
 
-// The options, or an error text.
-std::optional<TOptions> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+// The options, or what is wrong with them.
+course::TResult<TOptions> ParseOptions(const std::vector<std::string>& args) {
     TOptions options;
     bool pathsOnly = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -46,26 +47,21 @@ std::optional<TOptions> ParseOptions(const std::vector<std::string>& args, std::
             options.Help = true;
         } else if (arg == "--html" || arg.rfind("--html=", 0) == 0) {
             if (options.HtmlFile) {
-                error = "--html указан дважды";
-                return std::nullopt;
+                return course::TError{"--html указан дважды"};
             }
             if (arg == "--html" && i + 1 == args.size()) {
-                error = "после --html нужно имя файла страницы";
-                return std::nullopt;
+                return course::TError{"после --html нужно имя файла страницы"};
             }
             options.HtmlFile = arg == "--html" ? args[++i] : arg.substr(7);
         } else {
-            error = "неизвестный параметр «" + arg + "»";
-            return std::nullopt;
+            return course::TError{"неизвестный параметр «" + arg + "»"};
         }
     }
     if (options.Csv && options.HtmlFile) {
-        error = "--csv и --html — разные виды вывода, укажите один";
-        return std::nullopt;
+        return course::TError{"--csv и --html — разные виды вывода, укажите один"};
     }
     if (options.Paths.empty() && !options.Help) {
-        error = "не указаны файлы или папки с результатами";
-        return std::nullopt;
+        return course::TError{"не указаны файлы или папки с результатами"};
     }
     return options;
 }
@@ -74,34 +70,34 @@ std::optional<TOptions> ParseOptions(const std::vector<std::string>& args, std::
 
 int RunResultsTool(const std::string& program, const std::vector<std::string>& args,
                    std::ostream& out, std::ostream& err) {
-    std::string error;
-    const std::optional<TOptions> options = ParseOptions(args, error);
-    if (!options) {
-        err << program << ": " << error << "\n" << Usage(program);
+    const course::TResult<TOptions> parsed = ParseOptions(args);
+    if (!parsed) {
+        err << program << ": " << parsed.ErrorMessage() << "\n" << Usage(program);
         return kBadOptions;
     }
-    if (options->Help) {
+    const TOptions& options = parsed.Value();
+    if (options.Help) {
         out << Usage(program);
         return kAllRead;
     }
     std::vector<std::filesystem::path> paths;
-    for (const std::string& path : options->Paths) {
+    for (const std::string& path : options.Paths) {
         paths.push_back(Utf8Path(path));
     }
     const TClassResults results = RollUp(ReadResultPaths(paths));
     const std::vector<TGroupSummary> groups = SummariseGroups(results);
     const int status = results.Skipped.empty() ? kAllRead : kSomeSkipped;
-    if (options->Csv) {
+    if (options.Csv) {
         out << FormatCsv(results);
         err << FormatSkipped(results);
-    } else if (options->HtmlFile) {
+    } else if (options.HtmlFile) {
         const auto written =
-            course::files::ReplaceFile(Utf8Path(*options->HtmlFile), FormatHtml(results, groups));
+            course::files::ReplaceFile(Utf8Path(*options.HtmlFile), FormatHtml(results, groups));
         if (!written) {
             err << program << ": страница не записана: " << written.ErrorMessage() << "\n";
             return kNotWritten;
         }
-        out << "Страница записана: " << *options->HtmlFile
+        out << "Страница записана: " << *options.HtmlFile
             << " (файлов с результатами: " << results.Entries.size()
             << "; не распознано: " << results.Skipped.size() << ")\n";
         err << FormatSkipped(results);

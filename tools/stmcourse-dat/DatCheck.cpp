@@ -1,5 +1,7 @@
 #include "tools/stmcourse-dat/DatCheck.h"
 
+#include "stmcourse/engine/AnswerRule.h"
+
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -97,7 +99,8 @@ TCheckReport CheckAssessment(const TAssessmentSource& source) {
         for (int q = 1; q <= 10; ++q) {
             const TItemSource& item = source.Item(v, q);
             const std::string place = ItemName(v, q) + ": ";
-            if (item.Kind == "1") {
+            const stm::TAnswerRule rule = stm::AnswerRuleOf(item.Kind, item.Correct);
+            if (rule.Mode == stm::TAnswerMode::amTyped) {
                 ++typed;
                 if (item.Options[0].empty()) {
                     report.Warnings.push_back(place +
@@ -110,21 +113,16 @@ TCheckReport CheckAssessment(const TAssessmentSource& source) {
                 }
                 continue;
             }
-            if (item.Kind != "2" && item.Kind != "3") {
+            if (rule.Choices == 0) {
                 report.Unanswerable.push_back(place + "answer kind " + Shown(item.Kind) +
                                               " is none of \"1\", \"2\", \"3\"");
                 continue;
             }
-            const int choices = item.Kind == "2" ? 2 : 3;
+            const int choices = rule.Choices;
+            const int correct = rule.CorrectChoice;
             ++(choices == 2 ? twoChoice : threeChoice);
-            int correct = 0;
-            for (int k = 1; k <= choices; ++k) {
-                if (item.Correct == std::to_string(k)) {
-                    correct = k;
-                }
-            }
             if (correct == 0) {
-                if (item.Kind == "2" && item.Correct == "3") {
+                if (choices == 2 && item.Correct == "3") {
                     report.Unanswerable.push_back(
                         place +
                         "kind \"2\" offers choices 1 and 2 only, but the correct option is \"3\"");

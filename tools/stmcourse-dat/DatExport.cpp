@@ -1,5 +1,6 @@
 #include "tools/stmcourse-dat/DatExport.h"
 
+#include "stmcourse/engine/AnswerRule.h"
 #include "tools/stmcourse-dat/DatCheck.h"
 #include "tools/stmcourse-dat/SourceText.h"
 
@@ -12,28 +13,6 @@ using quizexport::TExportType;
 
 std::string QuestionName(int v, int q) {
     return "В" + std::to_string(v) + "-" + std::to_string(q);
-}
-
-// The number of choices the item's kind offers (0 for a typed answer), or -1 when
-// the kind offers no way to answer.
-int ChoicesOf(const TItemSource& item) {
-    if (item.Kind == "1") {
-        return 0;
-    }
-    if (item.Kind == "2" || item.Kind == "3") {
-        return item.Kind == "2" ? 2 : 3;
-    }
-    return -1;
-}
-
-// The choice (1-based) that the correct-option text names, 0 when none.
-int CorrectChoice(const TItemSource& item, int choices) {
-    for (int k = 1; k <= choices; ++k) {
-        if (item.Correct == std::to_string(k)) {
-            return k;
-        }
-    }
-    return 0;
 }
 
 void WarnUnread(std::vector<std::string>& warnings, int v, int q, const char* field,
@@ -61,9 +40,8 @@ TDatExport ExportAssessment(const TAssessmentSource& source, stm::TAssessmentKin
                                              {}};
         for (int q = 1; q <= 10; ++q) {
             const TItemSource& item = source.Item(v, q);
-            const int choices = ChoicesOf(item);
-            const int correct = choices > 0 ? CorrectChoice(item, choices) : 0;
-            if (choices < 0 || (choices > 0 && correct == 0)) {
+            const stm::TAnswerRule rule = stm::AnswerRuleOf(item.Kind, item.Correct);
+            if (!rule.Answerable()) {
                 const std::string prefix = ItemName(v, q) + ": ";
                 std::string finding = prefix + "no answer can get it right";
                 for (const std::string& line : unanswerable) {
@@ -77,7 +55,7 @@ TDatExport ExportAssessment(const TAssessmentSource& source, stm::TAssessmentKin
             TExportQuestion question;
             question.Name = QuestionName(v, q);
             question.Text = item.Text;
-            if (choices == 0) {
+            if (rule.Mode == stm::TAnswerMode::amTyped) {
                 question.Type = TExportType::ShortAnswer;
                 question.CaseSensitive = true; // the program compares the text exactly
                 question.Answers.push_back({item.Options[0], "100"});
@@ -88,11 +66,11 @@ TDatExport ExportAssessment(const TAssessmentSource& source, stm::TAssessmentKin
                 question.Type = TExportType::MultipleChoice;
                 question.Single = true;
                 question.ShuffleAnswers = false; // the program shows the options in order
-                for (int k = 1; k <= choices; ++k) {
+                for (int k = 1; k <= rule.Choices; ++k) {
                     question.Answers.push_back({item.Options[static_cast<std::size_t>(k - 1)],
-                                                k == correct ? "100" : "0"});
+                                                k == rule.CorrectChoice ? "100" : "0"});
                 }
-                if (choices == 2) {
+                if (rule.Choices == 2) {
                     WarnUnread(result.Warnings, v, q, "option 3", item.Options[2]);
                 }
             }

@@ -9,35 +9,21 @@
 // With --all the files given must be every topic 1 .. topics::kTopicCount, each once.
 // Prints every fault found to the standard error and exits with status 1.
 
+#include "common/files/FileReader.h"
 #include "stmcourse/topics/TopicContent.h"
 #include "stmcourse/topics/TopicContentStore.h"
 
 #include <charconv>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::optional<std::string> ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) {
-        return std::nullopt;
-    }
-    return bytes.str();
-}
 
 // k of a file named "t<k>.topic", or nothing.
 std::optional<int> TopicOfName(const fs::path& path) {
@@ -63,11 +49,11 @@ std::vector<std::string> CheckTopic(const fs::path& structure) {
     if (!topic) {
         return {source + ": the name of a structure file is t<number>.topic"};
     }
-    const std::optional<std::string> text = ReadFile(structure);
+    const auto text = course::files::ReadWholeFile(structure);
     if (!text) {
-        return {source + ": cannot be read"};
+        return {source + ": cannot be read: " + text.Error().Reason};
     }
-    auto result = topics::ParseTopicStructure(*text, source);
+    auto result = topics::ParseTopicStructure(text.Value(), source);
     if (!result) {
         return {result.ErrorMessage()};
     }
@@ -81,11 +67,11 @@ std::vector<std::string> CheckTopic(const fs::path& structure) {
     if (!fs::exists(texts)) {
         return {};
     }
-    const std::optional<std::string> paragraphs = ReadFile(texts);
+    const auto paragraphs = course::files::ReadWholeFile(texts);
     if (!paragraphs) {
-        return {texts.string() + ": cannot be read"};
+        return {texts.string() + ": cannot be read: " + paragraphs.Error().Reason};
     }
-    if (const auto applied = topics::ApplyTopicTexts(content, *paragraphs, texts.string());
+    if (const auto applied = topics::ApplyTopicTexts(content, paragraphs.Value(), texts.string());
         !applied) {
         return {applied.ErrorMessage()};
     }

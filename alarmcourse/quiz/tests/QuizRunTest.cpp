@@ -262,9 +262,21 @@ TEST(QuizRun, StartTestBeginsAfreshButKeepsTheReport) {
     EXPECT_EQ(run.CurrentQuestion(), 1);
     EXPECT_EQ(run.TotalScore(), 0.0);
     EXPECT_EQ(run.Report().size(), 3u);
-    run.StartTest(); // seeded from the clock
-    EXPECT_EQ(run.CurrentQuestion(), 1);
-    EXPECT_EQ(run.TotalScore(), 0.0);
+}
+
+// A start with a seed reseeds the run's own generator: the same seed, the same
+// test, whatever the run drew before.
+TEST(QuizRun, StartTestWithASeedDrawsAsAGeneratorSeededWithIt) {
+    TQuizRun expected;
+    TLcgRandom random(2008);
+    expected.StartTest(random);
+    TQuizRun run;
+    run.StartTest(7);
+    run.StartTest(2008);
+    for (int p = 1; p <= kBankSize; ++p) {
+        EXPECT_EQ(run.Question(p).QuestionText, expected.Question(p).QuestionText) << p;
+        EXPECT_EQ(run.Question(p).Answers, expected.Question(p).Answers) << p;
+    }
 }
 
 } // namespace

@@ -219,6 +219,39 @@ TEST_F(RunTest, AnswersAreJudgedExactly) {
     EXPECT_TRUE(Run.CurrentItemView()->Options.empty());
 }
 
+// The one rule the run judges by and the tools check and export by.
+TEST(AnswerRule, KindAndCorrectOptionTexts) {
+    struct TCase {
+        const char* Kind;
+        const char* Correct;
+        TAnswerMode Mode;
+        int Choices;
+        int CorrectChoice;
+        bool Answerable;
+    };
+    const TCase cases[] = {
+        {"1", "", TAnswerMode::amTyped, 0, 0, true},
+        {"1", "7", TAnswerMode::amTyped, 0, 0, true},
+        {"2", "2", TAnswerMode::amTwoChoices, 2, 2, true},
+        {"2", "3", TAnswerMode::amTwoChoices, 2, 0, false},
+        {"3", "3", TAnswerMode::amThreeChoices, 3, 3, true},
+        {"3", "01", TAnswerMode::amThreeChoices, 3, 0, false},
+        {"3", " 1", TAnswerMode::amThreeChoices, 3, 0, false},
+        {"3", "", TAnswerMode::amThreeChoices, 3, 0, false},
+        {"4", "1", TAnswerMode::amUnchanged, 0, 0, false},
+        {" 1", "1", TAnswerMode::amUnchanged, 0, 0, false},
+        {"", "", TAnswerMode::amUnchanged, 0, 0, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string("kind '") + c.Kind + "' correct '" + c.Correct + "'");
+        const TAnswerRule rule = AnswerRuleOf(c.Kind, c.Correct);
+        EXPECT_EQ(rule.Mode, c.Mode);
+        EXPECT_EQ(rule.Choices, c.Choices);
+        EXPECT_EQ(rule.CorrectChoice, c.CorrectChoice);
+        EXPECT_EQ(rule.Answerable(), c.Answerable);
+    }
+}
+
 TEST_F(RunTest, VariantThatAddressesNoSlotIsRefused) {
     struct TCase {
         const char* Variant;

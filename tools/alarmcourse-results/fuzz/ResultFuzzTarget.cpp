@@ -35,15 +35,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes =
         newline == std::string_view::npos ? std::string_view() : input.substr(newline + 1);
 
-    const quiz::results::TResultRead read = quiz::results::ReadResultFile(bytes, name);
-    FUZZ_CHECK(read.Record.has_value() == read.Reason.empty());
-    if (!read.Record) {
-        FUZZ_CHECK(IsValidUtf8(read.Reason));
-        FUZZ_CHECK(read.Reason.size() < 400);
-        FUZZ_CHECK(read.Reason.find('\n') == std::string::npos);
+    const auto read = quiz::results::ReadResultFile(bytes, name);
+    if (!read) {
+        const std::string& reason = read.ErrorMessage();
+        FUZZ_CHECK(!reason.empty() && IsValidUtf8(reason));
+        FUZZ_CHECK(reason.size() < 400);
+        FUZZ_CHECK(reason.find('\n') == std::string::npos);
         return 0;
     }
-    const quiz::results::TResultRecord& record = *read.Record;
+    const quiz::results::TResultRecord& record = read.Value();
     CheckField(record.Surname);
     CheckField(record.FirstName);
     CheckField(record.Group);
@@ -65,10 +65,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                               "\r\n";
     const course::TCp1251Encoding encoded = course::EncodeCp1251(lines);
     if (encoded.Ok()) {
-        const quiz::results::TResultRead again = quiz::results::ReadResultFile(encoded.Bytes, name);
-        FUZZ_CHECK(again.Record && again.Record->Surname == record.Surname &&
-                   again.Record->FirstName == record.FirstName &&
-                   again.Record->Group == record.Group && again.Record->Score == record.Score);
+        const auto again = quiz::results::ReadResultFile(encoded.Bytes, name);
+        FUZZ_CHECK(again && again.Value().Surname == record.Surname &&
+                   again.Value().FirstName == record.FirstName &&
+                   again.Value().Group == record.Group && again.Value().Score == record.Score);
     }
     return 0;
 }

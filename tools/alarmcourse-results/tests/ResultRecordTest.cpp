@@ -47,18 +47,20 @@ TEST(ResultRecord, FilesThatAreRead) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        const TResultRead read = ReadResultFile(c.Bytes, "24.12.2026 11.09.25.txt");
-        ASSERT_TRUE(read.Record.has_value()) << read.Reason;
-        EXPECT_EQ(read.Reason, "");
-        EXPECT_EQ(read.Record->Surname, c.Surname);
-        EXPECT_EQ(read.Record->FirstName, c.FirstName);
-        EXPECT_EQ(read.Record->Group, c.Group);
-        EXPECT_EQ(read.Record->Score, c.Score);
-        ASSERT_TRUE(read.Record->Name.has_value());
-        EXPECT_EQ(read.Record->Name->Finished.Hour, 11);
+        const auto read = ReadResultFile(c.Bytes, "24.12.2026 11.09.25.txt");
+        ASSERT_TRUE(read.Ok()) << read.ErrorMessage();
+        const TResultRecord& record = read.Value();
+        EXPECT_EQ(record.Surname, c.Surname);
+        EXPECT_EQ(record.FirstName, c.FirstName);
+        EXPECT_EQ(record.Group, c.Group);
+        EXPECT_EQ(record.Score, c.Score);
+        ASSERT_TRUE(record.Name.has_value());
+        EXPECT_EQ(record.Name->Finished.Hour, 11);
     }
     // A name not of the lab's form leaves the time unknown; the file is still read.
-    EXPECT_FALSE(ReadResultFile(kLab, "Иванов.txt").Record->Name.has_value());
+    const auto unnamed = ReadResultFile(kLab, "Иванов.txt");
+    ASSERT_TRUE(unnamed.Ok());
+    EXPECT_FALSE(unnamed.Value().Name.has_value());
 }
 
 TEST(ResultRecord, FilesThatAreNot) {
@@ -111,9 +113,9 @@ TEST(ResultRecord, FilesThatAreNot) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        const TResultRead read = ReadResultFile(c.Bytes, "24.12.2026 11.09.25.txt");
-        EXPECT_FALSE(read.Record.has_value());
-        EXPECT_EQ(read.Reason, c.Reason);
+        const auto read = ReadResultFile(c.Bytes, "24.12.2026 11.09.25.txt");
+        ASSERT_FALSE(read.Ok());
+        EXPECT_EQ(read.ErrorMessage(), c.Reason);
     }
 }
 

@@ -103,4 +103,20 @@ TEST(TopicCheck, PassesTheShippedTopicsAndWantsThemAll) {
     fs::remove_all(dir);
 }
 
+// A file that cannot be read is named with the system's reason.
+TEST(TopicCheck, NamesWhyAFileCannotBeRead) {
+    const fs::path dir = Scratch("unreadable");
+    std::string errors;
+    EXPECT_EQ(Check((dir / "t4.topic").string(), dir, errors), 1);
+    EXPECT_EQ(errors,
+              (dir / "t4.topic").string() + ": cannot be read: нет такого файла или каталога\n");
+
+    Write(dir / "t4.topic", std::string(kHead) + "page 1\nLabel1 label 0 0 10 10 \"x\"\n");
+    fs::create_directories(dir / "texts" / "t4.txt");
+    EXPECT_EQ(Check((dir / "t4.topic").string(), dir, errors), 1);
+    EXPECT_EQ(errors,
+              (dir / "texts" / "t4.txt").string() + ": cannot be read: это каталог, а не файл\n");
+    fs::remove_all(dir);
+}
+
 } // namespace
