@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QEvent>
 #include <QPointer>
+#include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEngineView>
 #include <QWidget>
@@ -58,15 +60,50 @@ public:
         }
         View = new QWebEngineView(Host);
         Host->layout()->addWidget(View);
+        QObject::connect(View, &QWebEngineView::loadFinished, Host, [this] { Prepare(); });
         if (!Pending.isEmpty()) {
             View->load(Pending);
         }
     }
 
 private:
+    // Once the first document has loaded while another page is in front, the
+    // document page is shown for a moment beneath that page, wholly covered by it:
+    // the view draws itself once (its first showing costs as much again as a page
+    // change), and the student's first change to a document is as quick as the
+    // others.
+    void Prepare() {
+        const auto* pages = Host ? qobject_cast<QStackedWidget*>(Host->parentWidget()) : nullptr;
+        if (Prepared || pages == nullptr || !pages->isVisible() || Host->isVisible()) {
+            return;
+        }
+        Prepared = true;
+        QTimer::singleShot(kPrepareAfterMs, Host, [this] {
+            if (IsFront()) {
+                return;
+            }
+            Host->lower();
+            Host->show();
+            QTimer::singleShot(kPrepareForMs, Host, [this] {
+                if (!IsFront()) {
+                    Host->hide();
+                }
+            });
+        });
+    }
+
+    bool IsFront() const {
+        const auto* pages = qobject_cast<QStackedWidget*>(Host->parentWidget());
+        return pages != nullptr && pages->currentWidget() == Host;
+    }
+
+    static constexpr int kPrepareAfterMs = 200;
+    static constexpr int kPrepareForMs = 400;
+
     QPointer<QWidget> Host;
     QWebEngineView* View = nullptr;
     QUrl Pending;
+    bool Prepared = false;
 };
 
 bool HasRenderNode() {
