@@ -1,5 +1,6 @@
 #include "alarmcourse/LabLook.h"
 
+#include "common/files/FileMode.h"
 #include "common/qtapp/Fonts.h"
 #include "common/qtapp/Translations.h"
 
@@ -47,4 +48,6 @@ void PrepareLabApplication() {
     // The browser's own texts (its context menu: back, reload, save page ...) in Russian too.
     course::qtapp::InstallQtTranslations({"qtbase", "qtwebengine"});
     course::qtapp::InstallCourseFonts();
+    // A result file says what one student did: not for the other students' eyes.
+    course::files::MakeNewFilesPrivate();
 }

@@ -26,5 +26,6 @@ QString CaptionLines(QString text);
 
 // Call once at start-up, after the application object: maps the fonts of the
 // lab to the fonts installed here, and makes Russian the default language (the
-// browser's own pages, such as the one for a missing document, follow it).
+// browser's own pages, such as the one for a missing document, follow it), and
+// keeps the files the lab writes from other accounts.
 void PrepareLabApplication();

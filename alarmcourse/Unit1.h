@@ -11,7 +11,10 @@
 #include <QMainWindow>
 
 #include <array>
+#include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <optional>
 
 class QAbstractButton;
 class QCheckBox;
@@ -38,6 +41,12 @@ public:
     QWidget* FrontPage() const;
     // The test run of the quiz page (one for the life of the window).
     const quiz::TQuizRun& QuizRun() const { return Quiz; }
+    // Whether a finished test's result could not be written yet.
+    bool ResultUnsaved() const { return UnsavedResult.has_value(); }
+    // Writes a finished test's result that could not be written before, without
+    // asking anything: for the end of the program from outside (a signal, the end of
+    // the session, the display gone). Returns whether nothing is left unsaved.
+    bool SaveResultBeforeExit();
 
     // Pages.
     QWidget* WebBrowser1 = nullptr;
@@ -125,9 +134,12 @@ public:
     void Button4Click();
 
     void FormResize();
+    // Before the window closes: a result not saved yet is offered for another try.
+    void FormCloseQuery(bool& canClose);
 
 protected:
     bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -152,6 +164,17 @@ private:
     quiz::TAnswerState ReadAnswerState() const;
     void WarnIfResultCannotBeSaved();
     void FinishTest();
+    // Writes the result of the finished test, with the error box on failure; returns
+    // whether it was written.
+    bool SaveResult();
+    // The one place where a finished test is written: the result file first, then
+    // anything else. Shows nothing; the reason on failure (also kept in UnsavedResult).
+    std::optional<QString> WriteResult();
+    enum class TLeaving { NewTest, Program };
+    // With a result not saved yet: asks whether to try again or to go on without it.
+    // Returns whether the student may go on (saved now, or given up).
+    bool ConfirmUnsavedResult(TLeaving leaving);
+    void SaveAnswerRecord(const std::filesystem::path& resultFile);
     void ShowReport();
     QWidget* AnswerControl(int option) const;
 
@@ -159,7 +182,10 @@ private:
     std::unique_ptr<TDocumentBrowser> Browser;
     QStackedWidget* Pages = nullptr;
     quiz::TQuizRun Quiz;
+    std::uint32_t TestSeed = 0; // the seed of the test on the quiz page
     bool BrowserStarted = false;
+    // Why the finished test's result is not written yet; empty while nothing waits.
+    std::optional<QString> UnsavedResult;
     // The answer controls of the quiz page, made once and reused by every question:
     // those of the shown question carry the names "Ans1", "Ans2", ..., the others are
     // hidden and unnamed.

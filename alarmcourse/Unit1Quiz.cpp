@@ -5,9 +5,11 @@
 #include "alarmcourse/LabLook.h"
 #include "alarmcourse/Unit1.h"
 #include "alarmcourse/Unit2.h"
+#include "alarmcourse/quiz/AnswerRecord.h"
 #include "common/qtapp/ErrorBox.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -15,6 +17,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+
+#include <iostream>
 
 using course::qtapp::GuardAction;
 using course::qtapp::ShowErrorBox;
@@ -212,20 +216,108 @@ void TForm1::Button3Click() {
     });
 }
 
-// The result first, then the file (named by the clock read after the message
-// was closed), then a new test. A file that cannot be written stops the
-// sequence: the error box is shown and the quiz stays on question 10.
+// The result file first, named by the clock when the tenth answer was judged: the
+// score may stay on screen for long, and whatever ends the lab meanwhile (a logout,
+// a signal, a crash) finds the result on disk. Then the score, then a new test. A
+// file that cannot be written: the error box first, then the score; the quiz stays
+// on question 10 and the result waits for another try (the forward button again, or
+// the question asked when the student starts a new test or leaves the lab).
 void TForm1::FinishTest() {
+    const bool saved = SaveResult();
     course::qtapp::ShowMessageBox(this, QString::fromStdString(Quiz.ResultMessage()));
+    if (saved) {
+        N4Click();
+    }
+}
+
+bool TForm1::SaveResult() {
+    if (const std::optional<QString> problem = WriteResult()) {
+        ShowErrorBox(this, *problem);
+        return false;
+    }
+    ShowReport();
+    return true;
+}
+
+std::optional<QString> TForm1::WriteResult() {
     const auto saved =
         Quiz.SaveReport(QuizDateTime(Environment.Now()),
                         quiz::Utf8Path(Environment.CurrentDirectory().toStdString()));
     if (!saved) {
-        ShowErrorBox(this, QString::fromStdString(saved.ErrorMessage()));
+        UnsavedResult = QString::fromStdString(saved.ErrorMessage());
+        return UnsavedResult;
+    }
+    UnsavedResult.reset();
+    SaveAnswerRecord(saved.Value());
+    return std::nullopt;
+}
+
+bool TForm1::SaveResultBeforeExit() {
+    return !UnsavedResult || !WriteResult();
+}
+
+bool TForm1::ConfirmUnsavedResult(TLeaving leaving) {
+    while (UnsavedResult) {
+        const QString text =
+            QStringLiteral("Результат теста не сохранён.\n\n") +
+            course::qtapp::ErrorBoxText(*UnsavedResult) + QStringLiteral("\n\n") +
+            QString::fromStdString(Quiz.ResultMessage()) + QStringLiteral(".\n\n") +
+            QStringLiteral("«Повторить» — сохранить результат ещё раз (например, когда папка "
+                           "снова доступна).\n") +
+            (leaving == TLeaving::Program
+                 ? QStringLiteral("«Не сохранять» — выйти из программы, результат будет "
+                                  "потерян.\n«Отмена» — остаться в программе.")
+                 : QStringLiteral("«Не сохранять» — начать новый тест, результат будет "
+                                  "потерян.\n«Отмена» — не начинать новый тест."));
+        QMessageBox question(QMessageBox::Warning, course::qtapp::ApplicationTitle(), text,
+                             QMessageBox::NoButton, this);
+        QPushButton* retry =
+            question.addButton(QStringLiteral("Повторить"), QMessageBox::AcceptRole);
+        QPushButton* discard =
+            question.addButton(QStringLiteral("Не сохранять"), QMessageBox::DestructiveRole);
+        QPushButton* cancel = question.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+        question.setDefaultButton(retry);
+        question.setEscapeButton(cancel);
+        course::qtapp::MakeCaptionFit(question);
+        question.exec();
+        if (question.clickedButton() == retry) {
+            SaveResult();
+        } else if (question.clickedButton() == discard) {
+            UnsavedResult.reset();
+        } else {
+            // Cancel, or the program is being ended while the question is open.
+            return false;
+        }
+    }
+    return true;
+}
+
+void TForm1::FormCloseQuery(bool& canClose) {
+    canClose = ConfirmUnsavedResult(TLeaving::Program);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    bool canClose = true;
+    GuardAction(this, [&] { FormCloseQuery(canClose); });
+    if (!canClose) {
+        event->ignore();
         return;
     }
-    ShowReport();
-    N4Click();
+    QMainWindow::closeEvent(event);
+}
+
+// Where the administrator asked for it, the record of each question's answer beside
+// the result file just written. It never stands in the way of the result: a record
+// that cannot be written is only said on standard error, for the administrator.
+void TForm1::SaveAnswerRecord(const std::filesystem::path& resultFile) {
+    if (!Environment.AnswerRecords) {
+        return;
+    }
+    const auto written = quiz::WriteAnswerRecord(resultFile, quiz::AnswerRecordOf(Quiz, TestSeed));
+    if (!written) {
+        std::cerr << "alarmcourse: запись ответов по вопросам не сохранена: "
+                  << written.ErrorMessage() << std::endl;
+    }
 }
 
 void TForm1::Button4Click() {
@@ -260,8 +352,12 @@ void TForm1::WarnIfResultCannotBeSaved() {
 
 void TForm1::N4Click() {
     GuardAction(this, [this] {
+        if (!ConfirmUnsavedResult(TLeaving::NewTest)) {
+            return;
+        }
         BringToFront(Panel7);
-        Quiz.StartTest(Environment.Seed());
+        TestSeed = Environment.Seed();
+        Quiz.StartTest(TestSeed);
         ShowQuestion();
         WarnIfResultCannotBeSaved();
         if (Form2->exec() == QDialog::Accepted) {

@@ -1,10 +1,12 @@
 // Start-up of the lab: the application title from the program file's name, the
 // lab window (maximised) and the hidden identification dialog, then the event
-// loop until the lab window is closed.
+// loop until the lab window is closed; a result not saved yet is kept however the
+// lab ends.
 
 #include "alarmcourse/AppTitle.h"
 #include "alarmcourse/DocumentBrowser.h"
 #include "alarmcourse/LabLook.h"
+#include "alarmcourse/ResultOnExit.h"
 #include "alarmcourse/Unit1.h"
 #include "alarmcourse/Unit2.h"
 #include "common/qtapp/GuardedApplication.h"
@@ -19,10 +21,12 @@ int main(int argc, char** argv) {
     SetApplicationTitle(ApplicationTitleFromPath(QCoreApplication::applicationFilePath()));
     PrepareLabApplication();
 
-    auto form1 = std::make_unique<TForm1>(CreateWebEngineBrowser());
+    auto form1 = std::make_unique<TForm1>(CreateWebEngineBrowser(),
+                                          LabEnvironmentFor(QCoreApplication::arguments()));
     Form1 = form1.get();
     auto form2 = std::make_unique<TForm2>();
     Form2 = form2.get();
+    const TResultOnExit keepResult(*Form1);
     // Without a window manager "maximised" means nothing: fill the work area first.
     Form1->setGeometry(Form1->screen()->availableGeometry());
     Form1->showMaximized();

@@ -100,6 +100,7 @@ set(CPACK_DEBIAN_STMCOURSE_PACKAGE_RECOMMENDS "xchm, file")
 set(CPACK_DEBIAN_ALARMCOURSE_PACKAGE_DEPENDS
     "fonts-liberation2, qt6-translations-l10n, libqt6webenginecore6-bin")
 set(CPACK_DEBIAN_TOOLS_PACKAGE_SUGGESTS "stmcourse, alarmcourse")
+set(CPACK_DEBIAN_ALARMCOURSE_PACKAGE_CONTROL_EXTRA ${COURSE_ALARMCOURSE_CONFFILES})
 
 set(CPACK_DEBIAN_STMCOURSE_DESCRIPTION [=[course on how the STM-1 frame of SDH is formed (in Russian)
 A teaching program for a university course on SDH transmission networks.

@@ -2,7 +2,8 @@
 # from the trees it staged for them:
 # - <program>-<version>-<arch>.tar.gz: the program with its content beside it,
 #   as its run directory holds them, for computers without Debian packages
-#   (unpack, then start ./<program> in the unpacked folder);
+#   (unpack, then start ./<program> in the unpacked folder), with a README.txt
+#   of what the computer must have installed;
 # - screenshots/<program>-*.png: the programs on a 1024x768 screen, started by
 #   their launchers on an X server of xvfb-run, for the web folder that the
 #   AppStream metadata points to.
@@ -19,6 +20,10 @@ foreach(program IN LISTS CPACK_COURSE_PROGRAMS)
     foreach(folder IN LISTS CPACK_COURSE_RUN_FOLDERS_${program})
         file(MAKE_DIRECTORY ${archives}/${name}/${folder})
     endforeach()
+    # What the computer needs for the program, which the archive does not hold.
+    file(READ ${CPACK_COURSE_SOURCE_DIR}/packaging/archives/${program}.README.txt readme)
+    string(REPLACE "@VERSION@" "${CPACK_PACKAGE_VERSION}" readme "${readme}")
+    file(WRITE ${archives}/${name}/README.txt "${readme}")
     set(archive ${CPACK_PACKAGE_DIRECTORY}/${name}-${arch}.tar.gz)
     execute_process(COMMAND ${CMAKE_COMMAND} -E tar czf ${archive} --format=gnutar ${name}
         WORKING_DIRECTORY ${archives} COMMAND_ERROR_IS_FATAL ANY)

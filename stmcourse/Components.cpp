@@ -29,6 +29,14 @@ TDataModule1::TDataModule1(QObject* parent) : QObject(parent) {
     N1->setObjectName(QStringLiteral("N1"));
     N2 = N1->addAction(ImageList1[0], QStringLiteral("Выход"));
     N2->setObjectName(QStringLiteral("N2"));
+    // The map of the frame is course material, not help about the program: a menu of
+    // its own, before "Помощь", which stays last.
+    N8 = MainMenu1->addMenu(QStringLiteral("Практикум"));
+    N8->setObjectName(QStringLiteral("N8"));
+    N9 = N8->addAction(QStringLiteral("Карта цикла STM-1"));
+    N9->setObjectName(QStringLiteral("N9"));
+    N9->setShortcut(QKeySequence(Qt::Key_F2));
+    N9->setShortcutContext(Qt::WindowShortcut);
     N3 = MainMenu1->addMenu(QStringLiteral("Помощь"));
     N3->setObjectName(QStringLiteral("N3"));
     N4 = N3->addAction(ImageList1[2], QStringLiteral("Об авторе"));
@@ -47,6 +55,7 @@ TDataModule1::TDataModule1(QObject* parent) : QObject(parent) {
     connect(N4, &QAction::triggered, this, &TDataModule1::N4Click);
     connect(N5, &QAction::triggered, this, &TDataModule1::N5Click);
     connect(N6, &QAction::triggered, this, &TDataModule1::N6Click);
+    connect(N9, &QAction::triggered, this, &TDataModule1::N9Click);
 }
 
 void TDataModule1::N2Click() {
@@ -62,6 +71,11 @@ void TDataModule1::N4Click() {
 void TDataModule1::N5Click() {
     shell::PlaySystemSound();
     emit aboutWanted();
+}
+
+void TDataModule1::N9Click() {
+    shell::PlaySystemSound();
+    emit frameMapWanted();
 }
 
 void TDataModule1::N6Click() {

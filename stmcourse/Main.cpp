@@ -10,6 +10,7 @@
 #include "stmcourse/shell/TopicLabel.h"
 #include "stmcourse/shell/WindowPictures.h"
 #include "stmcourse/shell/WorkArea.h"
+#include "stmcourse/topics/TopicList.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -135,27 +136,32 @@ void TFmain::CreateTheoryIndex() {
     Label1 = shell::MakeLabel(TabSheet1, QStringLiteral("Label1"),
                               QStringLiteral("Содержание теоретической части :"), {112, 24},
                               shell::TimesFont(48, shell::fsBold | shell::fsUnderline), Red);
+    // The entries of the index in their design places; their captions are the titles
+    // of the topics, character for character.
+    static_assert(topics::kTopicCount == 9,
+                  "the theory index has the nine entries Label2, label3, Label4 ... Label10");
     struct TIndexEntry {
         const char* Name;
-        const char* Caption;
         int Top;
     };
-    static const std::array<TIndexEntry, 9> topics{{
-        {"Label2", "1. Описание сети SDH", 88},
-        {"label3", "2. Формирование контейнера C - 12", 144},
-        {"Label4", "3. Формирование виртуального контейнера VC - 12", 192},
-        {"Label5", "4. Формирование транспортного блока TU - 12", 248},
-        {"Label6", "5. Формирование группы транспортных блоков TUG - 2", 304},
-        {"Label7", "6. Формирование группы транспортных блоков TUG - 3", 360},
-        {"Label8", "7. Формирование виртуального контейнера VC - 4", 416},
-        {"Label9", "8. Формирование административного блока AU - 4", 472},
-        {"Label10", "9. Формирование синхронного транспортного модуля STM - 1", 528},
+    static const std::array<TIndexEntry, topics::kTopicCount> entries{{
+        {"Label2", 88},
+        {"label3", 144},
+        {"Label4", 192},
+        {"Label5", 248},
+        {"Label6", 304},
+        {"Label7", 360},
+        {"Label8", 416},
+        {"Label9", 472},
+        {"Label10", 528},
     }};
-    for (std::size_t i = 0; i < topics.size(); ++i) {
-        auto* label = new TTopicLabel(QString::fromUtf8(topics[i].Caption), TabSheet1);
-        label->setObjectName(QString::fromLatin1(topics[i].Name));
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const std::string_view title = topics::kTopicTitles[i];
+        auto* label = new TTopicLabel(
+            QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())), TabSheet1);
+        label->setObjectName(QString::fromLatin1(entries[i].Name));
         label->setTextFormat(Qt::PlainText);
-        label->move(26, topics[i].Top);
+        label->move(26, entries[i].Top);
         TopicLabelMouseLeave(label);
         TopicLabels[i] = label;
     }
@@ -174,7 +180,7 @@ void TFmain::CreateTheoryIndex() {
         THandler Leave;
         THandler Down;
     };
-    static const std::array<THandlers, 9> handlers{{
+    static const std::array<THandlers, topics::kTopicCount> handlers{{
         {&TFmain::Label2MouseEnter, &TFmain::Label2MouseLeave, &TFmain::Label2MouseDown},
         {&TFmain::label3MouseEnter, &TFmain::label3MouseLeave, &TFmain::label3MouseDown},
         {&TFmain::Label4MouseEnter, &TFmain::Label4MouseLeave, &TFmain::Label4MouseDown},

@@ -4,6 +4,7 @@
 // windows and asks before the program ends.
 
 #include "stmcourse/engine/Candidate.h"
+#include "stmcourse/topics/TopicList.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -40,7 +41,7 @@ public:
     // Theory index: Label1 the heading; TopicLabels[k - 1] opens topic k (Label2, label3,
     // Label4 ... Label10).
     QLabel* Label1 = nullptr;
-    std::array<QLabel*, 9> TopicLabels{};
+    std::array<QLabel*, topics::kTopicCount> TopicLabels{};
 
     // Entry for the control questions.
     QLineEdit* Edit1 = nullptr;

@@ -6,6 +6,7 @@
 #include "stmcourse/About.h"
 #include "stmcourse/Avtorr.h"
 #include "stmcourse/Components.h"
+#include "stmcourse/Karta.h"
 #include "stmcourse/Main.h"
 #include "stmcourse/Test.h"
 #include "stmcourse/Zadachi.h"
@@ -23,6 +24,7 @@
 #include "stmcourse/topics/Razdel7.h"
 #include "stmcourse/topics/Razdel8.h"
 #include "stmcourse/topics/Razdel9.h"
+#include "stmcourse/topics/TopicList.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -50,7 +52,7 @@ template <typename TWindow> TWindow* CreateTopic(TWindow*& instance, std::vector
 void ConnectWindowSet() {
     const auto showMain = [] { shell::ShowWindow(Fmain); };
     QObject::connect(Fzastavka, &TFzastavka::mainWindowWanted, Fmain, showMain);
-    for (int topic = 1; topic <= 9; ++topic) {
+    for (int topic = 1; topic <= topics::kTopicCount; ++topic) {
         QObject::connect(TopicWindow(topic), &TTopicWindow::mainWindowWanted, Fmain, showMain);
     }
     for (TInfoDialog* dialog :
@@ -61,6 +63,7 @@ void ConnectWindowSet() {
          {static_cast<TAssessmentWindow*>(FTest), static_cast<TAssessmentWindow*>(FZadachi)}) {
         QObject::connect(window, &TAssessmentWindow::mainWindowWanted, Fmain, showMain);
     }
+    QObject::connect(FKarta, &TFKarta::mainWindowWanted, Fmain, showMain);
 
     QObject::connect(Fmain, &TFmain::topicWanted, Fmain, [](int topic) {
         if (TTopicWindow* window = TopicWindow(topic)) {
@@ -80,6 +83,10 @@ void ConnectWindowSet() {
     QObject::connect(DataModule1, &TDataModule1::aboutWanted, FAbout, [] {
         Fmain->hide();
         shell::ShowWindow(FAbout);
+    });
+    QObject::connect(DataModule1, &TDataModule1::frameMapWanted, FKarta, [] {
+        Fmain->hide();
+        shell::ShowWindow(FKarta);
     });
 }
 
@@ -115,9 +122,12 @@ void WaitForFirstPaint(QWidget* window) {
 } // namespace
 
 TTopicWindow* TopicWindow(int topic) {
-    const std::array<TTopicWindow*, 9> windows{Tema1, Tema2, Tema3, Tema4, Tema5,
-                                               Tema6, Tema7, Tema8, Tema9};
-    return topic >= 1 && topic <= 9 ? windows[topic - 1] : nullptr;
+    static_assert(topics::kTopicCount == 9,
+                  "the course has the nine topic windows Tema1 ... Tema9");
+    const std::array<TTopicWindow*, topics::kTopicCount> windows{Tema1, Tema2, Tema3, Tema4, Tema5,
+                                                                 Tema6, Tema7, Tema8, Tema9};
+    return topic >= 1 && topic <= topics::kTopicCount ? windows[static_cast<std::size_t>(topic - 1)]
+                                                      : nullptr;
 }
 
 void PrepareApplication() {
@@ -164,6 +174,10 @@ std::vector<QObject*> CreateWindowSet(const TStartupOptions& options) {
     set.push_back(FTest);
     FZadachi = new TFZadachi;
     set.push_back(FZadachi);
+    // After the sixteen of the course, the map of the frame.
+    FKarta = new TFKarta;
+    shell::KeepInWorkArea(FKarta, false);
+    set.push_back(FKarta);
     ConnectWindowSet();
     if (const QString error = Fzastavka->PictureError(); !error.isEmpty()) {
         // The error box comes up in the event loop, over the splash.

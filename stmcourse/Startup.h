@@ -20,9 +20,9 @@ struct TStartupOptions {
 void PrepareApplication();
 
 // Creates the splash, the main window, the menu module, the nine topic windows, the
-// two dialogs, the test window and the tasks window, in this order, and returns them
-// in the order created. The splash is shown; the rest stay hidden. The windows hand
-// over to each other through the connections made here.
+// two dialogs, the test window, the tasks window and the map of the frame, in this
+// order, and returns them in the order created. The splash is shown; the rest stay hidden. The
+// windows hand over to each other through the connections made here.
 std::vector<QObject*> CreateWindowSet(const TStartupOptions& options = {});
 
 // The topic window k (1..9), or nullptr before the window set exists.

@@ -1,5 +1,7 @@
 #include "stmcourse/Test.h"
 
+#include "stmcourse/Main.h"
+
 TFTest* FTest = nullptr;
 
 namespace {
@@ -21,5 +23,5 @@ TAssessmentLayout TestLayout() {
 } // namespace
 
 TFTest::TFTest(QWidget* parent)
-    : TAssessmentWindow(stm::TAssessmentKind::akQuestions, QStringLiteral("FTest"),
+    : TAssessmentWindow(stm::TAssessmentKind::akQuestions, ::Candidate, QStringLiteral("FTest"),
                         QStringLiteral("Контрольные вопросы"), TestLayout(), parent) {}

@@ -1,5 +1,7 @@
 #include "stmcourse/Zadachi.h"
 
+#include "stmcourse/Main.h"
+
 TFZadachi* FZadachi = nullptr;
 
 namespace {
@@ -21,5 +23,5 @@ TAssessmentLayout TasksLayout() {
 } // namespace
 
 TFZadachi::TFZadachi(QWidget* parent)
-    : TAssessmentWindow(stm::TAssessmentKind::akTasks, QStringLiteral("FZadachi"),
+    : TAssessmentWindow(stm::TAssessmentKind::akTasks, ::Candidate, QStringLiteral("FZadachi"),
                         QStringLiteral("Задачи"), TasksLayout(), parent) {}

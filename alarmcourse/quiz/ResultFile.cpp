@@ -37,20 +37,6 @@ std::string EncodeLines(const std::vector<std::string>& lines, std::string& byte
     return {};
 }
 
-// "name.txt" -> "name (k).txt" for k >= 2.
-std::string NumberedName(const std::string& fileName, int k) {
-    if (k == 1) {
-        return fileName;
-    }
-    const std::string suffix = " (" + std::to_string(k) + ")";
-    const std::size_t slash = fileName.rfind('/');
-    const std::size_t dot = fileName.rfind('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) {
-        return fileName + suffix;
-    }
-    return fileName.substr(0, dot) + suffix + fileName.substr(dot);
-}
-
 } // namespace
 
 std::string DateTimeText(const TDateTime& now) {
@@ -74,9 +60,8 @@ course::TResult<fs::path> WriteResultFile(const fs::path& directory, const std::
     if (std::string problem = EncodeLines(lines, bytes); !problem.empty()) {
         return course::TError{FailureText(fileName, problem)};
     }
-    const auto written = course::files::WriteNewFile(
-        [&](int k) { return directory / Utf8Path(NumberedName(fileName, k)); }, bytes,
-        kMaxNameAttempts);
+    const auto written =
+        course::files::WriteNewFile(directory / Utf8Path(fileName), bytes, kMaxNameAttempts);
     if (!written) {
         const std::string shown = PathUtf8(written.Error().File.lexically_relative(directory));
         return course::TError{
@@ -103,8 +88,7 @@ std::string ResultFolderProblem(const fs::path& directory) {
         reason = course::SystemReasonText(ENOTDIR);
     } else {
         // A file written and removed again: the same steps a result file takes.
-        const auto probe = course::files::WriteNewFile(
-            [&](int k) { return folder / (".alarmcourse-probe-" + std::to_string(k)); }, {});
+        const auto probe = course::files::WriteNewFile(folder / ".alarmcourse-probe", {}, 1000);
         if (probe) {
             std::error_code ignored;
             fs::remove(probe.Value(), ignored);

@@ -6,6 +6,7 @@
 #include "alarmcourse/LabLook.h"
 #include "alarmcourse/Unit1.h"
 #include "alarmcourse/Unit2.h"
+#include "alarmcourse/quiz/AnswerRecord.h"
 #include "alarmcourse/tests/LabTestSupport.h"
 #include "common/cp1251/Cp1251.h"
 #include "common/syserr/SystemReason.h"
@@ -103,7 +104,16 @@ private slots:
         Scratch = std::make_unique<QTemporaryDir>();
         QVERIFY(QDir(Scratch->path()).mkpath(QStringLiteral("Тест")));
         Now = QDateTime(QDate(2008, 3, 5), QTime(9, 5, 7));
+        MakeForm(false);
+        Script = std::make_unique<TModalScript>();
+        MessageClosed = false;
+        ClockReadAfterMessage = false;
+    }
+
+    void MakeForm(bool answerRecords) {
+        Form.reset();
         TLabEnvironment environment;
+        environment.AnswerRecords = answerRecords;
         const QString directory = Scratch->path();
         environment.CurrentDirectory = [directory] { return directory; };
         environment.Now = [this] {
@@ -119,9 +129,6 @@ private slots:
         Form->resize(931, 508);
         Form->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
-        Script = std::make_unique<TModalScript>();
-        MessageClosed = false;
-        ClockReadAfterMessage = false;
     }
 
     void cleanup() {
@@ -384,13 +391,19 @@ private slots:
                  QStringLiteral("Фамилия: Орлов\nИмя: Юрий\nГруппа: РС-21"));
     }
 
-    // A whole test: every answer right, the result shown, the file written (clock
-    // read after the message was closed), a new test asked with the old entries.
+    // A whole test: every answer right, the file written before the result is shown
+    // (so a lab ended while the score is on screen has left it), then a new test
+    // asked with the old entries.
     void wholeTest() {
         Identify(QStringLiteral("Иванов"), QStringLiteral("Пётр"), QStringLiteral("РС-41"));
         AnswerAllRight();
         QString message;
+        QByteArray onDisk;
+        const QString fileName = Scratch->path() + QStringLiteral("/Тест/05.03.2008 9.05.07.txt");
         Script->Then([&](QWidget* dialog) {
+            QFile file(fileName);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            onDisk = file.readAll();
             message = CloseMessageBox(dialog);
             MessageClosed = true;
         });
@@ -402,16 +415,57 @@ private slots:
         });
         Form->Button3->click();
         QCOMPARE(message, QStringLiteral("Тест завершён. Ваш результат 10 из 10"));
-        QVERIFY(ClockReadAfterMessage);
-        QFile file(Scratch->path() + QStringLiteral("/Тест/05.03.2008 9.05.07.txt"));
-        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(!ClockReadAfterMessage);
         const course::TCp1251Encoding expected =
             course::EncodeCp1251("Фамилия: Иванов\r\nИмя: Пётр\r\nГруппа: РС-41\r\n"
                                  "Правильных ответов: 10\r\n");
         QVERIFY(expected.Ok());
-        QCOMPARE(file.readAll(), QByteArray::fromStdString(expected.Bytes));
+        QCOMPARE(onDisk, QByteArray::fromStdString(expected.Bytes));
         QCOMPARE(QDir(Scratch->path() + QStringLiteral("/Тест")).entryList(QDir::Files).size(), 1);
         QCOMPARE(Form->FrontPage(), Form->Panel2);
+        QVERIFY(!Form->ResultUnsaved());
+    }
+
+    // With the administrator's switch, a finished test leaves the record of its answers
+    // beside its result file, in the bank's numbers and with the test's seed. A record
+    // that cannot be written changes nothing of the result, its file or its message.
+    void answerRecords() {
+        MakeForm(true);
+        Identify();
+        const quiz::TQuestion& first = Form->QuizRun().Current();
+        const std::string firstText = first.QuestionText;
+        AnswerRight(first);
+        while (Form->QuizRun().CurrentQuestion() < 10) {
+            Form->Button3->click();
+        }
+        FinishAndCancel(QStringLiteral("Тест завершён. Ваш результат 1 из 10"));
+        const QString folder = Scratch->path() + QStringLiteral("/Тест/");
+        QFile file(folder + QStringLiteral("05.03.2008 9.05.07.answers.tsv"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        auto record = quiz::ParseAnswerRecord(file.readAll().toStdString());
+        QVERIFY2(record.Ok(), record.Ok() ? "" : record.ErrorMessage().c_str());
+        QCOMPARE(record.Value().Seed, Seed);
+        QCOMPARE(record.Value().Score(), 1);
+        QVERIFY(record.Value().Questions[0].Right);
+        const quiz::TQuestionBank bank = quiz::BuildQuestionBank();
+        QCOMPARE(
+            bank[static_cast<std::size_t>(record.Value().Questions[0].Question - 1)]->QuestionText,
+            firstText);
+        QVERIFY(QFile::exists(folder + QStringLiteral("05.03.2008 9.05.07.txt")));
+
+        // The record's name taken by a folder: the second result of the second is
+        // written and shown all the same.
+        QVERIFY(QDir(folder).mkdir(QStringLiteral("05.03.2008 9.05.07 (2).answers.tsv")));
+        Identify();
+        while (Form->QuizRun().CurrentQuestion() < 10) {
+            Form->Button3->click();
+        }
+        FinishAndCancel(QStringLiteral("Тест завершён. Ваш результат 0 из 10"));
+        QFile second(folder + QStringLiteral("05.03.2008 9.05.07 (2).txt"));
+        QVERIFY(second.open(QIODevice::ReadOnly));
+        QVERIFY(second.readAll().endsWith(
+            QByteArray::fromStdString(course::EncodeCp1251("Правильных ответов: 0\r\n").Bytes)));
+        QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 3);
     }
 
     // No folder "Тест" when a test starts: a warning that names the folder and
@@ -437,23 +491,10 @@ private slots:
     }
 
     // The folder "Тест" gone during a test: the error names the file and the
-    // reason, the quiz stays on question 10 with its answers; once the folder
-    // exists again the next press finishes.
+    // reason and comes before the result; the quiz stays on question 10 with its
+    // answers; once the folder exists again the next press finishes.
     void resultFolderGoneDuringTest() {
-        Identify(QStringLiteral("Петров"), QStringLiteral("Иван"), QStringLiteral("41"));
-        QVERIFY(QDir(Scratch->path() + QStringLiteral("/Тест")).removeRecursively());
-        Form->Button3->click();
-        while (Form->QuizRun().CurrentQuestion() < 10) {
-            Form->Button3->click();
-        }
-        const quiz::TQuestion& last = Form->QuizRun().Current();
-        AnswerRight(last);
-        QString error;
-        Script->Then([&](QWidget* dialog) { CloseMessageBox(dialog); });
-        Script->Then([&](QWidget* dialog) { error = CloseMessageBox(dialog); });
-        Form->Button3->click();
-        QVERIFY2(error.contains(QStringLiteral("05.03.2008 9.05.07.txt")), qPrintable(error));
-        QVERIFY2(error.contains(QStringLiteral("Тест")), qPrintable(error));
+        FinishWithoutResultFolder();
         QCOMPARE(Form->Label8->text(), QStringLiteral("Вопрос 10"));
         QCOMPARE(Form->Button3->text(), Next);
         QCOMPARE(Form->QuizRun().Question(10).Score, 1.0);
@@ -469,9 +510,83 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().endsWith(
             QByteArray::fromStdString(course::EncodeCp1251("Правильных ответов: 1\r\n").Bytes)));
+        QVERIFY(!Form->ResultUnsaved());
+    }
+
+    // A result not saved yet is never dropped without a word: a new test first asks
+    // (Отмена keeps the quiz, Повторить tries again and shows a new error, Не сохранять
+    // gives it up), and so does closing the lab (Отмена keeps the window open,
+    // Повторить with the folder back writes the file and lets the window close).
+    void unsavedResultIsAskedFor() {
+        FinishWithoutResultFolder();
+        const auto choose = [](QWidget* dialog, const QString& button) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            QVERIFY(box != nullptr);
+            QVERIFY2(box->text().startsWith(QStringLiteral("Результат теста не сохранён")),
+                     qPrintable(box->text()));
+            QVERIFY2(box->text().contains(QStringLiteral("Ваш результат 1 из 10")),
+                     qPrintable(box->text()));
+            for (QAbstractButton* b : box->buttons()) {
+                if (b->text() == button) {
+                    b->click();
+                    return;
+                }
+            }
+            QFAIL(qPrintable(QStringLiteral("no button ") + button));
+        };
+        Script->Then([&](QWidget* d) { choose(d, QStringLiteral("Отмена")); });
+        Form->N4->trigger();
+        QCOMPARE(Form->Label8->text(), QStringLiteral("Вопрос 10"));
+        QVERIFY(Form->ResultUnsaved());
+
+        QString error;
+        Script->Then([&](QWidget* d) { choose(d, QStringLiteral("Повторить")); });
+        Script->Then([&](QWidget* d) { error = CloseMessageBox(d); });
+        Script->Then([&](QWidget* d) {
+            QVERIFY(QDir(Scratch->path()).mkdir(QStringLiteral("Тест")));
+            choose(d, QStringLiteral("Не сохранять"));
+        });
+        Script->Then([&](QWidget*) { Form2->Button2->click(); });
+        Form->Label6Click();
+        QVERIFY2(error.contains(QStringLiteral("05.03.2008 9.05.07.txt")), qPrintable(error));
+        QVERIFY(!Form->ResultUnsaved());
+        QCOMPARE(Form->FrontPage(), Form->Panel2);
+        QVERIFY(QDir(Scratch->path() + QStringLiteral("/Тест")).isEmpty());
+
+        FinishWithoutResultFolder();
+        Script->Then([&](QWidget* d) { choose(d, QStringLiteral("Отмена")); });
+        QVERIFY(!Form->close());
+        QVERIFY(Form->isVisible());
+        QVERIFY(QDir(Scratch->path()).mkdir(QStringLiteral("Тест")));
+        Script->Then([&](QWidget* d) { choose(d, QStringLiteral("Повторить")); });
+        QVERIFY(Form->close());
+        QVERIFY(!Form->ResultUnsaved());
+        QVERIFY(QFile::exists(Scratch->path() + QStringLiteral("/Тест/05.03.2008 9.05.07.txt")));
+    }
+
+    // Ending the lab from outside writes a result not saved yet without asking.
+    void unsavedResultSavedBeforeExit() {
+        FinishWithoutResultFolder();
+        QVERIFY(!Form->SaveResultBeforeExit());
+        QVERIFY(Form->ResultUnsaved());
+        QVERIFY(QDir(Scratch->path()).mkdir(QStringLiteral("Тест")));
+        QVERIFY(Form->SaveResultBeforeExit());
+        QVERIFY(!Form->ResultUnsaved());
+        QVERIFY(QFile::exists(Scratch->path() + QStringLiteral("/Тест/05.03.2008 9.05.07.txt")));
+        QVERIFY(Form->close());
     }
 
 private:
+    // Presses forward on question 10, closes the result message (checking its text)
+    // and cancels the identification of the next test.
+    void FinishAndCancel(const QString& expected) {
+        QString message;
+        Script->Then([&](QWidget* dialog) { message = CloseMessageBox(dialog); });
+        Script->Then([&](QWidget*) { Form2->Button2->click(); });
+        Form->Button3->click();
+        QCOMPARE(message, expected);
+    }
+
     void Identify(const QString& surname = QStringLiteral("Сидоров"),
                   const QString& name = QStringLiteral("Олег"),
                   const QString& group = QStringLiteral("РС-11")) {
@@ -510,6 +625,29 @@ private:
             ClickOption(control(question.CorrectAnswers[1]));
             break;
         }
+    }
+
+    // A test with question 10 answered right and the others skipped, finished after
+    // the folder "Тест" was removed: the error box (naming the file), then the score.
+    void FinishWithoutResultFolder() {
+        Identify(QStringLiteral("Петров"), QStringLiteral("Иван"), QStringLiteral("41"));
+        QVERIFY(QDir(Scratch->path() + QStringLiteral("/Тест")).removeRecursively());
+        while (Form->QuizRun().CurrentQuestion() < 10) {
+            Form->Button3->click();
+        }
+        AnswerRight(Form->QuizRun().Current());
+        QString error;
+        QString message;
+        Script->Then([&](QWidget* dialog) {
+            QCOMPARE(qobject_cast<QMessageBox*>(dialog)->icon(), QMessageBox::Critical);
+            error = CloseMessageBox(dialog);
+        });
+        Script->Then([&](QWidget* dialog) { message = CloseMessageBox(dialog); });
+        Form->Button3->click();
+        QVERIFY2(error.contains(QStringLiteral("05.03.2008 9.05.07.txt")), qPrintable(error));
+        QVERIFY2(error.contains(QStringLiteral("Тест")), qPrintable(error));
+        QCOMPARE(message, QStringLiteral("Тест завершён. Ваш результат 1 из 10"));
+        QVERIFY(Form->ResultUnsaved());
     }
 
     // Answers questions 1 to 10 right, leaving question 10 on screen answered.

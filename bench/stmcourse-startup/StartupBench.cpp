@@ -23,6 +23,7 @@
 #include "stmcourse/SplashShape.h"
 #include "stmcourse/Startup.h"
 #include "stmcourse/topics/PageBlocks.h"
+#include "stmcourse/topics/TopicList.h"
 #include "stmcourse/topics/TopicWindow.h"
 #include "stmcourse/zastavka.h"
 
@@ -81,7 +82,7 @@ double TopicPictureKb(const TTopicWindow* window) {
 void VisitAllPages() {
     double slowestPageMs = 0;
     double largestTopicKb = 0;
-    for (int topic = 1; topic <= 9; ++topic) {
+    for (int topic = 1; topic <= topics::kTopicCount; ++topic) {
         TTopicWindow* window = TopicWindow(topic);
         Fmain->TopicLabelMouseDown(topic);
         WaitFor([&] { return window->windowHandle() && window->windowHandle()->isExposed(); });

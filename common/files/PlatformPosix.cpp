@@ -1,8 +1,11 @@
 // The file operations on Linux and other POSIX systems.
 
+#include "common/files/FileMode.h"
 #include "common/files/Platform.h"
 
 #include <cerrno>
+#include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -53,9 +56,17 @@ int CreateExclusive(const std::filesystem::path& file, TFd& fd) {
     return fd < 0 ? Errno() : 0;
 }
 
-int OpenForWriting(const std::filesystem::path& file, TFd& fd) {
-    fd = ::open(file.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    return fd < 0 ? Errno() : 0;
+int OpenReservation(const std::filesystem::path& file, TFd& fd) {
+    fd = ::open(file.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        return errno == ELOOP ? EEXIST : Errno();
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size != 0) {
+        ::close(fd);
+        return EEXIST;
+    }
+    return 0;
 }
 
 int WriteAll(TFd fd, std::string_view bytes) {
@@ -120,9 +131,37 @@ void SyncFolder(const std::filesystem::path& folder) {
     }
 }
 
+std::string HostName() {
+    char name[256] = {};
+    if (::gethostname(name, sizeof name - 1) != 0) {
+        return {};
+    }
+    return name;
+}
+
+std::uint64_t ProcessId() {
+    return static_cast<std::uint64_t>(::getpid());
+}
+
+bool ProcessAlive(std::uint64_t process) {
+    if (process == 0 || process > static_cast<std::uint64_t>(INT32_MAX)) {
+        return false;
+    }
+    // EPERM: it runs, under another user.
+    return ::kill(static_cast<pid_t>(process), 0) == 0 || errno == EPERM;
+}
+
 bool NotOffered(int error) {
     return error == EPERM || error == ENOTSUP || error == EOPNOTSUPP || error == EINVAL ||
            error == ENOSYS || error == EXDEV || error == EMLINK;
 }
 
 } // namespace course::files::platform
+
+namespace course::files {
+
+void MakeNewFilesPrivate() {
+    ::umask(S_IWGRP | S_IRWXO);
+}
+
+} // namespace course::files

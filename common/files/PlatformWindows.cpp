@@ -1,11 +1,14 @@
 // The file operations on Windows, through the C run time's descriptors and the
 // system's MoveFileEx, which renames without replacing unless it is asked to.
 
+#include "common/files/FileMode.h"
 #include "common/files/Platform.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <fcntl.h>
 #include <io.h>
+#include <string>
 #include <sys/stat.h>
 #include <windows.h>
 
@@ -74,9 +77,23 @@ int CreateExclusive(const std::filesystem::path& file, TFd& fd) {
     return fd < 0 ? Errno() : 0;
 }
 
-int OpenForWriting(const std::filesystem::path& file, TFd& fd) {
-    fd = _wopen(file.c_str(), _O_WRONLY | _O_TRUNC | _O_BINARY | _O_NOINHERIT);
-    return fd < 0 ? Errno() : 0;
+int OpenReservation(const std::filesystem::path& file, TFd& fd) {
+    // A reparse point (a link) under the name is not followed.
+    const DWORD attributes = GetFileAttributesW(file.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+        return EEXIST;
+    }
+    fd = _wopen(file.c_str(), _O_WRONLY | _O_BINARY | _O_NOINHERIT);
+    if (fd < 0) {
+        return Errno();
+    }
+    struct _stat64 status {};
+    if (_fstat64(fd, &status) != 0 || (status.st_mode & _S_IFMT) != _S_IFREG ||
+        status.st_size != 0) {
+        _close(fd);
+        return EEXIST;
+    }
+    return 0;
 }
 
 int WriteAll(TFd fd, std::string_view bytes) {
@@ -122,8 +139,44 @@ void SyncFolder(const std::filesystem::path&) {
     // MOVEFILE_WRITE_THROUGH has flushed the rename already.
 }
 
+std::string HostName() {
+    char name[MAX_COMPUTERNAME_LENGTH + 1] = {};
+    DWORD size = sizeof name;
+    if (!GetComputerNameA(name, &size)) {
+        return {};
+    }
+    return std::string(name, size);
+}
+
+std::uint64_t ProcessId() {
+    return GetCurrentProcessId();
+}
+
+bool ProcessAlive(std::uint64_t process) {
+    if (process == 0 || process > 0xFFFFFFFFu) {
+        return false;
+    }
+    HANDLE handle =
+        OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(process));
+    if (handle == nullptr) {
+        // It runs, under another user.
+        return GetLastError() == ERROR_ACCESS_DENIED;
+    }
+    DWORD code = 0;
+    const bool running = GetExitCodeProcess(handle, &code) && code == STILL_ACTIVE;
+    CloseHandle(handle);
+    return running;
+}
+
 bool NotOffered(int error) {
     return error == ENOSYS || error == EXDEV || error == EINVAL;
 }
 
 } // namespace course::files::platform
+
+namespace course::files {
+
+// A new file takes the rights the folder hands down to it.
+void MakeNewFilesPrivate() {}
+
+} // namespace course::files

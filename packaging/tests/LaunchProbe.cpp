@@ -7,7 +7,8 @@
 //   identification
 //   result: <text>      the result message
 //   error: <text>       an error box (the result file could not be written)
-// The web engine is left out: the documents are checked as files.
+// The web engine is left out: the documents are checked as files. The program's
+// arguments are read as the lab reads them.
 
 #include "alarmcourse/AppTitle.h"
 #include "alarmcourse/LabLook.h"
@@ -68,7 +69,8 @@ int main(int argc, char** argv) {
     course::qtapp::TGuardedApplication app(argc, argv);
     SetApplicationTitle(QStringLiteral("alarmcourse"));
     PrepareLabApplication();
-    TForm1 form(std::make_unique<TRecordingBrowser>());
+    TForm1 form(std::make_unique<TRecordingBrowser>(),
+                LabEnvironmentFor(QCoreApplication::arguments()));
     Form1 = &form;
     TForm2 dialog;
     Form2 = &dialog;

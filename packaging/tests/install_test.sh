@@ -74,6 +74,10 @@ expect "Тест is a folder of its own" test -d "$work/Тест" -a ! -L "$work
 expect "no warning with a results folder" test -z "$(grep '^warning' "$tmp/first")"
 expect "the result is shown" has_line "$tmp/first" '^result: Тест завершён. Ваш результат 0 из 10$'
 expect "the result file is written in Тест" test -n "$(ls -- "$work/Тест")"
+expect "the working folder is the student's alone" test "$(stat -c %a -- "$work")" = 700
+expect "the result file is for its owner and group" \
+    test "$(stat -c %a -- "$work/Тест/"*.txt)" = 640
+expect "no record of the answers by default" test -z "$(ls -- "$work/Тест" | grep answers)"
 
 # A missing link is put back at the next start.
 rm -f -- "$work/Теория"
@@ -85,12 +89,15 @@ expect "a missing link is repaired" test -L "$work/Теория" -a -f "$work/Т
 # results are kept beside, and the result lands in the shared folder.
 shared=$tmp/shared
 mkdir -p -- "$shared" "$moved/etc/alarmcourse"
-printf '# results of all students\n\n  %s  \n' "$shared" >"$moved/etc/alarmcourse/results"
+printf '# results of all students\n\n  %s  \nanswer-records: yes\n' "$shared" \
+    >"$moved/etc/alarmcourse/results"
 run admin
 expect "Тест links to the administrator's folder" test "$(readlink -- "$work/Тест")" = "$shared"
 expect "the earlier results are kept" test -n "$(ls -d -- "$work"/Тест.*)"
 expect "no warning with the shared folder" test -z "$(grep '^warning' "$tmp/admin")"
-expect "the result lands in the shared folder" test "$(ls -- "$shared" | wc -l)" -eq 1
+expect "the result lands in the shared folder, with its record" \
+    test "$(ls -- "$shared" | grep -c '\.txt$')" -eq 1 -a \
+    "$(ls -- "$shared" | grep -c '\.answers\.tsv$')" -eq 1
 
 # A results folder that is missing: the warning names it before the
 # identification; the test goes on and ends with the result file's error.
@@ -103,7 +110,7 @@ expect "the result file's error names the file" has_line "$tmp/missing" '^error:
 # --results holds for one start: the next goes back to the administrator's folder.
 run again
 expect "Тест links to the administrator's folder again" test "$(readlink -- "$work/Тест")" = "$shared"
-expect "the result lands in the shared folder again" test "$(ls -- "$shared" | wc -l)" -eq 2
+expect "the result lands in the shared folder again" test "$(ls -- "$shared" | wc -l)" -eq 4
 
 # XDG_DATA_HOME moves the working folder.
 XDG_DATA_HOME=$tmp/xdg HOME=$home "$moved/bin/alarmcourse" >"$tmp/xdg.out" 2>&1

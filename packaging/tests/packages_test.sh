@@ -46,6 +46,8 @@ for program in stmcourse alarmcourse; do
         tar -tzf "$1" >"$tmp/$program.list"
         grep -Eq "^$program-[^/]+/$program\$" "$tmp/$program.list" ||
             fail "the archive of $program lacks the program"
+        grep -Eq "^$program-[^/]+/README.txt\$" "$tmp/$program.list" ||
+            fail "the archive of $program does not say what it needs"
     else
         fail "no run-directory archive of $program"
     fi
@@ -53,6 +55,9 @@ done
 grep -q '/questions.dat$' "$tmp/stmcourse.list" || fail "the archive of stmcourse lacks questions.dat"
 grep -q '/Теория/1.html$' "$tmp/alarmcourse.list" || fail "the archive of alarmcourse lacks the documents"
 grep -q '/Тест/$' "$tmp/alarmcourse.list" || fail "the archive of alarmcourse lacks the folder Тест"
+
+dpkg-deb -I "$tmp"/alarmcourse_*.deb conffiles | grep -qx /etc/alarmcourse/results ||
+    fail "the lab's settings file is no conffile of its package"
 
 mkdir -p "$tmp/root"
 for deb in "$tmp"/*.deb; do

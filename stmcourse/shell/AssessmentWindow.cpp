@@ -1,12 +1,11 @@
 #include "stmcourse/shell/AssessmentWindow.h"
 
 #include "common/qtapp/ErrorBox.h"
-#include "stmcourse/Main.h"
 #include "stmcourse/shell/Boxes.h"
+#include "stmcourse/shell/CloseOnMinimise.h"
 #include "stmcourse/shell/Look.h"
 #include "stmcourse/shell/WindowPictures.h"
 #include "stmcourse/shell/WorkArea.h"
-#include "stmcourse/topics/CloseOnMinimise.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -64,13 +63,13 @@ QRadioButton* MakeRadio(QWidget* parent, const QString& name, const QString& tex
 
 } // namespace
 
-TAssessmentWindow::TAssessmentWindow(stm::TAssessmentKind kind, const QString& objectName,
-                                     const QString& caption, const TAssessmentLayout& layout,
-                                     QWidget* parent)
+TAssessmentWindow::TAssessmentWindow(stm::TAssessmentKind kind, const stm::TCandidate& candidate,
+                                     const QString& objectName, const QString& caption,
+                                     const TAssessmentLayout& layout, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::WindowStaysOnTopHint),
-      AssessmentRun(kind) {
+      AssessmentRun(kind), Candidate_(candidate) {
     setObjectName(objectName);
     setWindowTitle(caption);
     QPalette look = palette();
@@ -164,7 +163,7 @@ void TAssessmentWindow::CreateResultsPanel() {
 
 void TAssessmentWindow::FormShow() {
     Panel1->hide();
-    const course::TStatus started = AssessmentRun.StartRun(Candidate);
+    const course::TStatus started = AssessmentRun.StartRun(Candidate_);
     if (!started) {
         ShowFailedStart();
         // The box comes up once the window is on screen, over it.
@@ -314,7 +313,7 @@ void TAssessmentWindow::ShowResults() {
 
 void TAssessmentWindow::BitBtn2Click() {
     Panel1->hide();
-    const course::TStatus started = AssessmentRun.RestartRun(Candidate);
+    const course::TStatus started = AssessmentRun.RestartRun(Candidate_);
     if (!started) {
         ShowFailedStart();
         shell::ShowApplicationError(Text(started.ErrorMessage()));

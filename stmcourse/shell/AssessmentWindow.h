@@ -35,7 +35,9 @@ struct TAssessmentLayout {
 class TAssessmentWindow : public QWidget {
     Q_OBJECT
 public:
-    TAssessmentWindow(stm::TAssessmentKind kind, const QString& objectName, const QString& caption,
+    // Every start of a run reads candidate as it then is (it outlives the window).
+    TAssessmentWindow(stm::TAssessmentKind kind, const stm::TCandidate& candidate,
+                      const QString& objectName, const QString& caption,
                       const TAssessmentLayout& layout, QWidget* parent);
 
     // The run of this window's kind; data files are looked up in the current directory.
@@ -94,6 +96,7 @@ private:
     void SetNextCaption();
 
     stm::TAssessmentRun AssessmentRun;
+    const stm::TCandidate& Candidate_;
     bool Placed = false;
     QRect NextButtonPlace;
 };

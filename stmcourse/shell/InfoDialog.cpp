@@ -2,7 +2,7 @@
 
 #include "common/qtapp/ErrorBox.h"
 #include "stmcourse/shell/Look.h"
-#include "stmcourse/topics/CloseOnMinimise.h"
+#include "stmcourse/shell/CloseOnMinimise.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

@@ -3,6 +3,7 @@
 // reader, and the windows that stand in for the main window when they are minimised.
 
 #include "BoxDriver.h"
+#include "StartState.h"
 
 #include "content/stmcourse/glossary/Glossary.h"
 #include "stmcourse/About.h"
@@ -14,6 +15,7 @@
 #include "stmcourse/shell/Boxes.h"
 #include "stmcourse/shell/Sound.h"
 #include "stmcourse/shell/WorkArea.h"
+#include "stmcourse/topics/TopicList.h"
 #include "stmcourse/topics/TopicWindow.h"
 #include "tests/support/RecordBuilder.h"
 
@@ -44,6 +46,7 @@ class AccessTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void init() { QVERIFY(ReturnToMainWindow()); }
     void theoryIndexByKeyboard();
     void windowsAndDialogs();
     void glossaryExplanation();
@@ -71,7 +74,7 @@ void AccessTest::initTestCase() {
     QVERIFY(questions.WriteTo("questions.dat"));
     shell::SetSystemSoundPlayer([this] {
         QStringList shown;
-        for (int topic = 1; topic <= 9; ++topic) {
+        for (int topic = 1; topic <= topics::kTopicCount; ++topic) {
             if (TopicWindow(topic)->isVisible()) {
                 shown << TopicWindow(topic)->objectName();
             }
@@ -106,8 +109,6 @@ void AccessTest::OpenByKey(int topic, Qt::Key key) {
 // reader's press open its topic with the sound and the hand-over of a mouse press.
 // A click still gives the entry no focus.
 void AccessTest::theoryIndexByKeyboard() {
-    Fmain->PageControl1->setCurrentIndex(0);
-    QVERIFY(QTest::qWaitForWindowActive(Fmain));
     Fmain->PageControl1->tabBar()->setFocus();
     QTest::keyClick(Fmain->PageControl1->tabBar(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), Fmain->Label2);
@@ -206,10 +207,8 @@ void AccessTest::quizScreenNamesItsAnswers() {
 // and brings the main window back, instead of leaving an empty screen.
 void AccessTest::minimisingReturnsToTheMainWindow() {
     for (QWidget* window : {static_cast<QWidget*>(FTest), static_cast<QWidget*>(FAbout)}) {
-        if (!window->isVisible()) {
-            Fmain->hide();
-            shell::ShowWindow(window);
-        }
+        Fmain->hide();
+        shell::ShowWindow(window);
         QVERIFY(!Fmain->isVisible());
         window->setWindowState(Qt::WindowMinimized);
         QTRY_VERIFY(!window->isVisible());

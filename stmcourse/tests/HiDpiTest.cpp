@@ -4,6 +4,8 @@
 #include "common/diagram/Diagram.h"
 #include "content/stmcourse/pictures/TopicPictures.h"
 #include "stmcourse/SplashPicture.h"
+#include "stmcourse/framemap/FrameOverview.h"
+#include "stmcourse/framemap/FrameStrip.h"
 #include "stmcourse/shell/WindowPictures.h"
 #include "stmcourse/topics/PageBlocks.h"
 #include "stmcourse/topics/Razdel2.h"
@@ -41,6 +43,25 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&banner));
         QCOMPARE(banner.Shown().size(), QSize(2040, 142));
         QCOMPARE(banner.Shown().devicePixelRatio(), 2.0);
+    }
+
+    // The map of the frame paints at the screen's pixels: what it shows is not its drawing
+    // at one pixel per pixel enlarged.
+    void frameMapIsDrawnAtTheScreensRatio() {
+        TFrameStrip strip;
+        TFrameOverview overview;
+        for (QWidget* map : {static_cast<QWidget*>(&strip), static_cast<QWidget*>(&overview)}) {
+            map->show();
+            QVERIFY(QTest::qWaitForWindowExposed(map));
+            const QImage shown = map->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(shown.size(), map->size() * 2);
+            QImage single(map->size(), QImage::Format_RGB32);
+            single.setDevicePixelRatio(1);
+            map->render(&single);
+            const QImage enlarged =
+                single.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            QVERIFY(shown != enlarged);
+        }
     }
 
     // Enlarged by 1.5 or 2, the splash keeps the key colour out of its outline: every

@@ -3,11 +3,13 @@
 // menu with its dialogs and the manual, and the ways the program ends.
 
 #include "BoxDriver.h"
+#include "StartState.h"
 
 #include "content/stmcourse/glossary/Glossary.h"
 #include "stmcourse/About.h"
 #include "stmcourse/Avtorr.h"
 #include "stmcourse/Components.h"
+#include "stmcourse/Karta.h"
 #include "stmcourse/Main.h"
 #include "stmcourse/Startup.h"
 #include "stmcourse/Test.h"
@@ -16,6 +18,7 @@
 #include "stmcourse/shell/Sound.h"
 #include "stmcourse/shell/StayOnTop.h"
 #include "stmcourse/shell/WorkArea.h"
+#include "stmcourse/topics/TopicList.h"
 #include "stmcourse/topics/TopicWindow.h"
 #include "tests/support/RecordBuilder.h"
 
@@ -54,12 +57,19 @@ public:
     void Sound() { Steps << QStringLiteral("sound"); }
     // Whether the splash had been painted when the main window came to exist.
     std::optional<bool> SplashPaintedBeforeMain;
+    // The time since start-up at which the main window was first shown.
+    const QElapsedTimer* SinceStart = nullptr;
+    std::optional<qint64> MainFirstShownMs;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const auto type = event->type();
         if (type == QEvent::Paint && watched == Fzastavka && !SplashPaintedBeforeMain) {
             SplashPaintedBeforeMain = Fmain == nullptr;
+        }
+        if (type == QEvent::Show && watched == Fmain && Fmain != nullptr && !MainFirstShownMs &&
+            SinceStart != nullptr) {
+            MainFirstShownMs = SinceStart->elapsed();
         }
         if ((type == QEvent::Show || type == QEvent::Hide) && !event->spontaneous()) {
             auto* widget = qobject_cast<QWidget*>(watched);
@@ -106,6 +116,7 @@ public:
 
 private slots:
     void initTestCase();
+    void init();
     void handOver();
     void handOverWaitsForTheWholeDelay();
     void topicLabels_data();
@@ -129,6 +140,15 @@ private slots:
     void cleanupTestCase();
 
 private:
+    // What the start-up showed until the main window was on screen, noted once.
+    struct THandOver {
+        QStringList Steps;
+        QList<TSeenBox> Boxes;
+        int PageIndex = -1;
+        bool ExplanationEmpty = false;
+    };
+    void WriteDataFiles();
+    void AwaitHandOver();
     void ResetFlow() { Flow.Steps.clear(); }
     void StartQuestions(const QString& surname, const QString& group, const QString& variant);
     void Answer(TAssessmentWindow* window, int choice, const QString& typed = {});
@@ -141,11 +161,10 @@ private:
     std::vector<QObject*> Created;
     QElapsedTimer SinceStart;
     std::unique_ptr<TBoxDriver> StartBoxes;
+    std::optional<THandOver> HandOver;
 };
 
-void ShellTest::initTestCase() {
-    QVERIFY(Folder.isValid());
-    QVERIFY(QDir::setCurrent(Folder.path()));
+void ShellTest::WriteDataFiles() {
     course::testing::TRecordBuilder questions(8);
     questions.Item(3, 1, "Какой блок образуется из контейнера C-12?", "1", "VC-12")
         .Item(3, 2, "Скорость STM-1 равна 155,520 Мбит/с?", "2", "Нет", "Да", "", "2")
@@ -160,6 +179,39 @@ void ShellTest::initTestCase() {
         tasks.Item(2, q, "Сколько байтов в контейнере C-12?", "1", "34");
     }
     QVERIFY(tasks.WriteTo("zadachi.dat"));
+}
+
+// The first time: waits until the splash has handed over to the main window and the
+// start-up's error box was answered, and notes what was shown up to then.
+void ShellTest::AwaitHandOver() {
+    if (HandOver) {
+        return;
+    }
+    QTRY_VERIFY(Fmain->isVisible());
+    QTRY_COMPARE(StartBoxes->Seen.size(), 1);
+    HandOver = THandOver{Flow.Steps, StartBoxes->Seen, Fmain->PageControl1->currentIndex(),
+                         Fmain->Label11->text().isEmpty()};
+    StartBoxes.reset();
+}
+
+// Every function starts from the program as the student finds it after the hand-over,
+// with no candidate, both data files in place and the manual's viewer closed.
+void ShellTest::init() {
+    AwaitHandOver();
+    QVERIFY(HandOver.has_value());
+    QVERIFY(QDir::setCurrent(Folder.path()));
+    WriteDataFiles();
+    QVERIFY(ReturnToMainWindow());
+    Candidate = {};
+    OpenedUrls.clear();
+    ViewerOpen = false;
+    ResetFlow();
+}
+
+void ShellTest::initTestCase() {
+    QVERIFY(Folder.isValid());
+    QVERIFY(QDir::setCurrent(Folder.path()));
+    WriteDataFiles();
 
     shell::SetSystemSoundPlayer([this] { Flow.Sound(); });
     QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openUrl");
@@ -168,6 +220,7 @@ void ShellTest::initTestCase() {
     // No "zastavka.bmp" here: the splash reports it and goes on as a plain rectangle.
     StartBoxes = std::make_unique<TBoxDriver>();
     SinceStart.start();
+    Flow.SinceStart = &SinceStart;
     Created = CreateWindowSet({.HandOverMs = TestHandOverMs});
     DataModule1->ManualViewer.SetLauncher({[this](const QUrl& manual) {
                                                OpenedUrls << manual;
@@ -180,10 +233,10 @@ void ShellTest::initTestCase() {
                                            }});
 
     std::vector<QObject*> expected{Fzastavka, Fmain, DataModule1};
-    for (int topic = 1; topic <= 9; ++topic) {
+    for (int topic = 1; topic <= topics::kTopicCount; ++topic) {
         expected.push_back(TopicWindow(topic));
     }
-    expected.insert(expected.end(), {FAvtor, FAbout, FTest, FZadachi});
+    expected.insert(expected.end(), {FAvtor, FAbout, FTest, FZadachi, FKarta});
     QVERIFY(Created == expected);
     QVERIFY(Fzastavka->isVisible());
     QCOMPARE(Flow.SplashPaintedBeforeMain, std::optional(true));
@@ -200,11 +253,10 @@ void ShellTest::initTestCase() {
 }
 
 void ShellTest::handOver() {
-    QTRY_VERIFY(Fmain->isVisible());
-    QVERIFY(SinceStart.elapsed() >= TestHandOverMs);
-    QTRY_COMPARE(StartBoxes->Seen.size(), 1);
-    const TSeenBox error = StartBoxes->Seen.first();
-    StartBoxes.reset();
+    QVERIFY(Flow.MainFirstShownMs.has_value());
+    QVERIFY(*Flow.MainFirstShownMs >= TestHandOverMs);
+    QCOMPARE(HandOver->Boxes.size(), 1);
+    const TSeenBox error = HandOver->Boxes.first();
     QFile missing(QStringLiteral("zastavka.bmp"));
     QVERIFY(!missing.open(QIODevice::ReadOnly));
     QCOMPARE(error.Text,
@@ -216,12 +268,12 @@ void ShellTest::handOver() {
     QVERIFY(!Fzastavka->Timer1.isActive());
     // Never shown again, the splash has given back its picture and window buffers.
     QVERIFY(Fzastavka->windowHandle() == nullptr);
-    QCOMPARE(Flow.Steps, (QStringList{"show:Fzastavka", "hide:Fzastavka", "show:Fmain"}));
-    QCOMPARE(Fmain->PageControl1->currentIndex(), 0);
-    // The start-up growth of the still empty explanation has ended at 25 pt.
+    QCOMPARE(HandOver->Steps, (QStringList{"show:Fzastavka", "hide:Fzastavka", "show:Fmain"}));
+    QCOMPARE(HandOver->PageIndex, 0);
+    QVERIFY(HandOver->ExplanationEmpty);
+    // The start-up growth of the explanation ends at 25 pt.
     QTRY_COMPARE(Fmain->Label11Points(), 25);
     QVERIFY(!Fmain->Timer1.isActive());
-    QVERIFY(Fmain->Label11->text().isEmpty());
 }
 
 void ShellTest::handOverWaitsForTheWholeDelay() {
@@ -274,7 +326,7 @@ void ShellTest::topicLabels_data() {
     QTest::addColumn<int>("topic");
     QTest::addColumn<Qt::MouseButton>("button");
     const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
-    for (int topic = 1; topic <= 9; ++topic) {
+    for (int topic = 1; topic <= topics::kTopicCount; ++topic) {
         QTest::addRow("topic %d", topic) << topic << buttons[topic % 3];
     }
 }
@@ -901,6 +953,8 @@ void ShellTest::manualAndDialogs() {
 
     // The manual's viewer is another program: while it is active the windows of the
     // course come down among the others, and stay on top again once the course is back.
+    // The test window, hidden, has a window of its own as after an earlier visit.
+    FTest->winId();
     shell::NormalizeTopMosts();
     QVERIFY(!Fmain->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(!FTest->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint)); // hidden

@@ -1,6 +1,6 @@
 #include "stmcourse/topics/TopicWindow.h"
 
-#include "stmcourse/topics/CloseOnMinimise.h"
+#include "stmcourse/shell/CloseOnMinimise.h"
 #include "stmcourse/topics/PageAccessibility.h"
 #include "stmcourse/topics/TabButtonRow.h"
 #include "stmcourse/topics/TopicContentStore.h"

@@ -52,7 +52,7 @@ std::vector<std::string> DescribeNotes(const std::vector<quizexport::TExportNote
         switch (note.Loss) {
         case quizexport::TExportLoss::OuterBlanks:
             lines.push_back(note.Question + ": пробелы в начале или в конце текста «" + note.Text +
-                            "» пропадут при импорте (GIFT их обрезает)");
+                            "» пропадут: Moodle при импорте обрезает их");
             break;
         case quizexport::TExportLoss::ControlCharacter:
             lines.push_back(note.Question + ": управляющий символ в тексте «" + note.Text +

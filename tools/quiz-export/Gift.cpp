@@ -6,14 +6,6 @@ namespace quizexport {
 
 namespace {
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
-bool HasOuterBlanks(std::string_view text) {
-    return !text.empty() && (IsBlank(text.front()) || IsBlank(text.back()));
-}
-
 class TGiftWriter {
 public:
     explicit TGiftWriter(std::vector<TExportNote>& notes) : Notes(notes) {}

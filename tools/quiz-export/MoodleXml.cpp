@@ -56,8 +56,16 @@ public:
         return out;
     }
 
-    // Text shown as HTML: markup characters escaped, line breaks as <br>.
+    // A text of the question that Moodle's importer trims: blanks at its ends are noted.
+    std::string Text(std::string_view text, const std::string& where) {
+        NoteOuterBlanks(where, text);
+        return Escape(text, where);
+    }
+
+    // Text shown as HTML: markup characters escaped, line breaks as <br>. Moodle's
+    // importer trims it, so blanks at its ends are noted.
     std::string Html(std::string_view text, const std::string& where) {
+        NoteOuterBlanks(where, text);
         std::string html;
         for (const char c : NormaliseLineBreaks(text)) {
             switch (c) {
@@ -105,6 +113,12 @@ private:
         }
     }
 
+    void NoteOuterBlanks(const std::string& where, std::string_view text) {
+        if (HasOuterBlanks(text)) {
+            Notes.push_back({where, TExportLoss::OuterBlanks, std::string(text)});
+        }
+    }
+
     std::vector<TExportNote>& Notes;
 };
 
@@ -142,7 +156,7 @@ void WriteQuestion(TXmlWriter& xml, const TExportQuestion& q) {
         for (const TExportAnswer& a : q.Answers) {
             xml.TextElement(2, "answer",
                             " fraction=\"" + a.Fraction + "\" format=\"moodle_auto_format\"",
-                            xml.Escape(a.Text, where));
+                            xml.Text(a.Text, where));
         }
         break;
     case TExportType::Numerical:

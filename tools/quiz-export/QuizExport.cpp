@@ -19,6 +19,11 @@ std::optional<std::string> ShareOfHundred(int parts) {
     return std::string(kShares[static_cast<std::size_t>(parts - 1)]);
 }
 
+bool HasOuterBlanks(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    return !text.empty() && (blank(text.front()) || blank(text.back()));
+}
+
 std::string NormaliseLineBreaks(std::string_view text) {
     std::string out;
     out.reserve(text.size());

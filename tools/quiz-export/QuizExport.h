@@ -59,13 +59,16 @@ bool IsMoodleFraction(std::string_view fraction);
 // "33.33333" for 3); nothing when Moodle has no such grade (parts above 10, 0).
 std::optional<std::string> ShareOfHundred(int parts);
 
+// Whether the text starts or ends with a blank, a tab or a line break.
+bool HasOuterBlanks(std::string_view text);
+
 // The text with every line break ("\r\n", "\r", "\n") as one "\n".
 std::string NormaliseLineBreaks(std::string_view text);
 
 // What a format cannot carry exactly, for the teacher to read before importing.
 enum class TExportLoss {
     ControlCharacter, // Moodle XML: a control character XML cannot hold, left out
-    OuterBlanks,      // GIFT: blanks at the start or end of a text, which importers trim
+    OuterBlanks,      // both: blanks at the start or end of a text, which Moodle trims
 };
 
 struct TExportNote {
@@ -81,7 +84,8 @@ struct TExportText {
 
 // UTF-8 Moodle XML: <quiz> with a category question before each category's questions;
 // texts in HTML (escaped, line breaks as <br>). A control character that XML cannot
-// hold is left out and noted. Header lines become comments.
+// hold is left out and noted; so are texts with outer blanks, which Moodle's importer
+// trims as GIFT importers do. Header lines become comments.
 TExportText FormatMoodleXml(const TExportQuiz& quiz);
 
 // GIFT: "$CATEGORY:" blocks and one question per block, the special characters

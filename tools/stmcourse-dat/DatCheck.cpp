@@ -103,19 +103,18 @@ TCheckReport CheckAssessment(const TAssessmentSource& source) {
             if (rule.Mode == stm::TAnswerMode::amTyped) {
                 ++typed;
                 if (item.Options[0].empty()) {
-                    report.Warnings.push_back(place +
-                                              "typed answer expected is the empty text (option 1)");
+                    report.Warnings.push_back(place + "ожидаемый ответ (option 1) пуст");
                 } else if (HasOuterBlank(item.Options[0])) {
-                    report.Warnings.push_back(place + "typed answer expected " +
+                    report.Warnings.push_back(place + "в ожидаемом ответе " +
                                               Shown(item.Options[0]) +
-                                              " has blanks at its start or end, which the "
-                                              "student cannot see");
+                                              " есть пробелы в начале или в конце, которых "
+                                              "студент не видит");
                 }
                 continue;
             }
             if (rule.Choices == 0) {
-                report.Unanswerable.push_back(place + "answer kind " + Shown(item.Kind) +
-                                              " is none of \"1\", \"2\", \"3\"");
+                report.Unanswerable.push_back(place + "вид ответа (kind) " + Shown(item.Kind) +
+                                              " — не \"1\", не \"2\" и не \"3\"");
                 continue;
             }
             const int choices = rule.Choices;
@@ -124,12 +123,12 @@ TCheckReport CheckAssessment(const TAssessmentSource& source) {
             if (correct == 0) {
                 if (choices == 2 && item.Correct == "3") {
                     report.Unanswerable.push_back(
-                        place +
-                        "kind \"2\" offers choices 1 and 2 only, but the correct option is \"3\"");
+                        place + "при виде \"2\" есть только варианты ответа 1 и 2, а верным "
+                                "указан \"3\"");
                 } else {
-                    report.Unanswerable.push_back(place + "correct option " + Shown(item.Correct) +
-                                                  " is not one of the choices 1.." +
-                                                  std::to_string(choices));
+                    report.Unanswerable.push_back(
+                        place + "верный ответ (correct) " + Shown(item.Correct) +
+                        " — не один из вариантов ответа 1.." + std::to_string(choices));
                 }
                 continue;
             }
@@ -144,47 +143,47 @@ TCheckReport CheckAssessment(const TAssessmentSource& source) {
             }
             for (int k = 1; k <= choices; ++k) {
                 if (item.Options[static_cast<std::size_t>(k - 1)].empty()) {
-                    report.Warnings.push_back(place + "choice " + std::to_string(k) +
-                                              " has no text");
+                    report.Warnings.push_back(place + "у варианта ответа " + std::to_string(k) +
+                                              " нет текста");
                 }
             }
         }
     }
     const int items = source.Variants * 10;
-    report.Summary.push_back(std::to_string(items) + " items: " + std::to_string(typed) +
-                             " typed, " + std::to_string(twoChoice) + " with two choices, " +
-                             std::to_string(threeChoice) + " with three choices; " +
-                             std::to_string(report.Unanswerable.size()) + " unanswerable");
-    report.Summary.push_back("correct choice of two-choice items:   1: " +
+    report.Summary.push_back(
+        "заданий: " + std::to_string(items) + "; с вводом ответа: " + std::to_string(typed) +
+        ", с двумя вариантами ответа: " + std::to_string(twoChoice) +
+        ", с тремя: " + std::to_string(threeChoice) +
+        "; нельзя ответить верно: " + std::to_string(report.Unanswerable.size()));
+    report.Summary.push_back("верный ответ заданий с двумя вариантами: 1: " +
                              std::to_string(twoAt[1]) + ", 2: " + std::to_string(twoAt[2]));
     report.Summary.push_back(
-        "correct choice of three-choice items: 1: " + std::to_string(threeAt[1]) +
+        "верный ответ заданий с тремя вариантами: 1: " + std::to_string(threeAt[1]) +
         ", 2: " + std::to_string(threeAt[2]) + ", 3: " + std::to_string(threeAt[3]));
     const int numericItems = numericAt[0] + numericAt[1] + numericAt[2];
     if (numericItems > 0) {
-        report.Summary.push_back("correct value of three-choice items with numbers: smallest: " +
+        report.Summary.push_back("верное значение в заданиях с тремя числами: наименьшее: " +
                                  std::to_string(numericAt[0]) +
-                                 ", middle: " + std::to_string(numericAt[1]) +
-                                 ", largest: " + std::to_string(numericAt[2]));
+                                 ", среднее: " + std::to_string(numericAt[1]) +
+                                 ", наибольшее: " + std::to_string(numericAt[2]));
     }
     if (numericItems >= kNumericItemsForAPattern && 2 * numericAt[1] > numericItems) {
         std::string items;
         for (const std::string& name : middleItems) {
             items += (items.empty() ? "" : "; ") + name;
         }
-        report.Warnings.push_back("the correct value is the middle one in " +
-                                  std::to_string(numericAt[1]) + " of " +
-                                  std::to_string(numericItems) +
-                                  " three-choice items with numbers: always choosing the middle "
-                                  "number gets them right (" +
+        report.Warnings.push_back("верное значение — среднее в " + std::to_string(numericAt[1]) +
+                                  " из " + std::to_string(numericItems) +
+                                  " заданий с тремя числами: кто всегда выбирает среднее число, "
+                                  "отвечает на них верно (" +
                                   items + ")");
     }
     const int choiceItems = twoAt[1] + twoAt[2] + threeAt[1] + threeAt[2] + threeAt[3];
     for (int k = 1; k <= 3; ++k) {
         const int here = twoAt[static_cast<std::size_t>(k)] + threeAt[static_cast<std::size_t>(k)];
         if (choiceItems >= 2 && here == choiceItems) {
-            report.Warnings.push_back("the correct choice is option " + std::to_string(k) +
-                                      " in every choice item");
+            report.Warnings.push_back("во всех заданиях с выбором верен вариант ответа " +
+                                      std::to_string(k));
         }
     }
     return report;

@@ -7,7 +7,6 @@
 #include "stmcourse/engine/AssessmentLayout.h"
 
 #include <cerrno>
-#include <cstring>
 
 namespace stmdat {
 
@@ -18,12 +17,12 @@ std::string PutSlot(std::string& record, std::size_t offset, std::string_view ut
     const course::TCp1251Encoding encoded = course::EncodeCp1251(utf8);
     if (!encoded.Ok()) {
         const course::TUnencodableChar& bad = encoded.Failures.front();
-        return "character " + course::CodePointName(bad.Char) + " at position " +
-               std::to_string(bad.Index + 1) + " cannot be written in Windows-1251";
+        return "символ " + course::CodePointName(bad.Char) + " в позиции " +
+               std::to_string(bad.Index + 1) + " нельзя записать в кодировке Windows-1251";
     }
     if (encoded.Bytes.size() > stm::kMaxSlotText) {
-        return "text is " + std::to_string(encoded.Bytes.size()) +
-               " bytes in Windows-1251, at most 255 fit into a slot";
+        return "текст занимает в Windows-1251 " + std::to_string(encoded.Bytes.size()) +
+               " байт, а в ячейку помещается не больше 255";
     }
     record[offset] = static_cast<char>(encoded.Bytes.size());
     record.replace(offset + 1, encoded.Bytes.size(), encoded.Bytes);
@@ -62,30 +61,14 @@ course::TResult<std::string> CompileRecord(const TAssessmentSource& source,
     return record;
 }
 
-namespace {
-
-// The tool's words for why a file could not be read or written.
-std::string FileReason(const course::files::TFileError& error) {
-    switch (error.Problem) {
-    case course::files::TFileProblem::fpNotRegular:
-        return "not a regular file";
-    case course::files::TFileProblem::fpTooLarge:
-        return "larger than " + std::to_string(course::files::kMaxContentFileBytes >> 20) + " MiB";
-    case course::files::TFileProblem::fpSystem:
-        break;
-    }
-    return std::strerror(error.SystemError);
-}
-
-} // namespace
-
 course::TStatus WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
     const auto written = course::files::ReplaceFile(file, bytes);
     if (!written) {
         const std::filesystem::path directory =
             file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
-        return course::TStatus::Failure("cannot create a file in " + directory.string() + ": " +
-                                        FileReason(written.Error()));
+        return course::TStatus::Failure("не удаётся создать файл в папке " +
+                                        course::files::PathUtf8(directory) + ": " +
+                                        written.Error().Reason);
     }
     return course::TStatus::Success();
 }
@@ -94,11 +77,32 @@ course::TResult<std::string> ReadWholeFile(const std::filesystem::path& file) {
     auto text = course::files::ReadWholeFile(file);
     if (!text) {
         if (text.Error().SystemError == EISDIR) {
-            return course::TError{file.string() + " is a folder, not a file"};
+            return course::TError{course::files::PathUtf8(file) + " — папка, а не файл"};
         }
-        return course::TError{"cannot read " + file.string() + ": " + FileReason(text.Error())};
+        return course::TError{"не удаётся прочитать " + course::files::PathUtf8(file) + ": " +
+                              text.Error().Reason};
     }
     return std::move(text).Value();
+}
+
+course::TResult<stm::TAssessmentFile> ReadDataRecord(const std::filesystem::path& file,
+                                                     int variants) {
+    const std::size_t size = stm::RecordSize(variants);
+    auto image = course::files::ReadFileStart(file, size);
+    if (!image) {
+        if (image.Error().SystemError == EISDIR) {
+            return course::TError{course::files::PathUtf8(file) + " — папка, а не файл"};
+        }
+        return course::TError{"не удаётся прочитать " + course::files::PathUtf8(file) + ": " +
+                              image.Error().Reason};
+    }
+    if (image.Value().size() < size) {
+        return course::TError{course::files::PathUtf8(file) + ": в файле " +
+                              std::to_string(image.Value().size()) + " байт, а в файле данных из " +
+                              std::to_string(variants) + " вариантов их " + std::to_string(size) +
+                              ": это не такой файл данных или он обрезан"};
+    }
+    return stm::TAssessmentFile(variants, std::move(image).Value());
 }
 
 } // namespace stmdat

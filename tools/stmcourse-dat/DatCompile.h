@@ -3,6 +3,7 @@
 // that a failed write never leaves a partial output behind.
 
 #include "common/result/Result.h"
+#include "stmcourse/engine/AssessmentFile.h"
 #include "tools/stmcourse-dat/DatSource.h"
 
 #include <filesystem>
@@ -23,5 +24,11 @@ course::TStatus WriteFileAtomically(const std::filesystem::path& file, std::stri
 // The whole content of a file (a regular file of at most 16 MiB, never waited for), or
 // an error naming it.
 course::TResult<std::string> ReadWholeFile(const std::filesystem::path& file);
+
+// The record of a data file with the layout of `variants` variants, read as the
+// program reads it (a longer file is read to the record's end), or an error naming
+// the file in the tool's words.
+course::TResult<stm::TAssessmentFile> ReadDataRecord(const std::filesystem::path& file,
+                                                     int variants);
 
 } // namespace stmdat

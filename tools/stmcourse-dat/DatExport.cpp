@@ -19,7 +19,7 @@ void WarnUnread(std::vector<std::string>& warnings, int v, int q, const char* fi
                 const std::string& text) {
     if (!text.empty()) {
         warnings.push_back(ItemName(v, q) + ": " + field + " " + Excerpt(text) +
-                           " is not read for its answer kind and is left out");
+                           " программа при этом виде ответа не показывает, он не записан");
     }
 }
 
@@ -43,13 +43,13 @@ TDatExport ExportAssessment(const TAssessmentSource& source, stm::TAssessmentKin
             const stm::TAnswerRule rule = stm::AnswerRuleOf(item.Kind, item.Correct);
             if (!rule.Answerable()) {
                 const std::string prefix = ItemName(v, q) + ": ";
-                std::string finding = prefix + "no answer can get it right";
+                std::string finding = prefix + "на него нельзя ответить верно";
                 for (const std::string& line : unanswerable) {
                     if (line.rfind(prefix, 0) == 0) {
                         finding = line;
                     }
                 }
-                result.Warnings.push_back("left out: " + finding);
+                result.LeftOut.push_back(finding);
                 continue;
             }
             TExportQuestion question;
@@ -61,7 +61,7 @@ TDatExport ExportAssessment(const TAssessmentSource& source, stm::TAssessmentKin
                 question.Answers.push_back({item.Options[0], "100"});
                 WarnUnread(result.Warnings, v, q, "option 2", item.Options[1]);
                 WarnUnread(result.Warnings, v, q, "option 3", item.Options[2]);
-                WarnUnread(result.Warnings, v, q, "correct option", item.Correct);
+                WarnUnread(result.Warnings, v, q, "correct", item.Correct);
             } else {
                 question.Type = TExportType::MultipleChoice;
                 question.Single = true;
@@ -86,12 +86,12 @@ std::vector<std::string> DescribeExportNotes(const std::vector<quizexport::TExpo
     for (const quizexport::TExportNote& note : notes) {
         switch (note.Loss) {
         case quizexport::TExportLoss::OuterBlanks:
-            lines.push_back(note.Question + ": blanks at the start or end of " +
-                            Excerpt(note.Text) + " are lost: GIFT importers trim texts");
+            lines.push_back(note.Question + ": пробелы в начале или в конце текста " +
+                            Excerpt(note.Text) + " пропадут: Moodle при импорте обрезает их");
             break;
         case quizexport::TExportLoss::ControlCharacter:
-            lines.push_back(note.Question + ": a control character of " + Excerpt(note.Text) +
-                            " is left out: XML cannot hold it");
+            lines.push_back(note.Question + ": управляющий символ в тексте " + Excerpt(note.Text) +
+                            " не записан: в XML его нельзя записать");
             break;
         }
     }

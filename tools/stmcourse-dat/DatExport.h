@@ -14,8 +14,11 @@ namespace stmdat {
 
 struct TDatExport {
     quizexport::TExportQuiz Quiz;
-    // One line per item left out ("variant 2, item 7: ..." as check words it) and per
-    // text of an item that the program does not show and the export leaves out.
+    // One line per item left out because no answer can get it right ("вариант 2,
+    // задание 7: ..." as check words it).
+    std::vector<std::string> LeftOut;
+    // One line per text of an item that the program does not show and the export
+    // leaves out.
     std::vector<std::string> Warnings;
 };
 

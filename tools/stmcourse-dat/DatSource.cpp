@@ -112,14 +112,14 @@ course::TResult<std::string> Unquote(std::string_view body) {
     std::string out;
     for (std::size_t i = 0; i < body.size(); ++i) {
         if (body[i] == '"') {
-            return course::TError{"a quote inside a quoted value must be written \\\""};
+            return course::TError{"кавычка внутри значения в кавычках пишется как \\\""};
         }
         if (body[i] != '\\') {
             out += body[i];
             continue;
         }
         if (++i == body.size()) {
-            return course::TError{"a quoted value ends with a lone backslash"};
+            return course::TError{"значение в кавычках кончается одиночной обратной косой чертой"};
         }
         switch (body[i]) {
         case '"':
@@ -142,7 +142,7 @@ course::TResult<std::string> Unquote(std::string_view body) {
             for (int d = 0; d < 4; ++d) {
                 const int digit = i + 1 < body.size() ? HexDigit(body[++i]) : -1;
                 if (digit < 0) {
-                    return course::TError{"\\u must be followed by four hexadecimal digits"};
+                    return course::TError{"после \\u нужны четыре шестнадцатеричные цифры"};
                 }
                 ch = ch * 16 + static_cast<char32_t>(digit);
             }
@@ -150,7 +150,8 @@ course::TResult<std::string> Unquote(std::string_view body) {
             break;
         }
         default:
-            return course::TError{std::string("unknown escape \\") + body[i]};
+            return course::TError{std::string("неизвестная экранирующая последовательность \\") +
+                                  body[i]};
         }
     }
     return out;
@@ -162,7 +163,7 @@ course::TResult<std::string> ParseValue(std::string_view raw) {
         return std::string(value);
     }
     if (value.size() < 2 || value.back() != '"') {
-        return course::TError{"a quoted value must end with \" on the same line"};
+        return course::TError{"значение в кавычках должно закрываться знаком \" в той же строке"};
     }
     return Unquote(value.substr(1, value.size() - 2));
 }
@@ -196,7 +197,7 @@ bool ParseHeader(std::string_view line, int& v, int& q) {
 } // namespace
 
 std::string ItemName(int v, int q) {
-    return "variant " + std::to_string(v) + ", item " + std::to_string(q);
+    return "вариант " + std::to_string(v) + ", задание " + std::to_string(q);
 }
 
 course::TResult<TAssessmentSource> ParseSource(std::string_view text, int variants,
@@ -230,13 +231,14 @@ course::TResult<TAssessmentSource> ParseSource(std::string_view text, int varian
         int q = 0;
         if (ParseHeader(trimmed, v, q)) {
             if (v < 1 || v > variants || q < 1 || q > kItems) {
-                return fail("item " + std::to_string(v) + "." + std::to_string(q) +
-                            " is outside 1.1 .. " + std::to_string(variants) + ".10");
+                return fail("\"item " + std::to_string(v) + "." + std::to_string(q) +
+                            "\": такого задания нет, задания от 1.1 до " +
+                            std::to_string(variants) + ".10");
             }
             const std::size_t index = static_cast<std::size_t>((v - 1) * kItems + q - 1);
             if (seenItem[index]) {
-                return fail("item " + std::to_string(v) + "." + std::to_string(q) +
-                            " appears a second time");
+                return fail("\"item " + std::to_string(v) + "." + std::to_string(q) +
+                            "\" встречается второй раз");
             }
             seenItem[index] = true;
             current = &source.Items[index];
@@ -246,7 +248,8 @@ course::TResult<TAssessmentSource> ParseSource(std::string_view text, int varian
         }
         const std::size_t colon = trimmed.find(':');
         if (colon == std::string_view::npos) {
-            return fail("expected \"item V.Q\" or \"key: value\", found " + Excerpt(trimmed));
+            return fail("ожидалась строка \"item V.Q\" или \"ключ: значение\", а в строке " +
+                        Excerpt(trimmed));
         }
         const std::string_view key = Trim(trimmed.substr(0, colon));
         std::size_t keyIndex = std::size(kKeys);
@@ -256,14 +259,14 @@ course::TResult<TAssessmentSource> ParseSource(std::string_view text, int varian
             }
         }
         if (keyIndex == std::size(kKeys)) {
-            return fail("unknown key " + Excerpt(key) +
-                        " (keys: text, kind, option 1, option 2, option 3, correct)");
+            return fail("неизвестный ключ " + Excerpt(key) +
+                        " (ключи: text, kind, option 1, option 2, option 3, correct)");
         }
         if (current == nullptr) {
-            return fail("\"" + std::string(key) + "\" before the first \"item V.Q\" line");
+            return fail("\"" + std::string(key) + "\" раньше первой строки \"item V.Q\"");
         }
         if (seenKey[keyIndex]) {
-            return fail("\"" + std::string(key) + "\" given twice for this item");
+            return fail("\"" + std::string(key) + "\" указан у этого задания дважды");
         }
         seenKey[keyIndex] = true;
         // The value is taken from the untrimmed line so that quoted blanks survive.
@@ -286,9 +289,10 @@ course::TResult<TAssessmentSource> ParseSource(std::string_view text, int varian
         }
     }
     if (missingCount > 0) {
-        return course::TError{std::string(sourceName) + ": " + std::to_string(missingCount) +
-                              " of " + std::to_string(variants * kItems) +
-                              " items are missing: " + missing + (missingCount > 5 ? ", ..." : "")};
+        return course::TError{std::string(sourceName) + ": нет заданий (" +
+                              std::to_string(missingCount) + " из " +
+                              std::to_string(variants * kItems) + "): " + missing +
+                              (missingCount > 5 ? ", ..." : "")};
     }
     return source;
 }

@@ -42,7 +42,7 @@ std::string FormatSource(const TAssessmentSource& source, std::string_view heade
 
 TAssessmentSource SourceFromFile(const stm::TAssessmentFile& file);
 
-// "variant 2, item 3" as the tool's messages name an item.
+// "вариант 2, задание 3" as the tool's messages name an item.
 std::string ItemName(int v, int q);
 
 } // namespace stmdat

@@ -1,5 +1,6 @@
 #include "tools/stmcourse-dat/GiftSource.h"
 
+#include "tools/stmcourse-dat/GiftHtml.h"
 #include "tools/stmcourse-dat/SourceText.h"
 
 #include <algorithm>
@@ -65,19 +66,67 @@ std::size_t FindSyntax(const TGiftText& text, char c, std::size_t from, std::siz
     return std::string::npos;
 }
 
+// A text of a question with the line each of its bytes stands on.
+struct TPlainText {
+    std::string Text;
+    std::vector<int> Lines;
+    int FirstLine = 0;
+
+    int LineAt(std::size_t offset) const {
+        return offset < Lines.size() ? Lines[offset] : FirstLine;
+    }
+};
+
 // The characters [from, to) as text with the outer blanks removed.
-std::string Plain(const TGiftText& text, std::size_t from, std::size_t to) {
+TPlainText PlainWithLines(const TGiftText& text, std::size_t from, std::size_t to) {
+    TPlainText out;
+    out.FirstLine = from < text.size() ? text[from].Line : 0;
     while (from < to && IsBlank(text[from].C) && !text[from].Literal) {
         ++from;
     }
     while (to > from && IsBlank(text[to - 1].C) && !text[to - 1].Literal) {
         --to;
     }
-    std::string out;
     for (std::size_t i = from; i < to; ++i) {
-        out += text[i].C;
+        out.Text += text[i].C;
+        out.Lines.push_back(text[i].Line);
+    }
+    if (from < to) {
+        out.FirstLine = text[from].Line;
     }
     return out;
+}
+
+std::string Plain(const TGiftText& text, std::size_t from, std::size_t to) {
+    return PlainWithLines(text, from, to).Text;
+}
+
+// How Moodle keeps a text, as the marker "[html]" and the like in front of it says.
+enum class TTextFormat { Plain, Html };
+
+// Removes a marker of Moodle's text formats from the front of text and returns the
+// format; a text without one keeps `otherwise`. [moodle], [plain] and [markdown]
+// texts are read as they stand.
+TTextFormat TakeFormat(TPlainText& text, TTextFormat otherwise) {
+    static constexpr std::pair<std::string_view, TTextFormat> kFormats[] = {
+        {"[html]", TTextFormat::Html},
+        {"[moodle]", TTextFormat::Plain},
+        {"[plain]", TTextFormat::Plain},
+        {"[markdown]", TTextFormat::Plain},
+    };
+    for (const auto& [marker, format] : kFormats) {
+        if (text.Text.rfind(marker, 0) == 0) {
+            std::size_t skip = marker.size();
+            while (skip < text.Text.size() && IsBlank(text.Text[skip])) {
+                ++skip;
+            }
+            text.Text.erase(0, skip);
+            text.Lines.erase(text.Lines.begin(),
+                             text.Lines.begin() + static_cast<std::ptrdiff_t>(skip));
+            return format;
+        }
+    }
+    return otherwise;
 }
 
 // "%50%" and the like at the front of an answer: a weight as GIFT importers read it.
@@ -157,15 +206,16 @@ public:
         for (int v = 1; v <= Variants; ++v) {
             const int count = Counts[static_cast<std::size_t>(v - 1)];
             if (count == 0) {
-                return course::TError{std::string(SourceName) + ": variant " + std::to_string(v) +
-                                      " has no items (no $CATEGORY: line "
-                                      "ending in \"Вариант " +
+                return course::TError{std::string(SourceName) + ": в варианте " +
+                                      std::to_string(v) +
+                                      " нет заданий (нет строки $CATEGORY:, которая "
+                                      "оканчивается на \"Вариант " +
                                       std::to_string(v) + "\")"};
             }
             if (count < kItems) {
                 return course::TError{At(CategoryLines[static_cast<std::size_t>(v - 1)]) +
-                                      "variant " + std::to_string(v) + " has " +
-                                      std::to_string(count) + " of 10 items"};
+                                      "в варианте " + std::to_string(v) + " заданий " +
+                                      std::to_string(count) + " из 10"};
             }
         }
         return std::move(Source);
@@ -213,7 +263,7 @@ private:
     std::string Category(const TBlock& block) {
         for (const TBlockLine& line : block.Lines) {
             if (!line.Comment && line.Number != block.FirstLine) {
-                return At(line.Number) + "a $CATEGORY: line must be followed by a blank line";
+                return At(line.Number) + "после строки $CATEGORY: нужна пустая строка";
             }
         }
         const std::string_view path = Trim(block.Lines.front().Text.substr(10));
@@ -224,7 +274,14 @@ private:
             return {};
         }
         int& line = CategoryLines[static_cast<std::size_t>(Current - 1)];
-        line = line == 0 ? block.FirstLine : line;
+        if (line != 0) {
+            // A second category line would append its questions to the variant's first
+            // ones, which is seldom what was meant.
+            return At(block.FirstLine) + "категория варианта " + std::to_string(Current) +
+                   " указана второй раз (в первый раз — в строке " + std::to_string(line) +
+                   "): все задания варианта идут подряд после одной строки $CATEGORY:";
+        }
+        line = block.FirstLine;
         return {};
     }
 
@@ -232,15 +289,15 @@ private:
         if (Current == 0) {
             return At(block.FirstLine) +
                    (CurrentCategory.empty()
-                        ? std::string("a question before the first $CATEGORY: line")
-                        : "the question is in the category " + Excerpt(CurrentCategory) +
-                              ", which does not end in \"Вариант N\" with N from 1 to " +
+                        ? std::string("вопрос раньше первой строки $CATEGORY:")
+                        : "вопрос в категории " + Excerpt(CurrentCategory) +
+                              ", а она не оканчивается на \"Вариант N\" с N от 1 до " +
                               std::to_string(Variants));
         }
         int& count = Counts[static_cast<std::size_t>(Current - 1)];
         if (count == kItems) {
-            return At(block.FirstLine) + "variant " + std::to_string(Current) +
-                   " has more than 10 items";
+            return At(block.FirstLine) + "в варианте " + std::to_string(Current) +
+                   " больше 10 заданий";
         }
         TGiftText text;
         for (const TBlockLine& line : block.Lines) {
@@ -271,7 +328,7 @@ private:
                 ++end;
             }
             if (end == std::string::npos) {
-                return At(text[0].Line) + "a question name opened with :: is not closed with ::";
+                return At(text[0].Line) + "имя вопроса открыто знаками :: и не закрыто ими";
             }
             start = end + 2;
         }
@@ -279,64 +336,101 @@ private:
         const std::size_t close = FindSyntax(text, '}', start, text.size());
         if (open == std::string::npos && close == std::string::npos) {
             return At(text[start < text.size() ? start : 0].Line) +
-                   "no answers in { }: descriptions are not supported";
+                   "нет ответов в { }: описания (description) не поддерживаются";
         }
         if (open == std::string::npos || close == std::string::npos || close < open) {
             const std::size_t at = open == std::string::npos ? close : open;
-            return At(text[at].Line) + "a { without its } (write \\{ and \\} for the characters)";
+            return At(text[at].Line) + "знак { без парного } (сами знаки пишутся \\{ и \\})";
         }
         if (const std::size_t inner = FindSyntax(text, '{', open + 1, close);
             inner != std::string::npos) {
-            return At(text[inner].Line) + "a second { inside the answers (write \\{)";
+            return At(text[inner].Line) + "второй знак { внутри ответов (сам знак пишется \\{)";
         }
         for (std::size_t i = close + 1; i < text.size(); ++i) {
             if (!IsBlank(text[i].C) || text[i].Literal) {
+                if (text[i].Line > text[close].Line) {
+                    return At(text[i].Line) + NoBlankLine();
+                }
                 return At(text[i].Line) +
-                       "text after the answers (the missing-word form) is not supported";
+                       "текст после ответов (вопрос с пропущенным словом) не поддерживается";
             }
         }
-        std::string error = QuestionText(Plain(text, start, open), text[open].Line, item);
+        // A question name at the start of a later line: the blank line before it is missing.
+        for (std::size_t i = start + 1; i + 1 < open; ++i) {
+            if (text[i - 1].C == '\n' && !text[i - 1].Literal && text[i].C == ':' &&
+                text[i + 1].C == ':' && !text[i].Literal && !text[i + 1].Literal) {
+                return At(text[i].Line) + NoBlankLine();
+            }
+        }
+        TTextFormat format = TTextFormat::Plain;
+        std::string error = QuestionText(PlainWithLines(text, start, open), item, format);
         if (error.empty()) {
-            error = Answers(text, open + 1, close, item);
+            error = Answers(text, open + 1, close, format, item);
         }
         return error;
     }
 
-    std::string QuestionText(std::string value, int line, TItemSource& item) const {
-        if (value.size() > 2 && value.front() == '[') {
-            const std::size_t end = value.find(']');
-            const std::string format = end == std::string::npos ? "" : value.substr(1, end - 1);
-            if (format == "html" || format == "markdown") {
-                return At(line) + "[" + format + "] texts are not supported: write the text plain";
-            }
-            if (format == "moodle" || format == "plain") {
-                value = std::string(Trim(value.substr(end + 1)));
-            }
+    static std::string NoBlankLine() {
+        return "перед этой строкой нет пустой строки: вопросы GIFT отделяются друг от друга и "
+               "от строк $CATEGORY: пустой строкой";
+    }
+
+    // The text as the item holds it: an [html] text turned into plain text.
+    std::string Unformatted(TPlainText text, TTextFormat otherwise, std::string& value,
+                            TTextFormat* format = nullptr) const {
+        const TTextFormat taken = TakeFormat(text, otherwise);
+        if (format != nullptr) {
+            *format = taken;
         }
-        item.Text = std::move(value);
+        if (taken == TTextFormat::Plain) {
+            value = std::move(text.Text);
+            return {};
+        }
+        auto plain = HtmlToPlainText(text.Text);
+        if (!plain) {
+            return At(text.LineAt(plain.Error().Offset)) + "в тексте [html] " +
+                   plain.ErrorMessage() +
+                   ": из HTML читаются только абзацы <p>, переводы строк <br> и знаки вроде "
+                   "&amp; (уберите оформление текста в Moodle)";
+        }
+        value = std::move(plain).Value();
         return {};
     }
 
-    std::string Answers(const TGiftText& text, std::size_t from, std::size_t to,
+    std::string QuestionText(TPlainText value, TItemSource& item, TTextFormat& format) const {
+        return Unformatted(std::move(value), TTextFormat::Plain, item.Text, &format);
+    }
+
+    // The answers, in the format of the question's text unless they name their own.
+    std::string Answers(const TGiftText& text, std::size_t from, std::size_t to, TTextFormat format,
                         TItemSource& item) const {
         const std::string all = Plain(text, from, to);
         const int line = text[from].Line;
         if (all.empty()) {
-            return At(line) + "{ } with no answer (an essay question) is not supported";
+            return At(line) + "{ } без ответа (вопрос-эссе) не поддерживается";
         }
-        if (const std::size_t hash = FindSyntax(text, '#', from, to); hash != std::string::npos) {
-            const bool numeric = Plain(text, from, hash + 1) == "#";
-            return At(text[hash].Line) + (numeric ? "numerical answers {#...} are not supported"
-                                                  : "feedback after # is not supported");
+        // Feedback is refused; an empty one, as Moodle writes after every typed answer, is none.
+        std::vector<std::pair<std::size_t, std::size_t>> feedback; // [hash, end of feedback)
+        for (std::size_t hash = FindSyntax(text, '#', from, to); hash != std::string::npos;
+             hash = FindSyntax(text, '#', hash + 1, to)) {
+            if (Plain(text, from, hash + 1) == "#") {
+                return At(text[hash].Line) + "числовые ответы {#...} не поддерживаются";
+            }
+            std::size_t end = std::min(
+                {FindSyntax(text, '=', hash + 1, to), FindSyntax(text, '~', hash + 1, to), to});
+            if (!Plain(text, hash + 1, end).empty()) {
+                return At(text[hash].Line) + "отзывы после # не поддерживаются";
+            }
+            feedback.emplace_back(hash, end);
         }
         const bool choice = FindSyntax(text, '~', from, to) != std::string::npos;
         if (!choice) {
             if (all == "T" || all == "TRUE" || all == "F" || all == "FALSE") {
-                return At(line) + "true-false questions are not supported";
+                return At(line) + "вопросы «верно/неверно» (true-false) не поддерживаются";
             }
             if (all.find("->") != std::string::npos &&
                 FindSyntax(text, '=', from, to) != std::string::npos) {
-                return At(line) + "matching questions are not supported";
+                return At(line) + "вопросы на соответствие (matching) не поддерживаются";
             }
         }
         // The answers: each opened by a syntax = (right) or ~ (wrong).
@@ -347,43 +441,63 @@ private:
             ++at;
         }
         if (at < to && (text[at].Literal || (text[at].C != '=' && text[at].C != '~'))) {
-            return At(text[at].Line) + (choice ? "each option starts with = (the right one) or ~"
-                                               : "a typed answer is written {=answer}");
+            return At(text[at].Line) +
+                   (choice ? "каждый вариант ответа начинается с = (верный) или с ~"
+                           : "вводимый ответ пишется так: {=ответ}");
         }
+        std::vector<TPlainText> texts;
         while (at < to) {
             const std::size_t next =
                 std::min(FindSyntax(text, '=', at + 1, to), FindSyntax(text, '~', at + 1, to));
-            const std::size_t end = std::min(next, to);
-            answers.emplace_back(text[at].C == '=', Plain(text, at + 1, end));
-            lines.push_back(text[at].Line);
-            if (StartsWithWeight(answers.back().second) && (!choice || text[at].C == '~')) {
-                return At(text[at].Line) + "answer weights %...% are not supported";
+            std::size_t end = std::min(next, to);
+            for (const auto& [hash, feedbackEnd] : feedback) {
+                end = hash > at && hash < end ? hash : end;
             }
-            at = end;
+            texts.push_back(PlainWithLines(text, at + 1, end));
+            answers.emplace_back(text[at].C == '=', texts.back().Text);
+            lines.push_back(text[at].Line);
+            if (StartsWithWeight(answers.back().second)) {
+                // Moodle writes a typed answer with its full weight, =%100%answer.
+                const bool full = !choice && answers.back().second.rfind("%100%", 0) == 0;
+                if (!full) {
+                    return At(text[at].Line) + "веса ответов %...% не поддерживаются";
+                }
+                texts.back().Text.erase(0, 5);
+                texts.back().Lines.erase(texts.back().Lines.begin(),
+                                         texts.back().Lines.begin() + 5);
+                answers.back().second = texts.back().Text;
+            }
+            at = std::min(next, to);
         }
         const auto right =
             std::count_if(answers.begin(), answers.end(), [](const auto& a) { return a.first; });
         if (!choice) {
             if (answers.size() > 1) {
-                return At(lines[1]) + "several right answers: a typed answer has one";
+                return At(lines[1]) + "несколько верных ответов, а вводимый ответ у задания один";
             }
+            // A typed answer is compared as typed: a format marker goes, no HTML is read.
+            TPlainText typed = texts.front();
+            TakeFormat(typed, TTextFormat::Plain);
             item.Kind = "1";
-            item.Options[0] = answers.front().second;
+            item.Options[0] = std::move(typed.Text);
             return {};
         }
         if (answers.size() > 3) {
-            return At(lines[3]) + "more than three options: an item has two or three";
+            return At(lines[3]) + "больше трёх вариантов ответа, а у задания их два или три";
         }
         if (answers.size() < 2) {
-            return At(line) + "one option only: an item has two or three";
+            return At(line) + "только один вариант ответа, а у задания их два или три";
         }
         if (right != 1) {
-            return At(line) + (right == 0 ? "no right answer: mark the right option with ="
-                                          : "several right answers: an item has one");
+            return At(line) + (right == 0 ? "нет верного ответа: отметьте верный вариант знаком ="
+                                          : "несколько верных ответов, а у задания верен один");
         }
         item.Kind = std::to_string(answers.size());
         for (std::size_t k = 0; k < answers.size(); ++k) {
-            item.Options[k] = answers[k].second;
+            std::string error = Unformatted(texts[k], format, item.Options[k]);
+            if (!error.empty()) {
+                return error;
+            }
             if (answers[k].first) {
                 item.Correct = std::to_string(k + 1);
             }

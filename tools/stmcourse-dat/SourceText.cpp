@@ -40,14 +40,14 @@ std::string CheckSourceEncoding(std::string_view text, std::string_view sourceNa
         const std::string place =
             std::string(sourceName) + ":" + std::to_string(LineOf(text, pos)) + ": ";
         if (text[pos] == '\0') {
-            return place + "a NUL byte: a source is text (a data file is read as one when its "
-                           "name ends in .dat)";
+            return place + "нулевой байт: исходный текст — это текст (файл данных читается как "
+                           "таковой, когда его имя оканчивается на .dat)";
         }
         char byte[8];
         std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(text[pos]));
-        return place + "byte " + byte +
-               " is not UTF-8: a source is UTF-8 text (save it as UTF-8; a data file is read as "
-               "one when its name ends in .dat)";
+        return place + "байт " + byte +
+               " — не UTF-8: исходный текст должен быть в кодировке UTF-8 (сохраните его в "
+               "UTF-8; файл данных читается как таковой, когда его имя оканчивается на .dat)";
     }
     return {};
 }

@@ -18,20 +18,30 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: stmcourse-dat compile --kind questions|tasks SOURCE OUT\n"
-    "       stmcourse-dat dump    --kind questions|tasks FILE\n"
-    "       stmcourse-dat check   --kind questions|tasks FILE-OR-SOURCE\n"
-    "       stmcourse-dat export  --format moodle-xml|gift --kind questions|tasks\n"
-    "                             FILE-OR-SOURCE [OUT]\n"
-    "A name ending in .dat is read as a data file, one ending in .gift as a GIFT\n"
-    "source, any other as a source of the tool's own format.\n"
-    "export writes to OUT, or to standard output without it.\n";
+    "Использование: stmcourse-dat compile --kind questions|tasks ИСХОДНЫЙ_ТЕКСТ ФАЙЛ_ДАННЫХ\n"
+    "               stmcourse-dat dump    --kind questions|tasks ФАЙЛ_ДАННЫХ\n"
+    "               stmcourse-dat check   --kind questions|tasks ФАЙЛ\n"
+    "               stmcourse-dat export  --format moodle-xml|gift --kind questions|tasks\n"
+    "                                     ФАЙЛ [ВЫХОДНОЙ_ФАЙЛ]\n"
+    "Контрольные вопросы (--kind questions, questions.dat, 8 вариантов) и задачи\n"
+    "(--kind tasks, zadachi.dat, 2 варианта) программы stmcourse, по 10 заданий в варианте.\n"
+    "  compile  записывает файл данных из исходного текста (UTF-8)\n"
+    "  dump     печатает файл данных как исходный текст\n"
+    "  check    перечисляет задания, на которые нельзя ответить верно, и предупреждает\n"
+    "           о том, что стоит проверить\n"
+    "  export   записывает задания для Moodle: Moodle XML или GIFT\n"
+    "Имя, оканчивающееся на .dat, читается как файл данных, на .gift — как файл GIFT,\n"
+    "любое другое — как исходный текст в формате программы.\n"
+    "export пишет в ВЫХОДНОЙ_ФАЙЛ, а без него — в стандартный вывод.\n"
+    "Код выхода: 0 — успешно; 1 — ошибка, а у check и export — задание, на которое\n"
+    "нельзя ответить верно; 2 — неверные параметры.\n";
 
 struct TCommandLine {
     std::string Command;
     std::optional<stm::TAssessmentKind> Kind;
     std::string Format; // export: "moodle-xml" or "gift"
     std::vector<std::string> Files;
+    bool Help = false;
 };
 
 // The value of "--name VALUE" or "--name=VALUE" at argv[i], which it consumes.
@@ -46,45 +56,74 @@ std::optional<std::string> OptionValue(const std::string& name, int argc, char**
     return std::nullopt;
 }
 
-std::optional<TCommandLine> ParseCommandLine(int argc, char** argv) {
-    if (argc < 2) {
-        return std::nullopt;
-    }
+// The command line, or what is wrong with it.
+course::TResult<TCommandLine> ParseCommandLine(int argc, char** argv) {
     TCommandLine line;
+    if (argc >= 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+        line.Help = true;
+        return line;
+    }
+    if (argc < 2) {
+        return course::TError{"не указана команда: compile, dump, check или export"};
+    }
     line.Command = argv[1];
+    const bool exporting = line.Command == "export";
+    if (!exporting && line.Command != "compile" && line.Command != "dump" &&
+        line.Command != "check") {
+        return course::TError{"неизвестная команда «" + line.Command +
+                              "» (команды: compile, dump, check, export)"};
+    }
     for (int i = 2; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            line.Help = true;
+            return line;
+        }
         if (const auto format = OptionValue("--format", argc, argv, i)) {
             if (*format != "moodle-xml" && *format != "gift") {
-                return std::nullopt;
+                return course::TError{"неизвестный формат «" + *format +
+                                      "» (форматы: moodle-xml, gift)"};
             }
             line.Format = *format;
             continue;
         }
-        const auto kind = OptionValue("--kind", argc, argv, i);
-        if (!kind) {
-            const std::string arg = argv[i];
-            if (arg.rfind("--", 0) == 0 && arg.size() > 2) {
-                return std::nullopt;
+        if (const auto kind = OptionValue("--kind", argc, argv, i)) {
+            if (*kind == "questions") {
+                line.Kind = stm::TAssessmentKind::akQuestions;
+            } else if (*kind == "tasks") {
+                line.Kind = stm::TAssessmentKind::akTasks;
+            } else {
+                return course::TError{"неизвестный вид «" + *kind +
+                                      "» (--kind questions или --kind tasks)"};
             }
-            line.Files.push_back(arg);
-        } else if (*kind == "questions") {
-            line.Kind = stm::TAssessmentKind::akQuestions;
-        } else if (*kind == "tasks") {
-            line.Kind = stm::TAssessmentKind::akTasks;
-        } else {
-            return std::nullopt;
+            continue;
         }
+        if (arg.rfind("--", 0) == 0 && arg.size() > 2) {
+            return course::TError{arg == "--kind" || arg == "--format"
+                                      ? "после " + arg + " нужно значение"
+                                      : "неизвестный параметр «" + arg + "»"};
+        }
+        line.Files.push_back(arg);
     }
-    const bool exporting = line.Command == "export";
-    const bool known =
-        exporting || line.Command == "compile" || line.Command == "dump" || line.Command == "check";
+    if (!line.Kind) {
+        return course::TError{"не указан вид файла: --kind questions или --kind tasks"};
+    }
+    if (exporting && line.Format.empty()) {
+        return course::TError{"команде export нужен формат: --format moodle-xml или --format gift"};
+    }
+    if (!exporting && !line.Format.empty()) {
+        return course::TError{"--format относится только к команде export"};
+    }
     const std::size_t files = line.Files.size();
     const bool filesFit = line.Command == "compile" ? files == 2
                           : exporting               ? files == 1 || files == 2
                                                     : files == 1;
-    // --format belongs to export and export needs it.
-    if (!known || !line.Kind || !filesFit || exporting == line.Format.empty()) {
-        return std::nullopt;
+    if (!filesFit) {
+        return course::TError{
+            line.Command == "compile"
+                ? std::string("команде compile нужны два файла: исходный текст и файл данных")
+            : exporting ? std::string("команде export нужен один файл и, если нужно, выходной файл")
+                        : "команде " + line.Command + " нужен один файл"};
     }
     return line;
 }
@@ -109,9 +148,9 @@ course::TResult<stmdat::TAssessmentSource> ReadSourceFile(const std::string& nam
 }
 
 course::TResult<stmdat::TAssessmentSource> ReadDataFile(const std::string& name, int variants) {
-    auto file = stm::ReadAssessmentRecord(name, variants);
+    auto file = stmdat::ReadDataRecord(name, variants);
     if (!file) {
-        return course::TError{name + ": " + file.ErrorMessage()};
+        return course::TError{file.ErrorMessage()};
     }
     return stmdat::SourceFromFile(file.Value());
 }
@@ -143,11 +182,12 @@ int Dump(const TCommandLine& line, const stm::TAssessmentKindParams& params) {
     if (!source) {
         return Fail(source.ErrorMessage());
     }
-    std::cout << stmdat::FormatSource(
-        source.Value(), line.Files[0] + ": " + std::string(params.FileName) + " layout, " +
-                            std::to_string(params.VariantCount) + " variants of 10 items");
+    std::cout << stmdat::FormatSource(source.Value(),
+                                      line.Files[0] + ": формат " + std::string(params.FileName) +
+                                          ", вариантов: " + std::to_string(params.VariantCount) +
+                                          ", в каждом 10 заданий");
     std::cout.flush();
-    return std::cout ? 0 : Fail("cannot write the output");
+    return std::cout ? 0 : Fail("не удаётся записать вывод");
 }
 
 int Check(const TCommandLine& line, int variants) {
@@ -165,10 +205,10 @@ int Check(const TCommandLine& line, int variants) {
     }
     const stmdat::TCheckReport report = stmdat::CheckAssessment(source.Value());
     for (const std::string& finding : report.Unanswerable) {
-        std::cout << name << ": unanswerable: " << finding << "\n";
+        std::cout << name << ": нельзя ответить верно: " << finding << "\n";
     }
     for (const std::string& warning : report.Warnings) {
-        std::cout << name << ": warning: " << warning << "\n";
+        std::cout << name << ": предупреждение: " << warning << "\n";
     }
     for (const std::string& summary : report.Summary) {
         std::cout << name << ": " << summary << "\n";
@@ -176,6 +216,8 @@ int Check(const TCommandLine& line, int variants) {
     return report.Unanswerable.empty() ? 0 : 1;
 }
 
+// Writes the export even when items were left out, and then exits with 1: a
+// teacher's script must not take a bank with holes for a whole one.
 int Export(const TCommandLine& line, stm::TAssessmentKind kind, int variants) {
     const std::string& name = line.Files[0];
     auto source = ReadDataFileOrSource(name, variants);
@@ -186,28 +228,37 @@ int Export(const TCommandLine& line, stm::TAssessmentKind kind, int variants) {
     const quizexport::TExportText text = line.Format == "gift"
                                              ? quizexport::FormatGift(exported.Quiz)
                                              : quizexport::FormatMoodleXml(exported.Quiz);
+    for (const std::string& left : exported.LeftOut) {
+        std::cerr << "stmcourse-dat: " << name << ": не записано: " << left << "\n";
+    }
     for (const std::string& warning : exported.Warnings) {
-        std::cerr << "stmcourse-dat: " << name << ": " << warning << "\n";
+        std::cerr << "stmcourse-dat: " << name << ": предупреждение: " << warning << "\n";
     }
     for (const std::string& note : stmdat::DescribeExportNotes(text.Notes)) {
-        std::cerr << "stmcourse-dat: " << name << ": warning: " << note << "\n";
+        std::cerr << "stmcourse-dat: " << name << ": предупреждение: " << note << "\n";
     }
+    const int status = exported.LeftOut.empty() ? 0 : 1;
     if (line.Files.size() == 2) {
         const course::TStatus written = stmdat::WriteFileAtomically(line.Files[1], text.Text);
-        return written ? 0 : Fail(written.ErrorMessage());
+        return written ? status : Fail(written.ErrorMessage());
     }
     std::cout << text.Text;
     std::cout.flush();
-    return std::cout ? 0 : Fail("cannot write the output");
+    return std::cout ? status : Fail("не удаётся записать вывод");
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::optional<TCommandLine> line = ParseCommandLine(argc, argv);
-    if (!line) {
-        std::cerr << kUsage;
+    const course::TResult<TCommandLine> parsed = ParseCommandLine(argc, argv);
+    if (!parsed) {
+        std::cerr << "stmcourse-dat: " << parsed.ErrorMessage() << "\n" << kUsage;
         return 2;
+    }
+    const TCommandLine* line = &parsed.Value();
+    if (line->Help) {
+        std::cout << kUsage;
+        return std::cout.flush() ? 0 : 1;
     }
     const stm::TAssessmentKindParams& params = stm::AssessmentKindParams(*line->Kind);
     if (line->Command == "compile") {

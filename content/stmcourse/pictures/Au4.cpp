@@ -5,6 +5,7 @@
 
 #include "content/stmcourse/pictures/Au4Rows.h"
 #include "content/stmcourse/pictures/Palette.h"
+#include "stmcourse/topics/FrameMap.h"
 
 namespace pictures {
 
@@ -37,12 +38,11 @@ void Au4Structure(QPainter& painter, QSize size) {
             return TCell{AuPointerByte(c), AuPointerFill(c)};
         },
         TGridStyle{.Font = Sans(14), .Border = colour::Line});
-    static const char* const poh[9] = {"J1", "B3", "C2", "G1", "F2", "H4", "F3", "K3", "N1"};
     const TGrid pohColumn(QRectF(payloadLeft, top, cell, 9 * rowH), 1, 9);
     pohColumn.Draw(
         painter,
         [](int, int r) {
-            return TCell{QString::fromLatin1(poh[r]), colour::Highlight};
+            return TCell{QString::fromStdString(topics::PohByteName(r + 1)), colour::Highlight};
         },
         TGridStyle{.Font = Sans(13)});
     Box(painter, QRectF(payloadLeft + cell, top, right - payloadLeft - cell, 9 * rowH),

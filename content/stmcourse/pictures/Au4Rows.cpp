@@ -2,6 +2,7 @@
 
 #include "content/stmcourse/pictures/Palette.h"
 #include "content/stmcourse/pictures/PointerWord.h"
+#include "stmcourse/topics/FrameMap.h"
 
 namespace pictures {
 
@@ -44,8 +45,7 @@ void PointerCells(QPainter& painter, const QRectF& rect, std::string_view text, 
 }
 
 QString AuPointerByte(int column) {
-    static const char* const names[9] = {"H1", "Y", "Y", "H2", "U", "U", "H3", "H3", "H3"};
-    return QString::fromLatin1(names[column]);
+    return QString::fromStdString(topics::AuPointerByteName(column + 1));
 }
 
 QColor AuPointerFill(int column) {

@@ -6,6 +6,7 @@
 
 #include "content/stmcourse/pictures/Au4Rows.h"
 #include "content/stmcourse/pictures/Palette.h"
+#include "stmcourse/topics/FrameMap.h"
 
 namespace pictures {
 
@@ -15,22 +16,10 @@ namespace {
 
 const TLineStyle Thin{colour::Line, ThinLine, Qt::SolidLine, 7};
 
-// The bytes of rows 1..3 and 5..9 of the STM-1 section overhead, as G.707
-// draws them: "M" the media-dependent bytes, "x" the bytes for national use,
-// "*" the bytes for national use that are not scrambled, and empty cells the
-// bytes reserved for future international standardisation.
-const char* const RsohMap[3][9] = {
-    {"A1", "A1", "A1", "A2", "A2", "A2", "J0", "*", "*"},
-    {"B1", "M", "M", "E1", "M", "", "F1", "x", "x"},
-    {"D1", "M", "M", "D2", "M", "", "D3", "", ""},
-};
-const char* const MsohMap[5][9] = {
-    {"B2", "B2", "B2", "K1", "", "", "K2", "", ""},
-    {"D4", "", "", "D5", "", "", "D6", "", ""},
-    {"D7", "", "", "D8", "", "", "D9", "", ""},
-    {"D10", "", "", "D11", "", "", "D12", "", ""},
-    {"S1", "Z1", "Z1", "Z2", "Z2", "M1", "E2", "x", "x"},
-};
+// The bytes of rows 1..3 and 5..9 of the STM-1 section overhead come from the map of
+// the frame, as G.707 draws them: "M" the media-dependent bytes, "x" the bytes for
+// national use, "*" the bytes for national use that are not scrambled, and empty cells
+// the bytes reserved for future international standardisation.
 
 QColor ByteFill(const QString& name, const QColor& named) {
     if (name.isEmpty() || name == QLatin1String("*") || name == QLatin1String("x")) {
@@ -42,14 +31,14 @@ QColor ByteFill(const QString& name, const QColor& named) {
     return named;
 }
 
-// One overhead row of 9 byte cells.
-void ByteRow(QPainter& painter, const QRectF& rect, const char* const (&names)[9],
-             const QColor& named, const QFont& font) {
+// Overhead row `frameRow` (1..3, 5..9) as 9 byte cells.
+void ByteRow(QPainter& painter, const QRectF& rect, int frameRow, const QColor& named,
+             const QFont& font) {
     const TGrid row(rect, 9, 1);
     row.Draw(
         painter,
         [&](int c, int) {
-            const QString name = QString::fromLatin1(names[c]);
+            const QString name = QString::fromStdString(topics::SohByteName(frameRow, c + 1));
             return TCell{name, ByteFill(name, named)};
         },
         TGridStyle{.Font = font, .Border = colour::Line});
@@ -122,7 +111,7 @@ void RsohBytes(QPainter& painter, QSize size) {
     const double x0 = 110, cell = 62, top = 18, rowH = 34;
     ColumnNumbers(painter, x0, cell, 0);
     for (int r = 0; r < 3; ++r) {
-        ByteRow(painter, QRectF(x0, top + rowH * r, 9 * cell, rowH), RsohMap[r], Rsoh, Sans(17));
+        ByteRow(painter, QRectF(x0, top + rowH * r, 9 * cell, rowH), r + 1, Rsoh, Sans(17));
     }
     const double row4 = top + 3 * rowH;
     PointerRow(painter, QRectF(x0, row4, 9 * cell, 26), Sans(14));
@@ -145,7 +134,7 @@ void MsohBytes(QPainter& painter, QSize size) {
     PointerRow(painter, QRectF(x0, top + 40, 9 * cell, 24), Sans(14));
     const double msoh = top + 64;
     for (int r = 0; r < 5; ++r) {
-        ByteRow(painter, QRectF(x0, msoh + rowH * r, 9 * cell, rowH), MsohMap[r], Msoh, Sans(16));
+        ByteRow(painter, QRectF(x0, msoh + rowH * r, 9 * cell, rowH), r + 5, Msoh, Sans(16));
     }
     PayloadStripe(painter, QRectF(x0 + 9 * cell, top, 40, msoh + 5 * rowH - top));
     Brace(painter, QPointF(x0 - 6, top + 1), QPointF(x0 - 6, top + 39), QStringLiteral("RSOH"),

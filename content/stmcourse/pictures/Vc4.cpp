@@ -4,6 +4,7 @@
 #include "content/stmcourse/pictures/Draw.h"
 
 #include "content/stmcourse/pictures/Palette.h"
+#include "stmcourse/topics/FrameMap.h"
 
 #include <array>
 
@@ -13,7 +14,10 @@ using namespace diagram;
 
 namespace {
 
-const char* const PohNames[9] = {"J1", "B3", "C2", "G1", "F2", "H4", "F3", "K3", "N1"};
+// J1 B3 C2 G1 F2 H4 F3 K3 N1, row 0 ... 8.
+QString PohName(int row) {
+    return QString::fromStdString(topics::PohByteName(row + 1));
+}
 
 // The POH column beside the two fixed-stuffing columns, each byte in its fill.
 void PohColumn(QPainter& painter, QSize size, double height, const std::array<QColor, 9>& fills) {
@@ -23,7 +27,7 @@ void PohColumn(QPainter& painter, QSize size, double height, const std::array<QC
     poh.Draw(
         painter,
         [&](int, int r) {
-            return TCell{QString::fromLatin1(PohNames[r]), fills[static_cast<std::size_t>(r)]};
+            return TCell{PohName(r), fills[static_cast<std::size_t>(r)]};
         },
         TGridStyle{.Font = Sans(16), .Border = colour::Line});
     const TGrid stuff(QRectF(64, 1, 71, 9 * rowH), 2, 9);
@@ -89,7 +93,7 @@ void ThreeTug3IntoVc4(QPainter& painter, QSize size) {
     poh.Draw(
         painter,
         [](int, int r) {
-            return TCell{QString::fromLatin1(PohNames[r]), colour::Highlight};
+            return TCell{PohName(r), colour::Highlight};
         },
         TGridStyle{.Font = Sans(14)});
     const TGrid stuff(QRectF(x0 + pohW, top, 2 * stuffW, 9 * rowH), 2, 9);

@@ -13,6 +13,7 @@
 #include "stmcourse/topics/Razdel9.h"
 #include "stmcourse/topics/TabButtonRow.h"
 #include "stmcourse/topics/TickPeriod.h"
+#include "stmcourse/topics/TopicList.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -134,7 +135,7 @@ void TopicWindowTest::frameAndPages_data() {
     const QRect wide(8, 8, 1009, 721);
     const QRect rows[] = {narrow, narrow, wide, QRect(8, 0, 1001, 721), narrow, narrow,
                           wide,   wide,   wide};
-    for (int topic = 1; topic <= 9; ++topic) {
+    for (int topic = 1; topic <= topics::kTopicCount; ++topic) {
         QTest::addRow("t%d", topic) << topic << rows[topic - 1];
     }
 }
@@ -187,7 +188,7 @@ void TopicWindowTest::frameAndPages() {
 // also where the stand-in font runs wider than the original; only the bars and
 // topic 7's fixed keys, whose captions are centred, cut them.
 void TopicWindowTest::oneLineCaptionsFitTheirLabels() {
-    for (int topic = 1; topic <= 9; ++topic) {
+    for (int topic = 1; topic <= topics::kTopicCount; ++topic) {
         std::unique_ptr<TTopicWindow> window = CreateTopic(topic);
         for (const TTopicPage& page : window->Content().Pages) {
             for (const TPageBlock& block : page.Blocks) {

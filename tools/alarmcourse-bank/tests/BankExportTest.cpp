@@ -45,7 +45,10 @@ void ExpectChoices(const TQuestion& q, const TReadQuestion& read) {
 
 TEST(BankExport, MoodleXmlHoldsTheBankAsBuilt) {
     const quizexport::TExportText written = quizexport::FormatMoodleXml(BankQuiz());
-    EXPECT_TRUE(written.Notes.empty());
+    // "RDI тракта " of question 23, which Moodle trims.
+    ASSERT_EQ(written.Notes.size(), 1u);
+    EXPECT_EQ(written.Notes[0].Loss, quizexport::TExportLoss::OuterBlanks);
+    EXPECT_EQ(written.Notes[0].Text, "RDI тракта ");
     const quizexport::testing::TReadQuiz read = ReadMoodleXml(written.Text);
     ASSERT_EQ(read.Error, "");
     EXPECT_EQ(read.Categories, std::vector<std::string>{kBankCategory});
@@ -104,7 +107,7 @@ TEST(BankExport, GiftHoldsTheBankAsBuilt) {
                 << block;
         }
     }
-    // Texts with outer blanks ("RDI тракта "), which GIFT importers trim: the tool says so.
+    // Texts with outer blanks ("RDI тракта "), which importers trim: the tool says so.
     std::vector<std::string> trimmed;
     for (int p = 1; p <= kBankSize; ++p) {
         for (const std::string& text : bank[p - 1]->Answers) {

@@ -79,9 +79,13 @@ TEST(QuizExport, MoodleXmlReadsBackWithAnXmlParser) {
     EXPECT_EQ(typed.Type, "shortanswer");
     EXPECT_EQ(typed.UseCase, "1");
     EXPECT_EQ(typed.Text, "Введите число"); // the control character has no form in XML
-    ASSERT_EQ(written.Notes.size(), 1u);
-    EXPECT_EQ(written.Notes[0].Question, "В1-3");
-    EXPECT_EQ(written.Notes[0].Loss, TExportLoss::ControlCharacter);
+    // Moodle's importer trims the option with outer blanks as GIFT importers do.
+    ASSERT_EQ(written.Notes.size(), 2u);
+    EXPECT_EQ(written.Notes[0].Question, "В1-1");
+    EXPECT_EQ(written.Notes[0].Loss, TExportLoss::OuterBlanks);
+    EXPECT_EQ(written.Notes[0].Text, "  с пробелами ");
+    EXPECT_EQ(written.Notes[1].Question, "В1-3");
+    EXPECT_EQ(written.Notes[1].Loss, TExportLoss::ControlCharacter);
 
     const testing::TReadQuestion& number = read.Questions[3];
     EXPECT_EQ(number.Type, "numerical");

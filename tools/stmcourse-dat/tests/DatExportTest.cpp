@@ -107,10 +107,9 @@ TEST(DatExport, ItemsNoAnswerCanGetRightAreLeftOut) {
             EXPECT_TRUE(check.empty());
             continue;
         }
-        // The warning says what check says of the item.
+        // The item left out is named as check names it.
         ASSERT_EQ(check.size(), 1u);
-        ASSERT_FALSE(exported.Warnings.empty());
-        EXPECT_EQ(exported.Warnings[0], "left out: " + check[0]);
+        EXPECT_EQ(exported.LeftOut, check);
     }
 }
 
@@ -122,12 +121,12 @@ TEST(DatExport, TextsTheProgramDoesNotShowAreNamed) {
     const std::vector<std::string> warnings =
         ExportAssessment(source, stm::TAssessmentKind::akTasks).Warnings;
     EXPECT_EQ(warnings, (std::vector<std::string>{
-                            "variant 1, item 1: option 2 \"лишний\" is not read for its answer "
-                            "kind and is left out",
-                            "variant 1, item 2: option 3 \"третий\" is not read for its answer "
-                            "kind and is left out",
-                            "variant 1, item 4: correct option \"2\" is not read for its answer "
-                            "kind and is left out"}));
+                            "вариант 1, задание 1: option 2 \"лишний\" программа при этом виде "
+                            "ответа не показывает, он не записан",
+                            "вариант 1, задание 2: option 3 \"третий\" программа при этом виде "
+                            "ответа не показывает, он не записан",
+                            "вариант 1, задание 4: correct \"2\" программа при этом виде ответа "
+                            "не показывает, он не записан"}));
 }
 
 } // namespace

@@ -54,12 +54,13 @@ TEST(DatMessages, BrokenLinesAreQuotedShort) {
         std::string Error;
     } cases[] = {
         {"a long line without a colon", item + std::string(1'000'000, 'x') + "\n",
-         "src:3: expected \"item V.Q\" or \"key: value\", found \"" + std::string(80, 'x') +
-             "\"..."},
+         "src:3: ожидалась строка \"item V.Q\" или \"ключ: значение\", а в строке \"" +
+             std::string(80, 'x') + "\"..."},
         {"a long unknown key", item + std::string(5000, 'k') + ": value\n",
-         "src:3: unknown key \"" + std::string(80, 'k') + "\"... (keys: text, kind,"},
+         "src:3: неизвестный ключ \"" + std::string(80, 'k') + "\"... (ключи: text, kind,"},
         {"control bytes", item + "a\x01\x1B[2Jb\n",
-         "src:3: expected \"item V.Q\" or \"key: value\", found \"a\\x01\\x1B[2Jb\""},
+         "src:3: ожидалась строка \"item V.Q\" или \"ключ: значение\", а в строке "
+         "\"a\\x01\\x1B[2Jb\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -78,16 +79,16 @@ TEST(DatMessages, TextThatIsNotUtf8IsNamedSo) {
         const char* Error;
     } cases[] = {
         {"saved in Windows-1251", header + course::EncodeCp1251("text: Сколько?\n").Bytes,
-         "src:3: byte 0xD1 is not UTF-8: a source is UTF-8 text"},
+         "src:3: байт 0xD1 — не UTF-8: исходный текст должен быть в кодировке UTF-8"},
         {"a data file",
          std::string(3, '\0') +
              "\x01"
              "1" +
              std::string(300, '\0'),
-         "src:1: a NUL byte: a source is text (a data file is read as one when its name ends "
-         "in .dat)"},
-        {"a NUL byte in a value", header + std::string("text: a\0b\n", 10), "src:3: a NUL byte"},
-        {"a cut UTF-8 sequence at the end", header + "text: \xD0", "src:3: byte 0xD0 is not UTF-8"},
+         "src:1: нулевой байт: исходный текст — это текст (файл данных читается как таковой, "
+         "когда его имя оканчивается на .dat)"},
+        {"a NUL byte in a value", header + std::string("text: a\0b\n", 10), "src:3: нулевой байт"},
+        {"a cut UTF-8 sequence at the end", header + "text: \xD0", "src:3: байт 0xD0 — не UTF-8"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);

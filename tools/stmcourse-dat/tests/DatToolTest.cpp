@@ -116,13 +116,16 @@ TEST(DatTool, CheckFindings) {
         const char* Finding; // nullptr: answerable
     };
     const TCase cases[] = {
-        {"kind 2, correct 3", "2", "3", "kind \"2\" offers choices 1 and 2 only"},
-        {"kind 4", "4", "1", "answer kind \"4\" is none of"},
-        {"kind '1 '", "1 ", "1", "answer kind \"1 \" is none of"},
-        {"empty kind", "", "1", "answer kind \"\" is none of"},
-        {"kind 3, correct 4", "3", "4", "correct option \"4\" is not one of the choices 1..3"},
-        {"kind 3, correct 01", "3", "01", "correct option \"01\" is not one of the choices 1..3"},
-        {"kind 2, empty correct", "2", "", "correct option \"\" is not one of the choices 1..2"},
+        {"kind 2, correct 3", "2", "3", "при виде \"2\" есть только варианты ответа 1 и 2"},
+        {"kind 4", "4", "1", "вид ответа (kind) \"4\" — не"},
+        {"kind '1 '", "1 ", "1", "вид ответа (kind) \"1 \" — не"},
+        {"empty kind", "", "1", "вид ответа (kind) \"\" — не"},
+        {"kind 3, correct 4", "3", "4",
+         "верный ответ (correct) \"4\" — не один из вариантов ответа 1..3"},
+        {"kind 3, correct 01", "3", "01",
+         "верный ответ (correct) \"01\" — не один из вариантов ответа 1..3"},
+        {"kind 2, empty correct", "2", "",
+         "верный ответ (correct) \"\" — не один из вариантов ответа 1..2"},
         {"kind 3, correct 3", "3", "3", nullptr},
         {"kind 1, any correct", "1", "7", nullptr},
     };
@@ -136,7 +139,7 @@ TEST(DatTool, CheckFindings) {
             continue;
         }
         ASSERT_EQ(report.Unanswerable.size(), 1u);
-        EXPECT_NE(report.Unanswerable[0].find("variant 2, item 7: "), std::string::npos);
+        EXPECT_NE(report.Unanswerable[0].find("вариант 2, задание 7: "), std::string::npos);
         EXPECT_NE(report.Unanswerable[0].find(c.Finding), std::string::npos)
             << report.Unanswerable[0];
     }
@@ -146,17 +149,17 @@ TEST(DatTool, CheckSummarisesCorrectPositions) {
     TAssessmentSource source = CleanTasks();
     TCheckReport report = CheckAssessment(source);
     ASSERT_EQ(report.Summary.size(), 3u);
-    EXPECT_EQ(report.Summary[0], "20 items: 7 typed, 7 with two choices, 6 with three choices; "
-                                 "0 unanswerable");
+    EXPECT_EQ(report.Summary[0], "заданий: 20; с вводом ответа: 7, с двумя вариантами ответа: 7, "
+                                 "с тремя: 6; нельзя ответить верно: 0");
     EXPECT_TRUE(report.Warnings.empty());
     for (TItemSource& item : source.Items) {
         item.Correct = "1";
     }
     report = CheckAssessment(source);
-    EXPECT_EQ(report.Summary[1], "correct choice of two-choice items:   1: 7, 2: 0");
-    EXPECT_EQ(report.Summary[2], "correct choice of three-choice items: 1: 6, 2: 0, 3: 0");
+    EXPECT_EQ(report.Summary[1], "верный ответ заданий с двумя вариантами: 1: 7, 2: 0");
+    EXPECT_EQ(report.Summary[2], "верный ответ заданий с тремя вариантами: 1: 6, 2: 0, 3: 0");
     ASSERT_EQ(report.Warnings.size(), 1u);
-    EXPECT_EQ(report.Warnings[0], "the correct choice is option 1 in every choice item");
+    EXPECT_EQ(report.Warnings[0], "во всех заданиях с выбором верен вариант ответа 1");
 }
 
 // Three-choice items whose options hold numbers: where the correct value lies
@@ -172,13 +175,13 @@ TEST(DatTool, CheckFindsTheMiddleNumberPattern) {
         {"rates with a decimal comma",
          {"2,048 Мбит/с", "34,368 Мбит/с", "139,264 Мбит/с"},
          "2",
-         "middle"},
+         "среднее"},
         {"comma against magnitude",
          {"2,304 Мбит/с", "48,384 Мбит/с", "6,912 Мбит/с"},
          "3",
-         "middle"},
-        {"number after a word", {"бит 3", "бит 8", "бит 4"}, "2", "largest"},
-        {"leading zero", {"1001", "0110", "1111"}, "2", "smallest"},
+         "среднее"},
+        {"number after a word", {"бит 3", "бит 8", "бит 4"}, "2", "наибольшее"},
+        {"leading zero", {"1001", "0110", "1111"}, "2", "наименьшее"},
         {"byte names are no numbers", {"K3", "F2", "H4"}, "1", nullptr},
         {"a text without a number", {"3", "7", "все"}, "1", nullptr},
         {"two equal values", {"от 0 до 139", "от 0 до 764", "от 0 до 782"}, "3", nullptr},
@@ -205,12 +208,11 @@ TEST(DatTool, CheckFindsTheMiddleNumberPattern) {
     TCheckReport report = CheckAssessment(source);
     EXPECT_EQ(
         report.Summary[3],
-        "correct value of three-choice items with numbers: smallest: 1, middle: 2, largest: 0");
+        "верное значение в заданиях с тремя числами: наименьшее: 1, среднее: 2, наибольшее: 0");
     ASSERT_EQ(report.Warnings.size(), 1u);
     EXPECT_EQ(report.Warnings[0],
-              "the correct value is the middle one in 2 of 3 three-choice items with numbers: "
-              "always choosing the middle number gets them right (variant 1, item 2; variant 1, "
-              "item 5)");
+              "верное значение — среднее в 2 из 3 заданий с тремя числами: кто всегда выбирает "
+              "среднее число, отвечает на них верно (вариант 1, задание 2; вариант 1, задание 5)");
     source.Item(2, 5) = TItemSource{"Вопрос", "3", {"2,240", "2,176", "2,304"}, "3", 0};
     report = CheckAssessment(source);
     EXPECT_TRUE(report.Warnings.empty()) << report.Warnings[0];
@@ -235,9 +237,10 @@ TEST(DatTool, CheckWarnsAboutBlanksAroundATypedAnswer) {
         const TCheckReport report = CheckAssessment(source);
         ASSERT_EQ(report.Warnings.size(), c.Warned ? 1u : 0u);
         if (c.Warned) {
-            EXPECT_NE(report.Warnings[0].find("variant 1, item 1: typed answer expected \""),
+            EXPECT_NE(report.Warnings[0].find("вариант 1, задание 1: в ожидаемом ответе \""),
                       std::string::npos);
-            EXPECT_NE(report.Warnings[0].find("blanks at its start or end"), std::string::npos);
+            EXPECT_NE(report.Warnings[0].find("есть пробелы в начале или в конце"),
+                      std::string::npos);
         }
     }
 }
@@ -248,11 +251,11 @@ TEST(DatTool, SourcesThatAreNoRegularFilesAreRefused) {
     std::filesystem::create_directory(dir / "folder.txt");
     const auto pipe = ReadWholeFile(dir / "pipe.txt"); // returns at once, waits for no writer
     ASSERT_FALSE(pipe.Ok());
-    EXPECT_NE(pipe.ErrorMessage().find("pipe.txt: not a regular file"), std::string::npos)
+    EXPECT_NE(pipe.ErrorMessage().find("pipe.txt: это не обычный файл"), std::string::npos)
         << pipe.ErrorMessage();
     const auto folder = ReadWholeFile(dir / "folder.txt");
     ASSERT_FALSE(folder.Ok());
-    EXPECT_NE(folder.ErrorMessage().find("folder.txt is a folder, not a file"), std::string::npos)
+    EXPECT_NE(folder.ErrorMessage().find("folder.txt — папка, а не файл"), std::string::npos)
         << folder.ErrorMessage();
 }
 
@@ -269,20 +272,25 @@ TEST(DatTool, BrokenSourcesNameThePlace) {
         const char* Error;
     } cases[] = {
         {"unknown key", replaced("option 1: один", "option 4: один"),
-         "src:6: unknown key \"option 4\""},
-        {"no colon", replaced("option 1: один", "option один"), "src:6: expected \"item V.Q\""},
-        {"item twice", replaced("item 1.2", "item 1.1"), "src:9: item 1.1 appears a second time"},
+         "src:6: неизвестный ключ \"option 4\""},
+        {"no colon", replaced("option 1: один", "option один"),
+         "src:6: ожидалась строка \"item V.Q\""},
+        {"item twice", replaced("item 1.2", "item 1.1"),
+         "src:9: \"item 1.1\" встречается второй раз"},
         {"item outside the variants", replaced("item 1.2", "item 3.2"),
-         "src:9: item 3.2 is outside 1.1 .. 2.10"},
-        {"item 0", replaced("item 1.2", "item 1.0"), "src:9: item 1.0 is outside"},
-        {"missing item", replaced("item 1.2", "# item 1.2"), "src:10: \"text\" given twice"},
-        {"key before the first item", "text: a\n" + clean, "src:1: \"text\" before the first"},
-        {"bad escape", replaced("один", "\"a\\qb\""), "src:6: unknown escape \\q"},
-        {"open quote", replaced("один", "\"abc"), "src:6: a quoted value must end with \""},
-        {"lone quote inside", replaced("один", "\"a\"b\""), "src:6: a quote inside"},
-        {"short \\u", replaced("один", "\"\\u04\""), "src:6: \\u must be followed"},
+         "src:9: \"item 3.2\": такого задания нет, задания от 1.1 до 2.10"},
+        {"item 0", replaced("item 1.2", "item 1.0"), "src:9: \"item 1.0\": такого задания нет"},
+        {"missing item", replaced("item 1.2", "# item 1.2"),
+         "src:10: \"text\" указан у этого задания дважды"},
+        {"key before the first item", "text: a\n" + clean, "src:1: \"text\" раньше первой строки"},
+        {"bad escape", replaced("один", "\"a\\qb\""),
+         "src:6: неизвестная экранирующая последовательность \\q"},
+        {"open quote", replaced("один", "\"abc"),
+         "src:6: значение в кавычках должно закрываться знаком \""},
+        {"lone quote inside", replaced("один", "\"a\"b\""), "src:6: кавычка внутри"},
+        {"short \\u", replaced("один", "\"\\u04\""), "src:6: после \\u нужны четыре"},
         {"empty source", "# nothing\n",
-         "src: 20 of 20 items are missing: 1.1, 1.2, 1.3, 1.4, 1.5, ..."},
+         "src: нет заданий (20 из 20): 1.1, 1.2, 1.3, 1.4, 1.5, ..."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -327,9 +335,10 @@ TEST(DatTool, CompilerRefusesTextsThatDoNotFit) {
     } cases[] = {
         {"255 letters", letters(255), nullptr},
         {"256 letters", letters(256),
-         "src: variant 2, item 4, text: text is 256 bytes in Windows-1251, at most 255"},
+         "src: вариант 2, задание 4, text: текст занимает в Windows-1251 256 байт, а в ячейку "
+         "помещается не больше 255"},
         {"a character Windows-1251 lacks", "9 строк × 4 столбца",
-         "src: variant 2, item 4, text: character U+00D7 at position 9 cannot be written"},
+         "src: вариант 2, задание 4, text: символ U+00D7 в позиции 9 нельзя записать"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -371,7 +380,7 @@ TEST(DatTool, CommandLineNeverLeavesAPartialOutput) {
     std::string errors;
 
     EXPECT_EQ(RunTool("compile --kind tasks " + broken + " " + out, dir, errors), 1);
-    EXPECT_NE(errors.find("items are missing"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("нет заданий"), std::string::npos) << errors;
     EXPECT_EQ(ReadText(out), "older content");
 
     EXPECT_EQ(RunTool("compile --kind questions " + good + " " + out, dir, errors), 1);
@@ -380,20 +389,50 @@ TEST(DatTool, CommandLineNeverLeavesAPartialOutput) {
     EXPECT_EQ(RunTool("compile --kind tasks " + good + " " + (dir / "no/such/out.dat").string(),
                       dir, errors),
               1);
-    EXPECT_NE(errors.find("cannot create a file in"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("не удаётся создать файл в папке"), std::string::npos) << errors;
 
     EXPECT_EQ(RunTool("compile --kind tasks " + good + " " + out, dir, errors), 0) << errors;
     EXPECT_EQ(fs::file_size(out), stm::RecordSize(2));
     EXPECT_EQ(dir.FileCount(), 3u); // no temporary file is left behind
 
     EXPECT_EQ(RunTool("dump --kind questions " + out, dir, errors), 1);
-    EXPECT_NE(errors.find("Read beyond end of file"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("в файле 36352 байт, а в файле данных из 8 вариантов их 145408"),
+              std::string::npos)
+        << errors;
     EXPECT_EQ(RunTool("dump --kind tasks " + (dir / "missing.dat").string(), dir, errors), 1);
-    EXPECT_NE(errors.find("File not found"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("нет такого файла или каталога"), std::string::npos) << errors;
     EXPECT_EQ(RunTool("check --kind tasks " + out, dir, errors), 0) << errors;
     EXPECT_EQ(RunTool("check --kind tasks " + good, dir, errors), 0) << errors;
     EXPECT_EQ(RunTool("check " + out, dir, errors), 2);
     EXPECT_EQ(RunTool("convert --kind tasks " + out, dir, errors), 2);
+}
+
+// An export with a hole is written but reported: the item is named and the exit
+// status is 1, so that a script does not take the file for the whole set.
+TEST(DatTool, ExportThatLeavesOutAnItemFails) {
+    TTempDir dir;
+    TAssessmentSource source = CleanTasks();
+    source.Item(2, 7).Kind = "4";
+    const std::string text = (dir / "tasks.txt").string();
+    WriteText(text, FormatSource(source, "tasks"));
+    std::string errors;
+    for (const char* format : {"gift", "moodle-xml"}) {
+        SCOPED_TRACE(format);
+        const std::string out = (dir / (std::string("out.") + format)).string();
+        EXPECT_EQ(
+            RunTool(std::string("export --format ") + format + " --kind tasks " + text + " " + out,
+                    dir, errors),
+            1);
+        EXPECT_NE(errors.find("не записано: вариант 2, задание 7: вид ответа (kind) \"4\""),
+                  std::string::npos)
+            << errors;
+        EXPECT_NE(ReadText(out).find("В2-6"), std::string::npos);
+        EXPECT_EQ(ReadText(out).find("В2-7"), std::string::npos);
+    }
+    EXPECT_EQ(RunTool("export --format gift --kind tasks " + text + " --kind", dir, errors), 2);
+    EXPECT_NE(errors.find("stmcourse-dat: после --kind нужно значение\nИспользование:"),
+              std::string::npos)
+        << errors;
 }
 
 } // namespace

@@ -23,5 +23,5 @@ if "$tool" export --format gift --kind tasks "$work/zadachi.dat" "$work/no/such/
     echo "export into a missing folder succeeded" >&2
     exit 1
 fi
-grep -q 'cannot create a file in' "$work/err"
+grep -q "не удаётся создать файл в папке" "$work/err"
 echo "round trips of questions and tasks through GIFT: byte for byte"

@@ -2,6 +2,8 @@
 // file and line, the shipped ones pass.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +11,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -82,24 +85,122 @@ INSTANTIATE_TEST_SUITE_P(
                         "texts/t4.txt, line 3: there is no text block RichEdit2 in topic 4"}),
     [](const testing::TestParamInfo<TBrokenTopic>& info) { return std::string(info.param.Name); });
 
-TEST(TopicCheck, PassesTheShippedTopicsAndWantsThemAll) {
-    const fs::path dir = Scratch("shipped");
-    std::string arguments = "--all";
-    for (int topic = 1; topic <= 9; ++topic) {
-        arguments += " " COURSE_TOPICS_DIR "/t" + std::to_string(topic) + ".topic";
-    }
-    std::string errors;
-    EXPECT_EQ(Check(arguments, dir, errors), 0) << errors;
-    EXPECT_EQ(errors, "");
+std::string Read(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
-    const std::string without9 = arguments.substr(0, arguments.rfind(' '));
-    EXPECT_EQ(Check(without9, dir, errors), 1);
-    EXPECT_EQ(errors, "t9.topic is missing: the program shows topics 1 to 9\n");
+// The shipped topic files, in the order of their numbers.
+std::vector<fs::path> ShippedTopics() {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(COURSE_TOPICS_DIR)) {
+        if (entry.path().extension() == ".topic") {
+            files.push_back(entry.path());
+        }
+    }
+    std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) {
+        return std::stoi(a.stem().string().substr(1)) < std::stoi(b.stem().string().substr(1));
+    });
+    return files;
+}
+
+std::string Joined(const std::vector<fs::path>& files) {
+    std::string arguments;
+    for (const fs::path& file : files) {
+        arguments += " " + file.string();
+    }
+    return arguments;
+}
+
+// The shipped topics and manual agree; the list holds their count and titles.
+TEST(TopicCheck, PassesTheShippedTopicsAndWritesTheirList) {
+    const fs::path dir = Scratch("shipped");
+    const std::vector<fs::path> shipped = ShippedTopics();
+    ASSERT_FALSE(shipped.empty());
+    const fs::path list = dir / "TopicList.h";
+    std::string errors;
+    EXPECT_EQ(Check("--all --manual " COURSE_MANUAL_DIR "/theory.html --write-list " +
+                        list.string() + Joined(shipped),
+                    dir, errors),
+              0)
+        << errors;
+    EXPECT_EQ(errors, "");
+    const std::string header = Read(list);
+    EXPECT_NE(
+        header.find("inline constexpr int kTopicCount = " + std::to_string(shipped.size()) + ";"),
+        std::string::npos)
+        << header;
+    EXPECT_NE(header.find("    \"1. Описание сети SDH\",\n"), std::string::npos) << header;
+
+    // An unchanged list is left alone (what includes it is not built again).
+    fs::last_write_time(list, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    const auto written = fs::last_write_time(list);
+    EXPECT_EQ(Check("--all --write-list " + list.string() + Joined(shipped), dir, errors), 0);
+    EXPECT_EQ(fs::last_write_time(list), written);
+    fs::remove_all(dir);
+}
+
+TEST(TopicCheck, WantsTopicsFromOneWithoutGaps) {
+    const fs::path dir = Scratch("gaps");
+    std::vector<fs::path> files = ShippedTopics();
+    ASSERT_GE(files.size(), 3u);
+    files.erase(files.begin() + 1);
+    std::string errors;
+    EXPECT_EQ(Check("--all" + Joined(files), dir, errors), 1);
+    EXPECT_EQ(errors, "t2.topic is missing: the topics are numbered from 1 without gaps, and "
+                      "there is a topic " +
+                          std::to_string(files.size() + 1) + "\n");
 
     Write(dir / "t5.topic", std::string(kHead) + "page 1\nLabel1 label 0 0 10 10 \"x\"\n");
     EXPECT_EQ(Check((dir / "t5.topic").string(), dir, errors), 1);
     EXPECT_EQ(errors,
               (dir / "t5.topic").string() + ": describes topic 4, but its name says topic 5\n");
+    fs::remove_all(dir);
+}
+
+// The manual's table names every topic, in order, as its file titles it.
+TEST(TopicCheck, RefusesAManualThatDisagrees) {
+    const fs::path dir = Scratch("manual");
+    const std::vector<fs::path> shipped = ShippedTopics();
+    const std::string page = Read(COURSE_MANUAL_DIR "/theory.html");
+    struct TCase {
+        const char* Name;
+        std::string From;
+        std::string To;
+        std::string Error; // after "<dir>/theory.html: "
+    };
+    const std::string row2 = "<tr><td>2</td><td>Формирование контейнера C-12</td>";
+    const TCase cases[] = {
+        {"another title", row2, "<tr><td>2</td><td>Формирование контейнера C - 12</td>",
+         "topic 2 is called \"Формирование контейнера C - 12\", but its title is \"2. "
+         "Формирование контейнера C - 12\" (in the manual \"Формирование контейнера C-12\")"},
+        {"a row left out", row2, "", "row 2 of the table of topics is numbered \"3\""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::string changed = page;
+        const std::size_t at = changed.find(c.From);
+        ASSERT_NE(at, std::string::npos);
+        changed.replace(at, c.From.size(), c.To);
+        Write(dir / "theory.html", changed);
+        std::string errors;
+        EXPECT_EQ(Check("--all --manual " + (dir / "theory.html").string() + Joined(shipped), dir,
+                        errors),
+                  1);
+        EXPECT_EQ(errors.substr(0, errors.find('\n')),
+                  (dir / "theory.html").string() + ": " + c.Error);
+    }
+    // Fewer topics than the table lists.
+    const std::vector<fs::path> first(shipped.begin(), shipped.end() - 1);
+    Write(dir / "theory.html", page);
+    std::string errors;
+    EXPECT_EQ(
+        Check("--all --manual " + (dir / "theory.html").string() + Joined(first), dir, errors), 1);
+    EXPECT_NE(errors.find("the table lists topic " + std::to_string(shipped.size())),
+              std::string::npos)
+        << errors;
     fs::remove_all(dir);
 }
 

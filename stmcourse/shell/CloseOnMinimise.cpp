@@ -1,4 +1,4 @@
-#include "stmcourse/topics/CloseOnMinimise.h"
+#include "stmcourse/shell/CloseOnMinimise.h"
 
 #include <QEvent>
 #include <QTimer>

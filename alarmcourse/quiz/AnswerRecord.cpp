@@ -1,0 +1,317 @@
+#include "alarmcourse/quiz/AnswerRecord.h"
+
+#include "common/files/FileWriter.h"
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <charconv>
+#include <map>
+
+namespace quiz {
+
+namespace {
+
+constexpr std::size_t kFields = 7;
+
+const char* KindName(TQuestionKind kind) {
+    switch (kind) {
+    case TQuestionKind::qkSingleChoice:
+        return "single";
+    case TQuestionKind::qkNumber:
+        return "number";
+    case TQuestionKind::qkMultipleChoice:
+        return "multiple";
+    }
+    return "single";
+}
+
+std::string NumberList(const std::vector<int>& numbers) {
+    std::string out;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        out += (i > 0 ? "," : "") + std::to_string(numbers[i]);
+    }
+    return out;
+}
+
+// The bank as built, which the record's numbers refer to, and each question's
+// position in it by its text (the texts are all different).
+struct TBuiltBank {
+    TQuestionBank Bank = BuildQuestionBank();
+    std::map<std::string_view, int> Positions;
+
+    TBuiltBank() {
+        for (int p = 1; p <= kBankSize; ++p) {
+            Positions[Bank[static_cast<std::size_t>(p - 1)]->QuestionText] = p;
+        }
+    }
+    const TQuestion& Question(int number) const {
+        return *Bank[static_cast<std::size_t>(number - 1)];
+    }
+};
+
+const TBuiltBank& BuiltBank() {
+    static const TBuiltBank bank;
+    return bank;
+}
+
+// The bank's number of the shown option with this text.
+int BankOption(const TQuestion& built, const std::string& text) {
+    for (int k = 1; k <= built.AnswerCount; ++k) {
+        if (built.Answers[static_cast<std::size_t>(k - 1)] == text) {
+            return k;
+        }
+    }
+    assert(false && "an option that the bank does not hold");
+    return 0;
+}
+
+// Whether the chosen options or the number are what the bank's key asks.
+bool IsRight(const TQuestion& built, const TAskedQuestion& asked) {
+    if (built.Kind == TQuestionKind::qkNumber) {
+        return asked.Number == built.CorrectAnswers[0];
+    }
+    std::vector<int> correct(built.CorrectAnswers.begin(),
+                             built.CorrectAnswers.begin() + built.CorrectCount);
+    std::sort(correct.begin(), correct.end());
+    return asked.Chosen == correct;
+}
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    for (;;) {
+        const std::size_t end = text.find(separator);
+        parts.push_back(text.substr(0, end));
+        if (end == std::string_view::npos) {
+            return parts;
+        }
+        text.remove_prefix(end + 1);
+    }
+}
+
+template <typename T> std::optional<T> WholeNumber(std::string_view text) {
+    T value{};
+    const char* end = text.data() + text.size();
+    const auto parsed = std::from_chars(text.data(), end, value);
+    if (text.empty() || parsed.ec != std::errc() || parsed.ptr != end || text.front() == '+') {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<std::vector<int>> NumberListOf(std::string_view text) {
+    std::vector<int> numbers;
+    if (text.empty()) {
+        return numbers;
+    }
+    for (const std::string_view part : Split(text, ',')) {
+        const std::optional<int> number = WholeNumber<int>(part);
+        if (!number) {
+            return std::nullopt;
+        }
+        numbers.push_back(*number);
+    }
+    return numbers;
+}
+
+std::string Quoted(std::string_view text) {
+    constexpr std::size_t kShown = 30;
+    std::string shown;
+    for (const char c : text.substr(0, kShown)) {
+        shown += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+    }
+    return "«" + shown + (text.size() > kShown ? "…" : "") + "»";
+}
+
+// One line of the record, checked against the bank; the reason on failure.
+course::TResult<TAskedQuestion> ParseLine(const std::vector<std::string_view>& fields) {
+    TAskedQuestion asked;
+    const std::optional<int> number = WholeNumber<int>(fields[2]);
+    if (!number || *number < 1 || *number > kBankSize) {
+        return course::TError{"номер вопроса " + Quoted(fields[2]) + " — не число от 1 до 32"};
+    }
+    asked.Question = *number;
+    const TQuestion& built = BuiltBank().Question(asked.Question);
+    asked.Kind = built.Kind;
+    if (fields[3] != KindName(built.Kind)) {
+        return course::TError{"вид " + Quoted(fields[3]) + " не совпадает с видом вопроса " +
+                              std::to_string(asked.Question) + " в банке («" +
+                              KindName(built.Kind) + "»)"};
+    }
+    const std::optional<std::vector<int>> options = NumberListOf(fields[4]);
+    std::vector<int> sorted = options.value_or(std::vector<int>{});
+    std::sort(sorted.begin(), sorted.end());
+    std::vector<int> all(static_cast<std::size_t>(built.AnswerCount));
+    for (std::size_t k = 0; k < all.size(); ++k) {
+        all[k] = static_cast<int>(k) + 1;
+    }
+    if (!options || sorted != all) {
+        return course::TError{
+            "варианты " + Quoted(fields[4]) + " — не перестановка вариантов вопроса " +
+            std::to_string(asked.Question) + " (их " + std::to_string(built.AnswerCount) + ")"};
+    }
+    asked.Options = *options;
+    if (built.Kind == TQuestionKind::qkNumber) {
+        const std::optional<std::int32_t> typed = WholeNumber<std::int32_t>(fields[5]);
+        if (!typed) {
+            return course::TError{"ответ " + Quoted(fields[5]) + " — не целое число"};
+        }
+        asked.Number = *typed;
+    } else {
+        const std::optional<std::vector<int>> chosen = NumberListOf(fields[5]);
+        const std::size_t most = built.Kind == TQuestionKind::qkSingleChoice ? 1 : all.size();
+        bool fits = chosen && chosen->size() <= most &&
+                    std::is_sorted(chosen->begin(), chosen->end()) &&
+                    std::adjacent_find(chosen->begin(), chosen->end()) == chosen->end();
+        for (const int option : chosen.value_or(std::vector<int>{})) {
+            fits = fits && option >= 1 && option <= built.AnswerCount;
+        }
+        if (!fits) {
+            return course::TError{"ответ " + Quoted(fields[5]) +
+                                  " — не варианты вопроса по возрастанию"};
+        }
+        asked.Chosen = *chosen;
+    }
+    if (fields[6] != "0" && fields[6] != "1") {
+        return course::TError{"отметка " + Quoted(fields[6]) + " — не 0 и не 1"};
+    }
+    asked.Right = fields[6] == "1";
+    if (asked.Right != IsRight(built, asked)) {
+        return course::TError{asked.Right ? "ответ отмечен верным, а по ключу он неверен"
+                                          : "ответ отмечен неверным, а по ключу он верен"};
+    }
+    return asked;
+}
+
+} // namespace
+
+int TAnswerRecord::Score() const {
+    return static_cast<int>(std::count_if(Questions.begin(), Questions.end(),
+                                          [](const TAskedQuestion& q) { return q.Right; }));
+}
+
+TAnswerRecord AnswerRecordOf(const TQuizRun& run, std::uint32_t seed) {
+    const TBuiltBank& bank = BuiltBank();
+    TAnswerRecord record;
+    record.Seed = seed;
+    for (int p = 1; p <= kAskedQuestions; ++p) {
+        const TQuestion& q = run.Question(p);
+        TAskedQuestion asked;
+        asked.Question = bank.Positions.at(q.QuestionText);
+        asked.Kind = q.Kind;
+        const TQuestion& built = bank.Question(asked.Question);
+        for (int k = 1; k <= q.AnswerCount; ++k) {
+            asked.Options.push_back(BankOption(built, q.Answers[static_cast<std::size_t>(k - 1)]));
+        }
+        switch (q.Kind) {
+        case TQuestionKind::qkSingleChoice:
+            if (q.GivenAnswers[0] >= 1 && q.GivenAnswers[0] <= q.AnswerCount) {
+                asked.Chosen.push_back(
+                    asked.Options[static_cast<std::size_t>(q.GivenAnswers[0] - 1)]);
+            }
+            break;
+        case TQuestionKind::qkNumber:
+            asked.Number = q.GivenAnswers[0];
+            break;
+        case TQuestionKind::qkMultipleChoice:
+            for (int k = 1; k <= q.AnswerCount; ++k) {
+                if (q.GivenAnswers[static_cast<std::size_t>(k - 1)] == 1) {
+                    asked.Chosen.push_back(asked.Options[static_cast<std::size_t>(k - 1)]);
+                }
+            }
+            std::sort(asked.Chosen.begin(), asked.Chosen.end());
+            break;
+        }
+        asked.Right = q.Score == 1.0;
+        record.Questions.push_back(std::move(asked));
+    }
+    return record;
+}
+
+std::string FormatAnswerRecord(const TAnswerRecord& record) {
+    std::string out = std::string(kAnswerRecordHeader) + "\n";
+    for (std::size_t i = 0; i < record.Questions.size(); ++i) {
+        const TAskedQuestion& q = record.Questions[i];
+        out +=
+            std::to_string(record.Seed) + "\t" + std::to_string(i + 1) + "\t" +
+            std::to_string(q.Question) + "\t" + KindName(q.Kind) + "\t" + NumberList(q.Options) +
+            "\t" +
+            (q.Kind == TQuestionKind::qkNumber ? std::to_string(q.Number) : NumberList(q.Chosen)) +
+            "\t" + (q.Right ? "1" : "0") + "\n";
+    }
+    return out;
+}
+
+course::TResult<TAnswerRecord> ParseAnswerRecord(std::string_view text) {
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") {
+        text.remove_prefix(3);
+    }
+    std::vector<std::string_view> lines = Split(text, '\n');
+    for (std::string_view& line : lines) {
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+    }
+    while (!lines.empty() && lines.back().empty()) {
+        lines.pop_back();
+    }
+    if (lines.empty() || lines.front() != kAnswerRecordHeader) {
+        return course::TError{"первая строка — не заголовок записи ответов «" +
+                              std::string(kAnswerRecordHeader.substr(0, 13)) + "…»"};
+    }
+    if (lines.size() != kAskedQuestions + 1) {
+        return course::TError{"строк с вопросами: " + std::to_string(lines.size() - 1) +
+                              ", а в записи их " + std::to_string(kAskedQuestions)};
+    }
+    TAnswerRecord record;
+    std::array<int, kBankSize + 1> seenOn{};
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::string place = "строка " + std::to_string(i + 1) + ": ";
+        const std::vector<std::string_view> fields = Split(lines[i], '\t');
+        if (fields.size() != kFields) {
+            return course::TError{place + "полей " + std::to_string(fields.size()) + ", а нужно " +
+                                  std::to_string(kFields)};
+        }
+        const std::optional<std::uint32_t> seed = WholeNumber<std::uint32_t>(fields[0]);
+        if (!seed || (i > 1 && *seed != record.Seed)) {
+            return course::TError{place + "начальное значение " + Quoted(fields[0]) +
+                                  (seed ? " не то, что в строке 2" : " — не число")};
+        }
+        record.Seed = *seed;
+        if (fields[1] != std::to_string(i)) {
+            return course::TError{place + "позиция " + Quoted(fields[1]) + ", а должна быть " +
+                                  std::to_string(i)};
+        }
+        auto asked = ParseLine(fields);
+        if (!asked) {
+            return course::TError{place + asked.ErrorMessage()};
+        }
+        int& seen = seenOn[static_cast<std::size_t>(asked.Value().Question)];
+        if (seen != 0) {
+            return course::TError{place + "вопрос " + std::to_string(asked.Value().Question) +
+                                  " уже был в строке " + std::to_string(seen)};
+        }
+        seen = static_cast<int>(i) + 1;
+        record.Questions.push_back(std::move(asked).Value());
+    }
+    return record;
+}
+
+std::filesystem::path AnswerRecordPath(const std::filesystem::path& resultFile) {
+    std::filesystem::path record = resultFile;
+    record.replace_extension();
+    record += std::string(kAnswerRecordSuffix);
+    return record;
+}
+
+course::TResult<std::filesystem::path> WriteAnswerRecord(const std::filesystem::path& resultFile,
+                                                         const TAnswerRecord& record) {
+    const auto written =
+        course::files::WriteNewFile(AnswerRecordPath(resultFile), FormatAnswerRecord(record));
+    if (!written) {
+        return course::TError{written.ErrorMessage()};
+    }
+    return written.Value();
+}
+
+} // namespace quiz
