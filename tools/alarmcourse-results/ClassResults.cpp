@@ -29,9 +29,17 @@ char32_t LowerLetter(char32_t ch) {
 }
 
 // Letters in Russian alphabetical order whatever their case (ё between е and ж),
-// blanks collapsed; with sameStudent, ё counts as е.
-std::u32string Key(std::string_view text, bool sameStudent) {
-    std::u32string key;
+// blanks collapsed; with sameStudent, ё counts as е. Each letter is three bytes,
+// most significant first, so that keys compare as plain byte strings.
+void AppendUnit(std::string& key, char32_t unit) {
+    key += static_cast<char>((unit >> 16) & 0xFF);
+    key += static_cast<char>((unit >> 8) & 0xFF);
+    key += static_cast<char>(unit & 0xFF);
+}
+
+std::string Key(std::string_view text, bool sameStudent) {
+    std::string key;
+    key.reserve(text.size() * 3);
     bool blank = false;
     for (const char32_t raw : course::Utf8ToUtf32(text)) {
         if (raw == U' ' || raw == U'\t') {
@@ -39,24 +47,32 @@ std::u32string Key(std::string_view text, bool sameStudent) {
             continue;
         }
         if (blank) {
-            key += static_cast<char32_t>(U' ' * 2);
+            AppendUnit(key, U' ' * 2);
             blank = false;
         }
         const char32_t ch = LowerLetter(raw);
         if (ch == U'ё') {
-            key += static_cast<char32_t>(sameStudent ? U'е' * 2 : U'е' * 2 + 1);
+            AppendUnit(key, sameStudent ? U'е' * 2 : U'е' * 2 + 1);
         } else {
-            key += static_cast<char32_t>(ch * 2);
+            AppendUnit(key, ch * 2);
         }
     }
     return key;
 }
 
-using TStudentKey = std::tuple<std::u32string, std::u32string, std::u32string>;
-
-TStudentKey StudentKey(const TResultRecord& r) {
-    return {Key(r.Group, true), Key(r.Surname, true), Key(r.FirstName, true)};
+// Key(text, true) from Key(text, false): ё counts as е.
+std::string SameStudent(std::string key) {
+    std::string e;
+    AppendUnit(e, U'е' * 2);
+    for (std::size_t i = 0; i + 2 < key.size(); i += 3) {
+        if (key[i] == e[0] && key[i + 1] == e[1] && key[i + 2] == static_cast<char>(e[2] + 1)) {
+            key[i + 2] = e[2];
+        }
+    }
+    return key;
 }
+
+using TStudentKey = std::tuple<std::string, std::string, std::string>;
 
 // When the attempt was finished, for ordering: an unknown time comes first.
 auto TimeKey(const TResultEntry& e) {
@@ -73,11 +89,35 @@ std::string Shown(const fs::path& path) {
     return std::string(text.begin(), text.end());
 }
 
+// The last part of a path, as it is spelt (a folder walk's entries end in a name).
+std::string_view FileName(const fs::path& path) {
+    const std::string_view text = path.native();
+    return text.substr(text.find_last_of('/') + 1);
+}
+
+// A name ending in ".txt", in any letter case (a name that is only ".txt" has no
+// extension).
 bool IsTxt(const fs::path& path) {
-    std::string extension = PathUtf8(path.extension());
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension == ".txt";
+    const std::string_view name = FileName(path);
+    if (name.size() <= 4) {
+        return false;
+    }
+    const std::string_view extension = name.substr(name.size() - 4);
+    return extension[0] == '.' && std::tolower(static_cast<unsigned char>(extension[1])) == 't' &&
+           std::tolower(static_cast<unsigned char>(extension[2])) == 'x' &&
+           std::tolower(static_cast<unsigned char>(extension[3])) == 't';
+}
+
+// The text of a path with its repeated separators as one ("a//b.txt" is "a/b.txt").
+std::string SortName(const fs::path& path) {
+    std::string name;
+    name.reserve(path.native().size());
+    for (const char c : path.native()) {
+        if (c != '/' || name.empty() || name.back() != '/') {
+            name += c;
+        }
+    }
+    return name;
 }
 
 TFileOutcome ReadOne(const fs::path& path) {
@@ -94,7 +134,7 @@ void Walk(const fs::path& folder, int depth, std::vector<fs::path>& files,
     fs::directory_iterator it(folder, ec);
     for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
         const fs::path& path = it->path();
-        if (PathUtf8(path.filename()).starts_with(".")) {
+        if (FileName(path).starts_with(".")) {
             continue;
         }
         std::error_code typeError;
@@ -132,10 +172,19 @@ std::vector<TFileOutcome> ReadResultPaths(const std::vector<fs::path>& paths) {
             outcomes.push_back({Shown(path), course::TError{reason}});
         }
     }
-    std::sort(files.begin(), files.end());
-    files.erase(std::unique(files.begin(), files.end()), files.end());
-    for (const fs::path& file : files) {
-        outcomes.push_back(ReadOne(file));
+    // Each file once, in the order of its name: sorted by the text of the path (the
+    // order of the report is made later), which costs a fraction of comparing paths
+    // part by part.
+    std::vector<std::pair<std::string, std::size_t>> order;
+    order.reserve(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        order.emplace_back(SortName(files[i]), i);
+    }
+    std::sort(order.begin(), order.end());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (i == 0 || order[i].first != order[i - 1].first) {
+            outcomes.push_back(ReadOne(files[order[i].second]));
+        }
     }
     return outcomes;
 }
@@ -151,7 +200,7 @@ TClassResults RollUp(std::vector<TFileOutcome> files) {
     }
     std::sort(results.Skipped.begin(), results.Skipped.end(),
               [](const auto& a, const auto& b) { return a.File < b.File; });
-    using TSortKey = std::tuple<std::u32string, std::u32string, std::u32string,
+    using TSortKey = std::tuple<std::string, std::string, std::string,
                                 decltype(TimeKey(results.Entries.front())), std::string>;
     std::vector<std::pair<TSortKey, std::size_t>> order;
     for (std::size_t i = 0; i < results.Entries.size(); ++i) {
@@ -169,8 +218,11 @@ TClassResults RollUp(std::vector<TFileOutcome> files) {
     results.Entries = std::move(sorted);
     // The attempts of one student, in the order of time; the last one counts.
     std::map<TStudentKey, std::vector<TResultEntry*>> students;
-    for (TResultEntry& entry : results.Entries) {
-        students[StudentKey(entry.Record)].push_back(&entry);
+    for (std::size_t i = 0; i < results.Entries.size(); ++i) {
+        const TSortKey& key = order[i].first;
+        students[{SameStudent(std::get<0>(key)), SameStudent(std::get<1>(key)),
+                  SameStudent(std::get<2>(key))}]
+            .push_back(&results.Entries[i]);
     }
     for (auto& [key, attempts] : students) {
         std::stable_sort(attempts.begin(), attempts.end(), [](const auto* a, const auto* b) {
@@ -191,9 +243,9 @@ TClassResults RollUp(std::vector<TFileOutcome> files) {
 std::vector<TGroupSummary> SummariseGroups(const TClassResults& results) {
     std::vector<TGroupSummary> groups;
     std::vector<std::vector<int>> scores;
-    std::u32string lastKey;
+    std::string lastKey;
     for (const TResultEntry& entry : results.Entries) {
-        const std::u32string key = Key(entry.Record.Group, true);
+        const std::string key = Key(entry.Record.Group, true);
         if (groups.empty() || key != lastKey) {
             groups.push_back({entry.Record.Group});
             scores.emplace_back();
