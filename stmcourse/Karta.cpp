@@ -4,8 +4,8 @@
 #include "stmcourse/framemap/FrameOverview.h"
 #include "stmcourse/framemap/FrameStrip.h"
 #include "stmcourse/framemap/PointerWordView.h"
-#include "stmcourse/shell/Look.h"
 #include "stmcourse/shell/CloseOnMinimise.h"
+#include "stmcourse/shell/Look.h"
 #include "stmcourse/topics/FrameMapText.h"
 #include "stmcourse/topics/TopicContent.h"
 
@@ -189,6 +189,13 @@ void TFKarta::CreateControls(QWidget* content) {
     ScoreLabel->setObjectName(QStringLiteral("ScoreLabel"));
     ScoreLabel->setFont(PanelFont());
     ScoreLabel->setGeometry(x + 244, 644, 156, 28);
+    auto* keys =
+        AddLabel(content,
+                 QStringLiteral("На карте: ← → ↑ ↓ — байт, Ctrl+← → — 10 столбцов, Home, End — "
+                                "край строки, PgUp, PgDn — цикл M или M+1, Enter — ответ"),
+                 {x, 676, 400, 28});
+    keys->setFont(PanelFont(11));
+    keys->setWordWrap(true);
 
     setTabOrder(Map, PointerSpin);
     setTabOrder(PointerSpin, PointerSlider);

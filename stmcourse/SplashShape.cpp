@@ -38,9 +38,14 @@ struct TRowSpan {
     std::size_t End = 0;   // one past its last run
 };
 
+// The runs first .. last - 1, as iterators.
+std::vector<TRunRect>::const_iterator RunAt(const std::vector<TRunRect>& runs, std::size_t k) {
+    return runs.begin() + static_cast<std::ptrdiff_t>(k);
+}
+
 bool SameColumns(const std::vector<TRunRect>& runs, TRowSpan a, TRowSpan b) {
-    return std::equal(runs.begin() + a.Begin, runs.begin() + a.End, runs.begin() + b.Begin,
-                      runs.begin() + b.End, [](const TRunRect& p, const TRunRect& q) {
+    return std::equal(RunAt(runs, a.Begin), RunAt(runs, a.End), RunAt(runs, b.Begin),
+                      RunAt(runs, b.End), [](const TRunRect& p, const TRunRect& q) {
                           return p.Left == q.Left && p.Right == q.Right;
                       });
 }
@@ -68,7 +73,7 @@ std::vector<TRunRect> MergeRunBands(const std::vector<TRunRect>& runs) {
         } else {
             band = row;
             bandOut = bands.size();
-            bands.insert(bands.end(), runs.begin() + row.Begin, runs.begin() + row.End);
+            bands.insert(bands.end(), RunAt(runs, row.Begin), RunAt(runs, row.End));
         }
         bandBottom = runs[row.Begin].Bottom;
         i = row.End;

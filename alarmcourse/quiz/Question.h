@@ -4,6 +4,7 @@
 // and scores the student's answers in it.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,6 +21,11 @@ inline constexpr int kMaxAnswers = 6;
 inline constexpr int kMaxCorrect = 2;
 inline constexpr int kBankSize = 32;
 inline constexpr int kAskedQuestions = 10;
+
+// The element of the 1-based number k (an option, a correct answer, a position): k - 1.
+constexpr std::size_t Slot(std::int32_t k) {
+    return static_cast<std::size_t>(k - 1);
+}
 
 // Option numbers are 1-based as the student sees them: option k is Answers[k - 1],
 // and CorrectAnswers / GivenAnswers hold option numbers 1..AnswerCount (0 = none).

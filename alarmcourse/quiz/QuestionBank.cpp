@@ -124,8 +124,9 @@ const TQuestionSource kBank[kBankSize] = {
     // 21
     {TQuestionKind::qkSingleChoice,
      "Для чего предназначен сигнал RDI?",
-     {"Извещает об обнаружении отсутствия сигнала", "Извещает о потере кадрирования", "Извещает о дефекте AIS", "Все выше перечисленное"},
-     // RDI is sent back on LOS, LOF and AIS alike, as the lab's documents teach.
+     {"Извещает об обнаружении отсутствия сигнала", "Извещает о потере кадрирования", "Извещает о дефекте AIS", "Извещает о любом из дефектов: LOS, LOF, AIS"},
+     // RDI is sent back on LOS, LOF and AIS alike, as the lab's documents teach; the
+     // right option names them itself, for the shuffle may put it first.
      {4}},
     // 22
     {TQuestionKind::qkMultipleChoice,
@@ -194,11 +195,11 @@ TQuestionBank BuildQuestionBank() {
         auto question = std::make_unique<TQuestion>();
         question->QuestionText = source.Text;
         for (std::string_view answer : source.Answers) {
-            question->Answers[question->AnswerCount++] = answer;
+            question->Answers[Slot(++question->AnswerCount)] = answer;
         }
         std::int32_t count = 0;
         for (std::int32_t correct : source.Correct) {
-            question->CorrectAnswers[count++] = correct;
+            question->CorrectAnswers[Slot(++count)] = correct;
         }
         if (source.Kind == TQuestionKind::qkMultipleChoice) {
             question->CorrectCount = count;

@@ -37,14 +37,14 @@ void RecordNumber(TQuestion& q, const TAnswerState& answer) {
 
 void RecordMultipleChoice(TQuestion& q, const TAnswerState& answer) {
     q.TickedCount = 0;
-    for (std::int32_t i = 0; i < q.AnswerCount; ++i) {
-        q.GivenAnswers[i] = answer.Ticked[i] ? 1 : 0;
-        q.TickedCount += q.GivenAnswers[i];
+    for (std::int32_t i = 1; i <= q.AnswerCount; ++i) {
+        q.GivenAnswers[Slot(i)] = answer.Ticked[Slot(i)] ? 1 : 0;
+        q.TickedCount += q.GivenAnswers[Slot(i)];
     }
     std::int32_t hits = 0;
     if (q.CorrectCount == q.TickedCount) {
-        for (std::int32_t j = 0; j < q.CorrectCount; ++j) {
-            hits += q.GivenAnswers[q.CorrectAnswers[j] - 1] == 1 ? 1 : 0;
+        for (std::int32_t j = 1; j <= q.CorrectCount; ++j) {
+            hits += q.GivenAnswers[Slot(q.CorrectAnswers[Slot(j)])] == 1 ? 1 : 0;
         }
     }
     q.Score = Verdict(hits == q.CorrectCount);
@@ -118,7 +118,8 @@ std::string TQuizRun::ResultMessage() const {
 }
 
 std::vector<std::string> TQuizRun::ReportWithResult() const {
-    std::vector<std::string> lines(Report_.begin(), Report_.begin() + IdentificationLines_);
+    std::vector<std::string> lines(
+        Report_.begin(), Report_.begin() + static_cast<std::ptrdiff_t>(IdentificationLines_));
     lines.push_back(std::string(kResultLinePrefix) + TotalText(TotalScore()));
     return lines;
 }
@@ -136,7 +137,7 @@ TQuizRun::SaveReport(const TDateTime& now, const std::filesystem::path& director
 
 const TQuestion& TQuizRun::Question(int position) const {
     assert(position >= 1 && position <= kBankSize);
-    return *QuestionBank_[position - 1];
+    return *QuestionBank_[Slot(position)];
 }
 
 } // namespace quiz

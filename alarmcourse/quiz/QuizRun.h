@@ -69,7 +69,7 @@ public:
     const std::vector<std::string>& Report() const { return Report_; }
 
 private:
-    TQuestion& CurrentMutable() { return *QuestionBank_[CurrentQuestion_ - 1]; }
+    TQuestion& CurrentMutable() { return *QuestionBank_[Slot(CurrentQuestion_)]; }
     std::vector<std::string> ReportWithResult() const;
 
     TQuestionBank QuestionBank_;

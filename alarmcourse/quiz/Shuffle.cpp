@@ -7,7 +7,7 @@ namespace quiz {
 void ShuffleQuestions(TQuestionBank& bank, TRandomSource& random) {
     for (std::int32_t i = 1; i <= kBankSize; ++i) {
         const std::int32_t a = DrawRange(random, 1, kBankSize + 1);
-        std::swap(bank[i - 1], bank[a - 1]);
+        std::swap(bank[Slot(i)], bank[Slot(a)]);
     }
 }
 
@@ -16,9 +16,9 @@ namespace {
 // Swaps options i and a, renumbering the correct answers so that they keep
 // pointing at their texts.
 void SwapOptions(TQuestion& q, std::int32_t i, std::int32_t a) {
-    std::swap(q.Answers[a - 1], q.Answers[i - 1]);
-    for (std::int32_t j = 0; j < q.CorrectCount; ++j) {
-        std::int32_t& correct = q.CorrectAnswers[j];
+    std::swap(q.Answers[Slot(a)], q.Answers[Slot(i)]);
+    for (std::int32_t j = 1; j <= q.CorrectCount; ++j) {
+        std::int32_t& correct = q.CorrectAnswers[Slot(j)];
         if (correct == i) {
             correct = a;
         } else if (correct == a) {

@@ -57,6 +57,9 @@ enum class TWord {
     // tables
     RowDefault,
     RowLeft,
+    RowAlignLeft,
+    RowAlignCenter,
+    RowAlignRight,
     CellRightEdge,
     CellBackground,
     InTable,

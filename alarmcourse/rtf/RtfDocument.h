@@ -64,8 +64,9 @@ struct TTableCell {
 
 struct TTableRow {
     std::vector<TTableCell> Cells;
-    int Left = 0;                    // \trleft: where the row starts, twips
-    std::vector<int> CellRightEdges; // \cellx of the row definition, twips
+    int Left = 0;                            // \trleft: where the row starts, twips
+    TAlignment Alignment = TAlignment::Left; // \trql, \trqc, \trqr: the row in the column
+    std::vector<int> CellRightEdges;         // \cellx of the row definition, twips
     // \clcbpat of each cell of the definition, in the order of CellRightEdges
     std::vector<std::optional<TColor>> CellBackgrounds;
 };

@@ -231,7 +231,8 @@ private:
     void ControlWord(const TControl& control) {
         const TWord word = LookupWord(control.Name);
         if (word == TWord::Binary) {
-            const std::size_t length = control.Parameter > 0 ? control.Parameter : 0;
+            const std::size_t length =
+                control.Parameter > 0 ? static_cast<std::size_t>(control.Parameter) : 0;
             Pos += std::min(length, Input.size() - Pos);
             return;
         }
@@ -480,7 +481,7 @@ private:
         if (index < 0 || static_cast<std::size_t>(index) >= Colors.size()) {
             return std::nullopt;
         }
-        return Colors[index];
+        return Colors[static_cast<std::size_t>(index)];
     }
 
     void TextWord(TWord word, const TControl& control) {
@@ -600,9 +601,19 @@ private:
             RowBackgrounds.clear();
             CellBackground.reset();
             RowLeft = 0;
+            RowAlignment = TAlignment::Left;
             break;
         case TWord::RowLeft:
             RowLeft = twips;
+            break;
+        case TWord::RowAlignLeft:
+            RowAlignment = TAlignment::Left;
+            break;
+        case TWord::RowAlignCenter:
+            RowAlignment = TAlignment::Center;
+            break;
+        case TWord::RowAlignRight:
+            RowAlignment = TAlignment::Right;
             break;
         case TWord::CellRightEdge:
             if (CountItem()) {
@@ -708,6 +719,7 @@ private:
             return;
         }
         Row.Left = RowLeft;
+        Row.Alignment = RowAlignment;
         Row.CellRightEdges = RowEdges;
         Row.CellBackgrounds = RowBackgrounds;
         Table.Rows.push_back(std::move(Row));
@@ -773,6 +785,7 @@ private:
     std::vector<std::optional<TColor>> RowBackgrounds;
     std::optional<TColor> CellBackground; // for the next \cellx
     int RowLeft = 0;
+    TAlignment RowAlignment = TAlignment::Left;
     std::size_t Items = 0;
     std::size_t TextBytes = 0;
 };

@@ -77,8 +77,10 @@ QTextTableFormat TableFormat(const rtf::TTable& table, int columns) {
     format.setBorderCollapse(true);
     format.setCellSpacing(0);
     format.setCellPadding(4);
-    // Column widths from the first row's \cellx, when they describe every column.
+    // The table stands in the column as its first row does (\trqc, \trqr).
     const rtf::TTableRow& first = table.Rows.front();
+    format.setAlignment(ToQtAlignment(first.Alignment));
+    // Column widths from the first row's \cellx, when they describe every column.
     const std::vector<int>& edges = first.CellRightEdges;
     if (static_cast<int>(edges.size()) == columns) {
         QList<QTextLength> widths;

@@ -422,7 +422,7 @@ private slots:
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.N8->trigger();
-        QCOMPARE(form.Image3->size(), QSize(1160, 1044));
+        QCOMPARE(form.Image3->size(), QSize(1160, 1072));
         QCOMPARE(form.Image3->pos(), QPoint(0, 0));
         QVERIFY(form.ScrollBox1->verticalScrollBar()->maximum() > 0);
         QVERIFY(form.ScrollBox1->horizontalScrollBar()->maximum() > 0);

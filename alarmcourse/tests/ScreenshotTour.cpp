@@ -17,8 +17,10 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextEdit>
 #include <QTimer>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -56,7 +58,12 @@ int main(int argc, char** argv) {
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
 
     labpictures::Scheme().save(out + QStringLiteral("/scheme-full.png"));
-    TForm1 form(CreateWebEngineBrowser());
+    // The test is shuffled with a seed whose ten questions hold every kind of
+    // answer (question 3 has several right options, question 4 a number) and the
+    // question on the purpose of RDI (question 5).
+    TLabEnvironment environment;
+    environment.Seed = [] { return std::uint32_t{21}; };
+    TForm1 form(CreateWebEngineBrowser(), environment);
     Form1 = &form;
     TForm2 dialog;
     Form2 = &dialog;
@@ -85,6 +92,11 @@ int main(int argc, char** argv) {
         {"12-example3", [] { Form1->N6Click(); }, 2000},
         {"13-example4", [] { Form1->N7Click(); }, 2000},
         {"14-rtf", [] { Form1->N9Click(); }},
+        {"14b-rtf-table",
+         [] {
+             QScrollBar* bar = Form1->RichEdit1->verticalScrollBar();
+             bar->setValue(bar->maximum());
+         }},
         {"15-scheme", [] { Form1->N8Click(); }},
         {"16-scheme-middle", [=] { scroll(300, 400); }},
         {"17-scheme-end", [=] { scroll(10000, 10000); }},
@@ -111,6 +123,12 @@ int main(int argc, char** argv) {
          [] {
              Click(QStringLiteral("Ans1"));
              Click(QStringLiteral("Ans3"));
+         }},
+        {"24-rdi-purpose",
+         [=] {
+             GoToQuestion([](const quiz::TQuestion& q) {
+                 return q.QuestionText == "Для чего предназначен сигнал RDI?";
+             });
          }},
     };
     dialog.setProperty("out", out);

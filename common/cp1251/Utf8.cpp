@@ -14,7 +14,7 @@ char32_t DecodeOne(std::string_view text, std::size_t& pos) {
         ++pos;
         return lead;
     }
-    int extra = 0;
+    std::size_t extra = 0;
     char32_t ch = 0;
     char32_t min = 0;
     if (lead >= 0xC2 && lead <= 0xDF) {
@@ -37,7 +37,7 @@ char32_t DecodeOne(std::string_view text, std::size_t& pos) {
         ++pos;
         return kReplacementChar;
     }
-    for (int i = 1; i <= extra; ++i) {
+    for (std::size_t i = 1; i <= extra; ++i) {
         const unsigned char cont = byte(pos + i);
         if ((cont & 0xC0) != 0x80) {
             ++pos;

@@ -33,7 +33,7 @@ inline const QColor Control{140, 200, 255};     // justification control bits (C
 inline const QColor Negative{255, 150, 180};    // negative justification opportunity (S1)
 inline const QColor Positive{190, 150, 255};    // positive justification opportunity (S2)
 inline const QColor Pointer{255, 120, 255};     // pointer bits (I, D): fuchsia
-inline const QColor NewData{0, 128, 128};       // new data flag (N): teal
+inline const QColor NewData{0, 131, 131};       // new data flag (N): teal, 4.5:1 to black and white
 inline const QColor SizeBits{0, 255, 0};        // size bits (S): lime
 inline const QColor Empty{245, 245, 245};       // a position not yet filled
 inline const QColor Hatching{170, 170, 170};    // the lines of a hatched position

@@ -37,10 +37,10 @@ private:
 // Reads at most limit bytes; when stopAtLimit is false, a file that holds more is an
 // error.
 TFileResult<std::string> ReadUpTo(const std::filesystem::path& file, std::size_t limit,
-                                  bool stopAtLimit) {
+                                  bool stopAtLimit, bool followLink = true) {
     platform::TFd fd = -1;
     platform::TFileInfo info;
-    if (const int error = platform::OpenForReading(file, fd, info); error != 0) {
+    if (const int error = platform::OpenForReading(file, fd, info, followLink); error != 0) {
         return detail::SystemError(kOpenFailed, file, error);
     }
     const TOpenFile open(fd);
@@ -90,6 +90,11 @@ TFileResult<std::string> ReadUpTo(const std::filesystem::path& file, std::size_t
 
 TFileResult<std::string> ReadWholeFile(const std::filesystem::path& file, std::size_t maxBytes) {
     return ReadUpTo(file, maxBytes, false);
+}
+
+TFileResult<std::string> ReadWholeFileNotThroughLink(const std::filesystem::path& file,
+                                                     std::size_t maxBytes) {
+    return ReadUpTo(file, maxBytes, false, false);
 }
 
 TFileResult<std::string> ReadFileStart(const std::filesystem::path& file, std::size_t count) {

@@ -22,6 +22,12 @@ inline constexpr std::size_t kMaxContentFileBytes = std::size_t{16} << 20;
 TFileResult<std::string> ReadWholeFile(const std::filesystem::path& file,
                                        std::size_t maxBytes = kMaxContentFileBytes);
 
+// The same for a file found in a folder that others may change: a symbolic link under
+// the file's own name is refused (ELOOP), not followed, so a file that was looked at
+// and then swapped for a link is not read through it.
+TFileResult<std::string> ReadWholeFileNotThroughLink(const std::filesystem::path& file,
+                                                     std::size_t maxBytes = kMaxContentFileBytes);
+
 // The first count bytes of the file, or all of it when it is shorter.
 TFileResult<std::string> ReadFileStart(const std::filesystem::path& file, std::size_t count);
 

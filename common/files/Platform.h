@@ -19,8 +19,9 @@ struct TFileInfo {
 };
 
 // Opens for reading without waiting for a pipe's writer or a device, and tells what
-// was opened.
-int OpenForReading(const std::filesystem::path& file, TFd& fd, TFileInfo& info);
+// was opened. Without followLink a symbolic link under the name is refused (ELOOP).
+int OpenForReading(const std::filesystem::path& file, TFd& fd, TFileInfo& info,
+                   bool followLink = true);
 // Reads up to size bytes; got is 0 at the end of the file.
 int Read(TFd fd, char* buffer, std::size_t size, std::size_t& got);
 // Creates a file that did not exist, for writing.

@@ -21,8 +21,9 @@ int Errno() {
 
 } // namespace
 
-int OpenForReading(const std::filesystem::path& file, TFd& fd, TFileInfo& info) {
-    fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+int OpenForReading(const std::filesystem::path& file, TFd& fd, TFileInfo& info, bool followLink) {
+    fd = ::open(file.c_str(),
+                O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (followLink ? 0 : O_NOFOLLOW));
     if (fd < 0) {
         return Errno();
     }

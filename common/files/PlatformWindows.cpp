@@ -45,7 +45,16 @@ int Errno() {
 
 } // namespace
 
-int OpenForReading(const std::filesystem::path& file, TFd& fd, TFileInfo& info) {
+int OpenForReading(const std::filesystem::path& file, TFd& fd, TFileInfo& info, bool followLink) {
+    // The C run time opens through links; a link (a reparse point) under the name is
+    // refused beforehand.
+    if (!followLink) {
+        const DWORD attributes = GetFileAttributesW(file.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES &&
+            (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+            return ELOOP;
+        }
+    }
     fd = _wopen(file.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
     if (fd < 0) {
         return Errno();

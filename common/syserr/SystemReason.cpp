@@ -36,6 +36,8 @@ std::string SystemReasonText(int errorNumber) {
         return "открыто слишком много файлов";
     case EINVAL:
         return "недопустимое имя файла";
+    case ELOOP:
+        return "на этом месте символическая ссылка, или ссылки замыкаются в круг";
     default:
         // Rare reasons keep the system's own text and its number.
         return std::generic_category().message(errorNumber) + " (код " +

@@ -70,11 +70,9 @@ QColor ByteFill(const TByteInfo& info, const TMapView& view) {
     return info.Vc4 == 0 ? fill : Paler(fill);
 }
 
-QColor ByteInk(const TByteInfo& info, const TMapView& view) {
-    const bool onBlue = info.Region == TRegion::Vc4Stuff && view.StructureShown;
-    if (onBlue && info.Vc4 == 0) {
-        return diagram::colour::Paper;
-    }
+// Black on every fill, the blue of the stuffing included (it is light enough for
+// black text, as on the pages' keys).
+QColor ByteInk(const TByteInfo& info, const TMapView&) {
     return info.Vc4 == 0 || !InPayload(info) ? diagram::colour::Ink : diagram::colour::Muted;
 }
 

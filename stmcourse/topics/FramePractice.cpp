@@ -12,6 +12,16 @@ std::string Number(int value) {
     return std::to_string(value);
 }
 
+// "1 байт", "2 байта", "5 байтов".
+std::string Bytes(int count) {
+    const int tens = count % 100;
+    const int units = count % 10;
+    const char* word = (tens >= 11 && tens <= 14) || units == 0 || units >= 5 ? " байтов"
+                       : units == 1                                           ? " байт"
+                                                                              : " байта";
+    return Number(count) + word;
+}
+
 std::string YouPointed(const TFramePosition& answer) {
     return " Вы указали: " + PlaceText(answer) + ".";
 }
@@ -23,11 +33,15 @@ TFrameVerdict JudgeJ1(const TFrameTask& task, const TFramePosition& answer) {
         return {true,
                 "Верно: J1 — " + PlaceText(j1) + ", первый байт триады " + Number(pointer) + "."};
     }
+    const std::string after = pointer == 0
+                                  ? ", сразу после последнего H3 цикла M"
+                                  : ", через 3 × " + Number(pointer) + " = " + Bytes(3 * pointer) +
+                                        " после последнего H3 цикла M";
     std::string text = "Неверно: J1 — " + PlaceText(j1) + ". Указатель " + Number(pointer) +
                        " — номер триады: J1 стоит в первом байте триады " + Number(pointer) +
-                       ", через 3 × " + Number(pointer) + " = " + Number(3 * pointer) +
-                       " байтов после последнего H3 цикла M (строки 4–9 вмещают триады 0–521, "
-                       "строки 1–3 следующего цикла — триады 522–782).";
+                       after +
+                       " (строки 4–9 вмещают триады 0–521, строки 1–3 следующего цикла — "
+                       "триады 522–782).";
     const TByteInfo pointed = ByteAt(answer, task.Settings);
     if (pointed.Region == TRegion::Poh && pointed.Name == "J1") {
         text += " Вы указали J1 другого VC-4, с указателем в цикле " + CycleName(pointed.Vc4) + ".";

@@ -213,7 +213,7 @@ std::string ParseBlock(std::string_view line, int topic, TPageBlock& block) {
     block.Kind = style->Kind;
     block.Look = DefaultLook(block.Style, topic);
     int box[4] = {};
-    for (int i = 0; i < 4; ++i) {
+    for (std::size_t i = 0; i < 4; ++i) {
         auto value = ToInt(words[2 + i]);
         if (!value || *value < 0) {
             return "the box must be four non-negative numbers";

@@ -26,7 +26,7 @@ TExportQuestion ExportQuestion(const TQuestion& q, int number) {
         out.Single ? "100" : quizexport::ShareOfHundred(q.CorrectCount).value();
     const std::string wrong = out.Single ? "0" : kWrongTickFraction;
     for (int k = 1; k <= q.AnswerCount; ++k) {
-        out.Answers.push_back({q.Answers[k - 1], IsCorrectOption(q, k) ? right : wrong});
+        out.Answers.push_back({q.Answers[Slot(k)], IsCorrectOption(q, k) ? right : wrong});
     }
     return out;
 }
@@ -40,7 +40,7 @@ quizexport::TExportQuiz BankQuiz() {
     quizexport::TExportCategory category{kBankCategory, {}};
     const TQuestionBank bank = BuildQuestionBank();
     for (int p = 1; p <= kBankSize; ++p) {
-        category.Questions.push_back(ExportQuestion(*bank[p - 1], p));
+        category.Questions.push_back(ExportQuestion(*bank[Slot(p)], p));
     }
     quiz.Categories.push_back(std::move(category));
     return quiz;

@@ -40,8 +40,8 @@ std::string Replace(const std::string& text, char what, const std::string& with)
 
 std::string CorrectList(const TQuestion& q) {
     std::string list;
-    for (int j = 0; j < q.CorrectCount; ++j) {
-        list += (j > 0 ? "," : "") + std::to_string(q.CorrectAnswers[j]);
+    for (int j = 1; j <= q.CorrectCount; ++j) {
+        list += (j > 1 ? "," : "") + std::to_string(q.CorrectAnswers[Slot(j)]);
     }
     return list;
 }
@@ -49,8 +49,8 @@ std::string CorrectList(const TQuestion& q) {
 } // namespace
 
 bool IsCorrectOption(const TQuestion& q, int option) {
-    for (int j = 0; j < q.CorrectCount; ++j) {
-        if (q.CorrectAnswers[j] == option) {
+    for (int j = 1; j <= q.CorrectCount; ++j) {
+        if (q.CorrectAnswers[Slot(j)] == option) {
             return true;
         }
     }
@@ -120,7 +120,7 @@ std::vector<TListedQuestion> ListBank(std::optional<std::uint32_t> seed) {
     std::map<std::string, int> origins;
     const TQuestionBank built = BuildQuestionBank();
     for (int p = 1; p <= kBankSize; ++p) {
-        origins[built[p - 1]->QuestionText] = p;
+        origins[built[Slot(p)]->QuestionText] = p;
     }
     std::vector<TListedQuestion> listed;
     for (int p = 1; p <= kBankSize; ++p) {
@@ -155,7 +155,7 @@ std::string FormatAnswerKey(const std::vector<TListedQuestion>& bank,
         }
         for (int k = 1; k <= q.AnswerCount; ++k) {
             out += std::string(IsCorrectOption(q, k) ? "  * " : "    ") + std::to_string(k) + ") " +
-                   Replace(q.Answers[k - 1], '\r', indent + "   ") + "\n";
+                   Replace(q.Answers[Slot(k)], '\r', indent + "   ") + "\n";
         }
     }
     return out;
@@ -169,7 +169,7 @@ std::string FormatTsv(const std::vector<TListedQuestion>& bank) {
         out += std::to_string(p) + "\t" + std::to_string(item.Origin) + "\t" + NamesOf(q.Kind).Tsv +
                "\t" + CorrectList(q) + "\t" + Replace(q.QuestionText, '\r', "\\r") + "\t";
         for (int k = 1; k <= q.AnswerCount; ++k) {
-            out += (k > 1 ? " | " : "") + Replace(q.Answers[k - 1], '\r', "\\r");
+            out += (k > 1 ? " | " : "") + Replace(q.Answers[Slot(k)], '\r', "\\r");
         }
         out += "\n";
     }

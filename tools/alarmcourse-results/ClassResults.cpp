@@ -2,11 +2,15 @@
 
 #include "common/cp1251/Utf8.h"
 #include "common/files/FileReader.h"
+#include "common/files/FileWriter.h"
 #include "common/syserr/SystemReason.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <deque>
 #include <map>
+#include <set>
 #include <system_error>
 #include <tuple>
 
@@ -84,106 +88,191 @@ auto TimeKey(const TResultEntry& e) {
     return std::make_tuple(1, t.Year, t.Month, t.Day, t.Hour, t.Minute, t.Second, name->Copy);
 }
 
+// A path as the teacher's terminal, spreadsheet or page shows it: control characters
+// and bytes that are no UTF-8 written as escapes, so that a file named with ESC, a
+// carriage return or a line feed can neither rewrite nor hide the lines around it.
 std::string Shown(const fs::path& path) {
     const std::u8string text = path.generic_u8string();
-    return std::string(text.begin(), text.end());
+    return course::PrintableText(std::string(text.begin(), text.end()), std::string::npos).Text;
 }
 
-// The last part of a path, as it is spelt (a folder walk's entries end in a name).
-std::string_view FileName(const fs::path& path) {
-    const std::string_view text = path.native();
-    return text.substr(text.find_last_of('/') + 1);
-}
-
-// A name ending in ".txt", in any letter case (a name that is only ".txt" has no
-// extension).
 bool IsTxt(const fs::path& path) {
-    const std::string_view name = FileName(path);
-    if (name.size() <= 4) {
-        return false;
-    }
-    const std::string_view extension = name.substr(name.size() - 4);
-    return extension[0] == '.' && std::tolower(static_cast<unsigned char>(extension[1])) == 't' &&
-           std::tolower(static_cast<unsigned char>(extension[2])) == 'x' &&
-           std::tolower(static_cast<unsigned char>(extension[3])) == 't';
+    std::string extension = PathUtf8(path.extension());
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".txt";
 }
 
-// The text of a path with its repeated separators as one ("a//b.txt" is "a/b.txt").
-std::string SortName(const fs::path& path) {
-    std::string name;
-    name.reserve(path.native().size());
-    for (const char c : path.native()) {
-        if (c != '/' || name.empty() || name.back() != '/') {
-            name += c;
-        }
-    }
-    return name;
-}
+// A file to read: the path it was found under, and the file itself (the target of a
+// link inside the given folders).
+struct TFound {
+    fs::path Shown;
+    fs::path Real;
+    bool Named = false;   // named by the teacher rather than found in a folder
+    bool ViaLink = false; // reached through a link
+};
 
-TFileOutcome ReadOne(const fs::path& path) {
-    const auto bytes = course::files::ReadWholeFile(path);
+TFileOutcome ReadOne(const TFound& found) {
+    // A file found in a folder was no link when it was looked at; it is not read
+    // through one that took its place since.
+    const auto bytes = found.Named ? course::files::ReadWholeFile(found.Real)
+                                   : course::files::ReadWholeFileNotThroughLink(found.Real);
     if (!bytes) {
-        return {Shown(path), course::TError{"файл не читается: " + bytes.Error().Reason}};
+        return {Shown(found.Shown), course::TError{"файл не читается: " + bytes.Error().Reason}};
     }
-    return {Shown(path), ReadResultFile(bytes.Value(), PathUtf8(path.filename()))};
+    return {Shown(found.Shown), ReadResultFile(bytes.Value(), PathUtf8(found.Shown.filename()))};
 }
 
-void Walk(const fs::path& folder, int depth, std::vector<fs::path>& files,
-          std::vector<TFileOutcome>& problems) {
-    std::error_code ec;
-    fs::directory_iterator it(folder, ec);
-    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
-        const fs::path& path = it->path();
-        if (FileName(path).starts_with(".")) {
-            continue;
-        }
-        std::error_code typeError;
-        if (it->is_directory(typeError) && !it->is_symlink(typeError)) {
-            if (depth < kMaxFolderDepth) {
-                Walk(path, depth + 1, files, problems);
-            }
-        } else if (IsTxt(path) && it->is_regular_file(typeError)) {
-            files.push_back(path);
+// Whether path (canonical) lies in one of the folders (canonical).
+bool Inside(const fs::path& path, const std::vector<fs::path>& folders) {
+    for (const fs::path& folder : folders) {
+        if (std::mismatch(folder.begin(), folder.end(), path.begin(), path.end()).first ==
+            folder.end()) {
+            return true;
         }
     }
-    if (ec) {
-        problems.push_back({Shown(folder), course::TError{"папка не читается: " +
-                                                          course::SystemReasonText(ec.value())}});
-    }
+    return false;
 }
+
+// The walk through the folders a teacher named. Links are followed only to what lies
+// inside these folders, and only after the folders themselves were read, so that a
+// file is shown under its own path rather than a link's; each folder is read once, and
+// whatever is passed over is listed with its reason.
+class TWalk {
+public:
+    explicit TWalk(std::vector<fs::path> roots) : Roots_(std::move(roots)) {}
+
+    std::vector<TFound> Files;
+    std::vector<TFileOutcome> Problems;
+
+    void Folder(const fs::path& shown, const fs::path& real, int depth) {
+        std::error_code ec;
+        if (!Walked_.insert(fs::canonical(real, ec)).second) {
+            return; // read already, through another path
+        }
+        fs::directory_iterator it(real, ec);
+        for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+            Entry(shown / it->path().filename(), it->path(), depth);
+        }
+        if (ec) {
+            Skip(shown, "папка не читается: " + course::SystemReasonText(ec.value()));
+        }
+    }
+
+    void FollowLinks() {
+        while (!Links_.empty()) {
+            const TLink link = Links_.front();
+            Links_.pop_front();
+            std::error_code ec;
+            const fs::path real = fs::canonical(link.Path, ec);
+            if (ec) {
+                Skip(link.Shown,
+                     ec.value() == ELOOP ? "ссылки замыкаются в круг" : "ссылка никуда не ведёт");
+            } else if (!Inside(real, Roots_)) {
+                Skip(link.Shown, "ссылка ведёт за пределы указанных папок (" + Shown(real) + ")");
+            } else {
+                Target(link.Shown, link.Path, real, fs::status(real, ec), link.Depth, true);
+            }
+        }
+    }
+
+private:
+    struct TLink {
+        fs::path Shown;
+        fs::path Path;
+        int Depth = 0;
+    };
+
+    void Entry(const fs::path& shown, const fs::path& path, int depth) {
+        const std::string name = PathUtf8(path.filename());
+        std::error_code ec;
+        const fs::file_status status = fs::symlink_status(path, ec);
+        if (name.starts_with(".")) {
+            // Hidden copies and a system's own files are left aside, but a save of the
+            // lab that was cut short is shown.
+            if (const auto temporary = course::files::ParseTemporaryName(name);
+                temporary && temporary->NewFile && fs::is_regular_file(status)) {
+                Skip(shown, "незавершённая запись файла «" +
+                                course::PrintableText(temporary->Target, 80).Text +
+                                "» (компьютер " + temporary->Host +
+                                "): её закончит следующий тест на этом компьютере");
+            }
+            return;
+        }
+        if (fs::is_symlink(status)) {
+            Links_.push_back({shown, path, depth});
+            return;
+        }
+        Target(shown, path, path, status, depth, false);
+    }
+
+    void Target(const fs::path& shown, const fs::path& path, const fs::path& real,
+                const fs::file_status& status, int depth, bool viaLink) {
+        if (fs::is_directory(status)) {
+            if (depth + 1 > kMaxFolderDepth) {
+                Skip(shown, "папка вложена глубже " + std::to_string(kMaxFolderDepth) +
+                                " уровней и не читается");
+            } else {
+                Folder(shown, real, depth + 1);
+            }
+        } else if (IsTxt(path) && fs::is_regular_file(status)) {
+            Files.push_back({shown, real, false, viaLink});
+        } else if (IsTxt(path)) {
+            Skip(shown, "не обычный файл (канал, устройство или сокет)");
+        }
+    }
+
+    void Skip(const fs::path& shown, std::string reason) {
+        Problems.push_back({Shown(shown), course::TError{std::move(reason)}});
+    }
+
+    std::vector<fs::path> Roots_; // canonical
+    std::set<fs::path> Walked_;
+    std::deque<TLink> Links_;
+};
 
 } // namespace
 
 std::vector<TFileOutcome> ReadResultPaths(const std::vector<fs::path>& paths) {
-    std::vector<fs::path> files;
-    std::vector<TFileOutcome> outcomes;
+    std::vector<fs::path> roots;
+    for (const fs::path& path : paths) {
+        std::error_code ec;
+        if (fs::is_directory(fs::status(path, ec))) {
+            roots.push_back(fs::canonical(path, ec));
+        }
+    }
+    TWalk walk(std::move(roots));
     for (const fs::path& path : paths) {
         std::error_code ec;
         const fs::file_status status = fs::status(path, ec);
         if (fs::is_directory(status)) {
-            Walk(path, 0, files, outcomes);
+            walk.Folder(path, path, 0);
         } else if (fs::is_regular_file(status)) {
-            files.push_back(path);
+            walk.Files.push_back({path, path, true, false});
         } else {
             const std::string reason = status.type() == fs::file_type::not_found
                                            ? "нет такого файла или папки"
                                        : ec ? course::SystemReasonText(ec.value())
                                             : "не файл и не папка";
-            outcomes.push_back({Shown(path), course::TError{reason}});
+            walk.Problems.push_back({Shown(path), course::TError{reason}});
         }
     }
-    // Each file once, in the order of its name: sorted by the text of the path (the
-    // order of the report is made later), which costs a fraction of comparing paths
-    // part by part.
-    std::vector<std::pair<std::string, std::size_t>> order;
-    order.reserve(files.size());
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        order.emplace_back(SortName(files[i]), i);
-    }
-    std::sort(order.begin(), order.end());
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        if (i == 0 || order[i].first != order[i - 1].first) {
-            outcomes.push_back(ReadOne(files[order[i].second]));
+    walk.FollowLinks();
+    // Each file once, under its own path where a link inside the folders leads to it
+    // as well.
+    std::vector<TFound>& files = walk.Files;
+    // (Sorted by the text of the paths, which costs a fraction of comparing paths part
+    // by part; the order of the report is made later.)
+    std::sort(files.begin(), files.end(), [](const TFound& a, const TFound& b) {
+        return std::tie(a.ViaLink, a.Shown.native()) < std::tie(b.ViaLink, b.Shown.native());
+    });
+    std::set<fs::path> seen;
+    std::vector<TFileOutcome> outcomes = std::move(walk.Problems);
+    for (const TFound& file : files) {
+        std::error_code ec;
+        const fs::path real = fs::canonical(file.Real, ec);
+        if (seen.insert(ec ? file.Real : real).second) {
+            outcomes.push_back(ReadOne(file));
         }
     }
     return outcomes;

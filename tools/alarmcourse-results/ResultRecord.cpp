@@ -13,11 +13,18 @@ namespace quiz::results {
 namespace {
 
 constexpr std::size_t kQuotedChars = 40;
+// An escape is up to eight bytes (\xC2\x98 for U+0098): fewer characters are quoted
+// where they are escapes, so that a reason stays one short line.
+constexpr std::size_t kQuotedBytes = 160;
 constexpr int kLines = 4;
 
-// A line of the file in a reason: at most 40 characters, control bytes escaped.
+// A line of the file in a reason: at most 40 characters and 160 bytes, control bytes
+// escaped.
 std::string Quoted(std::string_view text) {
-    const course::TPrintableText printable = course::PrintableText(text, kQuotedChars);
+    course::TPrintableText printable = course::PrintableText(text, kQuotedChars);
+    for (std::size_t chars = kQuotedChars; printable.Text.size() > kQuotedBytes && chars > 1;) {
+        printable = course::PrintableText(text, --chars);
+    }
     return "«" + printable.Text + (printable.Cut ? "…" : "") + "»";
 }
 

@@ -1,15 +1,23 @@
 #include "tools/alarmcourse-results/ResultsTool.h"
 
+#include "common/cp1251/Utf8.h"
 #include "common/files/FileWriter.h"
 #include "common/result/Result.h"
 #include "tools/alarmcourse-results/ClassResults.h"
 #include "tools/alarmcourse-results/ResultsFormat.h"
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 
 namespace quiz::results {
 
 namespace {
+
+// A text of the command line as a terminal may show it.
+std::string Printable(const std::string& text) {
+    return course::PrintableText(text, std::string::npos).Text;
+}
 
 struct TOptions {
     bool Csv = false;
@@ -27,6 +35,7 @@ std::string Usage(const std::string& program) {
            "  без параметров  таблица по группам, фамилиям и именам, итоги каждой группы\n"
            "  --csv           таблица в формате CSV (UTF-8) для электронной таблицы\n"
            "  --html ФАЙЛ     страница HTML с таблицей, итогами и гистограммами групп\n"
+           "                  («-» — в стандартный вывод)\n"
            "Код выхода: 0 — прочитаны все файлы, 1 — часть файлов не распознана,\n"
            "2 — неверные параметры, 3 — страницу не удалось записать.\n";
 }
@@ -37,7 +46,7 @@ course::TResult<TOptions> ParseOptions(const std::vector<std::string>& args) {
     bool pathsOnly = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (pathsOnly || arg.empty() || arg[0] != '-' || arg == "-") {
+        if (pathsOnly || arg.empty() || arg[0] != '-') {
             options.Paths.push_back(arg);
         } else if (arg == "--") {
             pathsOnly = true;
@@ -54,7 +63,7 @@ course::TResult<TOptions> ParseOptions(const std::vector<std::string>& args) {
             }
             options.HtmlFile = arg == "--html" ? args[++i] : arg.substr(7);
         } else {
-            return course::TError{"неизвестный параметр «" + arg + "»"};
+            return course::TError{"неизвестный параметр «" + Printable(arg) + "»"};
         }
     }
     if (options.Csv && options.HtmlFile) {
@@ -64,6 +73,41 @@ course::TResult<TOptions> ParseOptions(const std::vector<std::string>& args) {
         return course::TError{"не указаны файлы или папки с результатами"};
     }
     return options;
+}
+
+// Writes the page to file: standard output for "-"; an existing terminal, pipe or
+// device as it is, by writing into it; a regular file replaced whole. A symbolic link
+// is never replaced by the page (as root, that would turn /dev/stdout into a file).
+course::TStatus WritePage(const std::string& file, const std::string& page, std::ostream& out) {
+    if (file == "-") {
+        out << page;
+        return course::TStatus::Success();
+    }
+    const std::filesystem::path path = Utf8Path(file);
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(path, ec);
+    if (std::filesystem::is_symlink(status)) {
+        return course::TError{"«" + Printable(file) +
+                              "» — символическая ссылка, она не заменяется страницей "
+                              "(для стандартного вывода укажите «-»)"};
+    }
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        if (std::filesystem::is_directory(status)) {
+            return course::TError{"«" + Printable(file) + "» — папка"};
+        }
+        std::ofstream device(path, std::ios::binary | std::ios::app);
+        device << page;
+        device.flush();
+        if (!device) {
+            return course::TError{"не удаётся записать в «" + Printable(file) + "»"};
+        }
+        return course::TStatus::Success();
+    }
+    const auto written = course::files::ReplaceFile(path, page);
+    if (!written) {
+        return course::TError{written.ErrorMessage()};
+    }
+    return course::TStatus::Success();
 }
 
 } // namespace
@@ -91,15 +135,17 @@ int RunResultsTool(const std::string& program, const std::vector<std::string>& a
         out << FormatCsv(results);
         err << FormatSkipped(results);
     } else if (options.HtmlFile) {
-        const auto written =
-            course::files::ReplaceFile(Utf8Path(*options.HtmlFile), FormatHtml(results, groups));
+        const course::TStatus written =
+            WritePage(*options.HtmlFile, FormatHtml(results, groups), out);
         if (!written) {
             err << program << ": страница не записана: " << written.ErrorMessage() << "\n";
             return kNotWritten;
         }
-        out << "Страница записана: " << *options.HtmlFile
-            << " (файлов с результатами: " << results.Entries.size()
-            << "; не распознано: " << results.Skipped.size() << ")\n";
+        if (*options.HtmlFile != "-") {
+            out << "Страница записана: " << Printable(*options.HtmlFile)
+                << " (файлов с результатами: " << results.Entries.size()
+                << "; не распознано: " << results.Skipped.size() << ")\n";
+        }
         err << FormatSkipped(results);
     } else {
         out << FormatTable(results, groups);

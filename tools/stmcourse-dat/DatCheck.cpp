@@ -2,6 +2,7 @@
 
 #include "stmcourse/engine/AnswerRule.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -30,9 +31,11 @@ bool WordByte(char c) {
     return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || byte >= 0x80;
 }
 
-// The first number of an option that stands free of letters before it ("2,048
-// Мбит/с", "бит 3", "в строке 4", "0110"), with a decimal comma or point.
-std::optional<double> OptionNumber(const std::string& text) {
+// The numbers of an option that stand free of letters before them ("2,048
+// Мбит/с", "бит 3", "в строке 4", "0110", "от 0 до 782"), each with a decimal
+// comma or point; a comma followed by a blank parts two numbers ("V1, V2" has none).
+std::vector<double> OptionNumbers(const std::string& text) {
+    std::vector<double> numbers;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (!std::isdigit(static_cast<unsigned char>(text[i])) ||
             (i > 0 && WordByte(text[i - 1]))) {
@@ -51,26 +54,27 @@ std::optional<double> OptionNumber(const std::string& text) {
         }
         double value = 0;
         std::from_chars(number.data(), number.data() + number.size(), value);
-        return value;
+        numbers.push_back(value);
     }
-    return std::nullopt;
+    return numbers;
 }
 
-// Where the correct value of a three-choice item with three different numbers
-// lies among them: 0 smallest, 1 middle, 2 largest; nothing for other items.
+// Where the correct value of a three-choice item with three different numeric
+// options lies among them: 0 smallest, 1 middle, 2 largest; nothing for other
+// items. Options compare by their numbers in turn, so that ranges that share
+// their first number ("от 0 до 139", "от 0 до 782") still differ.
 std::optional<int> CorrectValueRank(const TItemSource& item, int correct) {
-    std::array<double, 3> values{};
+    std::array<std::vector<double>, 3> values{};
     for (std::size_t k = 0; k < 3; ++k) {
-        const std::optional<double> value = OptionNumber(item.Options[k]);
-        if (!value) {
+        values[k] = OptionNumbers(item.Options[k]);
+        if (values[k].empty()) {
             return std::nullopt;
         }
-        values[k] = *value;
     }
-    const double right = values[static_cast<std::size_t>(correct - 1)];
+    const std::vector<double>& right = values[static_cast<std::size_t>(correct - 1)];
     int below = 0;
     int same = 0;
-    for (double value : values) {
+    for (const std::vector<double>& value : values) {
         below += value < right ? 1 : 0;
         same += value == right ? 1 : 0;
     }
@@ -83,6 +87,16 @@ std::optional<int> CorrectValueRank(const TItemSource& item, int correct) {
 // Items with numeric options are few enough to be learnt by heart below this.
 constexpr int kNumericItemsForAPattern = 3;
 
+// How many of `items` numeric items may have their correct value in one place
+// (smallest, middle or largest) before a student who always picks that place
+// does better than by chance: 40 %, or the even share where no spread keeps
+// every place at 40 % (one of two, two of four, three of seven).
+int MostInOnePlace(int items) {
+    return std::max(2 * items / 5, (items + 2) / 3);
+}
+
+const char* const kPlaceName[3] = {"наименьшее", "среднее", "наибольшее"};
+
 } // namespace
 
 TCheckReport CheckAssessment(const TAssessmentSource& source) {
@@ -94,7 +108,7 @@ TCheckReport CheckAssessment(const TAssessmentSource& source) {
     std::array<int, 4> threeAt{};   // of the three-choice items, [1..3]
     std::array<int, 3> numericAt{}; // correct value of numeric three-choice items: smallest,
                                     // middle, largest
-    std::vector<std::string> middleItems;
+    std::array<std::vector<std::string>, 3> numericItemsAt; // their names, by place
     for (int v = 1; v <= source.Variants; ++v) {
         for (int q = 1; q <= 10; ++q) {
             const TItemSource& item = source.Item(v, q);
@@ -136,9 +150,7 @@ TCheckReport CheckAssessment(const TAssessmentSource& source) {
             if (choices == 3) {
                 if (const std::optional<int> rank = CorrectValueRank(item, correct)) {
                     numericAt[static_cast<std::size_t>(*rank)]++;
-                    if (*rank == 1) {
-                        middleItems.push_back(ItemName(v, q));
-                    }
+                    numericItemsAt[static_cast<std::size_t>(*rank)].push_back(ItemName(v, q));
                 }
             }
             for (int k = 1; k <= choices; ++k) {
@@ -167,16 +179,20 @@ TCheckReport CheckAssessment(const TAssessmentSource& source) {
                                  ", среднее: " + std::to_string(numericAt[1]) +
                                  ", наибольшее: " + std::to_string(numericAt[2]));
     }
-    if (numericItems >= kNumericItemsForAPattern && 2 * numericAt[1] > numericItems) {
-        std::string items;
-        for (const std::string& name : middleItems) {
-            items += (items.empty() ? "" : "; ") + name;
+    for (std::size_t place = 0; place < 3; ++place) {
+        if (numericItems < kNumericItemsForAPattern ||
+            numericAt[place] <= MostInOnePlace(numericItems)) {
+            continue;
         }
-        report.Warnings.push_back("верное значение — среднее в " + std::to_string(numericAt[1]) +
-                                  " из " + std::to_string(numericItems) +
-                                  " заданий с тремя числами: кто всегда выбирает среднее число, "
-                                  "отвечает на них верно (" +
-                                  items + ")");
+        std::string names;
+        for (const std::string& name : numericItemsAt[place]) {
+            names += (names.empty() ? "" : "; ") + name;
+        }
+        const std::string placeName = kPlaceName[place];
+        report.Warnings.push_back(
+            "верное значение — " + placeName + " в " + std::to_string(numericAt[place]) + " из " +
+            std::to_string(numericItems) + " заданий с тремя числами: кто всегда выбирает " +
+            placeName + " число, отвечает на них верно (" + names + ")");
     }
     const int choiceItems = twoAt[1] + twoAt[2] + threeAt[1] + threeAt[2] + threeAt[3];
     for (int k = 1; k <= 3; ++k) {

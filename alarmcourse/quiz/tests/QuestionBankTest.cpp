@@ -76,11 +76,12 @@ TEST(QuestionBank, PlacesKindsAndAnswersAsBuilt) {
     EXPECT_EQ(q26.AnswerCount, 6);
     EXPECT_EQ(q26.CorrectAnswers[0], 4);
     EXPECT_EQ(q26.Answers[3], "HP-REI");
-    // RDI answers LOS, LOF and AIS alike: the right answer is "all of the above".
+    // RDI answers LOS, LOF and AIS alike: the right answer names all three, so that
+    // it reads right wherever the shuffle puts it.
     const TQuestion& q21 = At(bank, 21);
     EXPECT_EQ(q21.AnswerCount, 4);
     EXPECT_EQ(q21.CorrectAnswers[0], 4);
-    EXPECT_EQ(q21.Answers[3], "Все выше перечисленное");
+    EXPECT_EQ(q21.Answers[3], "Извещает о любом из дефектов: LOS, LOF, AIS");
 }
 
 // The texts whose bytes are easy to lose: lone carriage returns, doubled and

@@ -186,12 +186,12 @@ TEST(RtfFormat, LastParagraphWithoutParKeepsItsFormat) {
 }
 
 TEST(RtfFormat, TableModel) {
-    const TRtfDocument document =
-        ReadRtf(R"({\rtf1{\colortbl;\red0\green0\blue255;}Before\par\trowd\trgaph108\trleft-108)"
-                R"(\clcbpat1\cellx1500\cellx4000\cellx6000)"
-                R"(\pard\intbl\b Name\b0\cell\pard\intbl\qc Layer\cell\pard\intbl Action\cell\row)"
-                R"(\trowd\cellx1500\cellx4000\cellx6000\pard\intbl TIM\cell RS\cell AIS\cell\row)"
-                R"(\pard After})");
+    const TRtfDocument document = ReadRtf(
+        R"({\rtf1{\colortbl;\red0\green0\blue255;}Before\par\trowd\trqc\trgaph108\trleft-108)"
+        R"(\clcbpat1\cellx1500\cellx4000\cellx6000)"
+        R"(\pard\intbl\b Name\b0\cell\pard\intbl\qc Layer\cell\pard\intbl Action\cell\row)"
+        R"(\trowd\cellx1500\cellx4000\cellx6000\pard\intbl TIM\cell RS\cell AIS\cell\row)"
+        R"(\pard After})");
     ASSERT_EQ(document.Blocks.size(), 3u);
     const TTable& table = std::get<TTable>(document.Blocks[1]);
     ASSERT_EQ(table.Rows.size(), 2u);
@@ -199,6 +199,8 @@ TEST(RtfFormat, TableModel) {
     EXPECT_EQ(table.Rows[0].CellRightEdges, (std::vector<int>{1500, 4000, 6000}));
     EXPECT_EQ(table.Rows[0].Left, -108);
     EXPECT_EQ(table.Rows[1].Left, 0) << "\\trowd starts a new row definition";
+    EXPECT_EQ(table.Rows[0].Alignment, TAlignment::Center);
+    EXPECT_EQ(table.Rows[1].Alignment, TAlignment::Left) << "\\trowd starts a new row definition";
     EXPECT_EQ(table.Rows[0].CellBackgrounds,
               (std::vector<std::optional<TColor>>{TColor{0, 0, 255}, std::nullopt, std::nullopt}));
     EXPECT_EQ(table.Rows[1].CellBackgrounds, (std::vector<std::optional<TColor>>(3)));

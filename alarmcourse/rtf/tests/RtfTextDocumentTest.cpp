@@ -97,10 +97,11 @@ private slots:
     void Table() {
         QTextDocument document;
         FillTextDocumentFromRtf(
-            document, R"({\rtf1{\colortbl;\red223\green233\blue243;}Before\par\trowd\trleft-150)"
-                      R"(\clcbpat1\cellx1500\cellx4500\pard\intbl\b TIM\b0\cell)"
-                      R"(\pard\intbl J0, J1, J2\cell\row\trowd\cellx1500\cellx4500\pard\intbl)"
-                      R"( PLM\cell C2\par V5\cell\row\pard After\par})");
+            document,
+            R"({\rtf1{\colortbl;\red223\green233\blue243;}Before\par\trowd\trqc\trleft-150)"
+            R"(\clcbpat1\cellx1500\cellx4500\pard\intbl\b TIM\b0\cell)"
+            R"(\pard\intbl J0, J1, J2\cell\row\trowd\cellx1500\cellx4500\pard\intbl)"
+            R"( PLM\cell C2\par V5\cell\row\pard After\par})");
         QTextTable* table = FirstTable(document);
         QVERIFY(table != nullptr);
         QCOMPARE(table->rows(), 2);
@@ -119,6 +120,7 @@ private slots:
         QCOMPARE(widths.size(), 2);
         QCOMPARE(widths[0].rawValue(), 110.0);
         QCOMPARE(widths[1].rawValue(), 200.0);
+        QCOMPARE(table->format().alignment(), Qt::AlignHCenter); // \trqc of the first row
         QCOMPARE(table->cellAt(0, 0).format().background().color(), QColor(223, 233, 243));
         QVERIFY(!table->cellAt(0, 1).format().hasProperty(QTextFormat::BackgroundBrush));
         QCOMPARE(document.firstBlock().text(), QString("Before"));

@@ -13,7 +13,7 @@ namespace labpictures {
 QImage SteelNut(QSize size);
 QImage WrenchOutline(QSize size);
 
-inline constexpr QSize SchemeSize{1160, 1044};
+inline constexpr QSize SchemeSize{1160, 1072};
 // The scheme at its natural size, SchemeSize.
 QImage Scheme();
 // Paints the scheme onto a canvas of SchemeSize with a white background.

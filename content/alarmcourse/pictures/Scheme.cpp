@@ -290,7 +290,10 @@ void PaintScheme(QPainter& p) {
          QStringLiteral("V5 J2"),
          {0},
          {6},
-         {QStringLiteral("LP-UNEQ (V5)"), QStringLiteral("LP-PLM (V5)"),
+         // TU-AIS and the loss of the TU-12 pointer also make the end of the
+         // low-order path send LP-RDI back.
+         {QStringLiteral("TU-AIS (V1, V2)"), QStringLiteral("TU-LOP (V1, V2)"),
+          QStringLiteral("LP-UNEQ (V5)"), QStringLiteral("LP-PLM (V5)"),
           QStringLiteral("LP-TIM (J2)"), QStringLiteral("BIP Err (V5)")},
          0,
          {QStringLiteral("LP-RDI (V5)"), QStringLiteral("LP-REI (V5)")},

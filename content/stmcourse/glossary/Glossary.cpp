@@ -2,18 +2,20 @@
 
 const std::array<TGlossaryEntry, GlossarySize>& Glossary() {
     static const std::array<TGlossaryEntry, GlossarySize> entries{{
-        {"ANSI", "   Американский стандарт мультиплексирования (основная скорость 1,5 Мбит/с ) "},
+        {"ANSI", "   Американский институт стандартов (основная скорость мультиплексирования 1,5 "
+                 "Мбит/с ) "},
         {"AU(Administrative Unit)",
          "   Административный блок-структура в которую помещается предварительно "
          "сформированный VC"},
         {"AUG(Administrative Unit Group)", "   Группа административных блоков"},
-        {"AUON(Administrative Unit Overhead)", "   Заголовок административного блока"},
+        {"AUOH(Administrative Unit Overhead)", "   Заголовок административного блока"},
         {"BIP(Bit Interleaved Parity)", "   Паритет чередующихся битов"},
         {"C(Container)",
          "   Контейнер-структура элементарного временного кадра, состоящего из информационных "
          "битов и битов контроля аппаратуры синхронной сети с различной скоростью"},
-        {"ETSI", "   Европейский стандарт мультиплексирования (основная скорость 2 Мбит/с )"},
-        {"MSON(Multiplex Section Overhead)", "   Заголовок секции мультиплексирования"},
+        {"ETSI", "   Европейский институт стандартов электросвязи (основная скорость "
+                 "мультиплексирования 2 Мбит/с )"},
+        {"MSOH(Multiplex Section Overhead)", "   Заголовок секции мультиплексирования"},
         {"NDF(New Data Flag)", "   Флаг новых данных"},
         {"NPI(Null Pointer Indication)", "   Индикатор нулевого указателя"},
         {"Payload(Tributary information in STM-N)", "   Полезная информация в STM-N"},
@@ -23,8 +25,8 @@ const std::array<TGlossaryEntry, GlossarySize>& Glossary() {
         {"PTR(Pointer)", "   Указатель"},
         {"RDI(Remote defect indication)", "   Индикация дефекта удаленной стороны"},
         {"REI(Remote error indication)", "   Индикация ошибок удаленной стороны "},
-        {"RFI(Remote fibber indication)", "   Индикация аварии удаленной стороны"},
-        {"RSON(Regenerator Section Overhead)", "   Заголовок секции регенерации"},
+        {"RFI(Remote failure indication)", "   Индикация аварии удаленной стороны"},
+        {"RSOH(Regenerator Section Overhead)", "   Заголовок секции регенерации"},
         {"SDH(Synchronous Digital Hierarchy)", "   Синхронная цифровая иерархия"},
         {"SOH(Section OverHead)", "   Заголовок секции"},
         {"STM-1(Synchronous Transport Module 1)",

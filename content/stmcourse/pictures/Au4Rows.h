@@ -13,8 +13,9 @@
 
 namespace pictures {
 
-// The VC-4 before, of and after the cycle shown.
-inline const QColor EarlierVc4{225, 225, 200};
+// The VC-4 before, of and after the cycle shown; the earlier one light blue, so
+// that it stands apart from the grey of stuffing.
+inline const QColor EarlierVc4{175, 210, 250};
 inline const QColor CurrentVc4{255, 235, 120};
 inline const QColor LaterVc4{200, 235, 200};
 

@@ -64,7 +64,7 @@ void Placement(QPainter& painter, QSize size, bool bitSynchronous) {
         LegendKey(painter, swatch(i, line), fill, caption, font);
     };
     key(0, 0, InfoByte, QStringLiteral("W — информация"));
-    key(1, 0, StuffByte, QStringLiteral("R — балласт"));
+    key(1, 0, StuffByte, QStringLiteral("R — стаффинг"));
     if (bitSynchronous) {
         HatchKey(painter, swatch(2, 0), QStringLiteral("место заголовков"), font);
         return;
@@ -85,7 +85,7 @@ void C12Multiframe(QPainter& painter, QSize size) {
     const double right = w - 30;
     const double top = 70;
     const double ribbonH = 70;
-    Text(painter, QRectF(0, 8, w, 26), QStringLiteral("Контейнер C-12: 136 байт за 500 мкс"),
+    Text(painter, QRectF(0, 8, w, 26), QStringLiteral("Контейнер C-12: 136 байтов за 500 мкс"),
          Sans(19));
     const double byteW = (right - left) / 136;
     for (int i = 0; i < 136; ++i) {
@@ -114,9 +114,9 @@ void C12Multiframe(QPainter& painter, QSize size) {
     const QRectF note(left, top + ribbonH + 100, right - left, size.height() - top - ribbonH - 110);
     Box(painter, note,
         QStringLiteral(
-            "За 500 мкс поток 2,048 Мбит/с приносит 2 048 000 × 0,0005 = 1024 бита (128 байт).\n"
-            "Контейнер вмещает 136 байт = 1088 битов: информационные биты,\n"
-            "биты управления и согласования, служебные и балластные биты."),
+            "За 500 мкс поток 2,048 Мбит/с приносит 2 048 000 × 0,0005 = 1024 бита (128 байтов).\n"
+            "Контейнер вмещает 136 байтов = 1088 битов: информационные биты,\n"
+            "биты управления и согласования, служебные биты и биты стаффинга."),
         TBoxStyle{.Fill = QColor(250, 250, 235),
                   .Width = ThinLine,
                   .Font = Sans(14, false),

@@ -142,8 +142,10 @@ void LastFrame(QPainter& painter, QSize size, int c1, int c2) {
     Box(painter, QRectF(w - 62, 38, 52, rowH), QStringLiteral("R"),
         TBoxStyle{.Fill = StuffByte, .Font = Sans(13)});
     const int bits = 1023 + (c1 == 0 ? 1 : 0) + (c2 == 0 ? 1 : 0);
-    const QString s1 = c1 == 1 ? QStringLiteral("S1 — балласт") : QStringLiteral("S1 — информация");
-    const QString s2 = c2 == 1 ? QStringLiteral("S2 — балласт") : QStringLiteral("S2 — информация");
+    const QString s1 =
+        c1 == 1 ? QStringLiteral("S1 — стаффинг") : QStringLiteral("S1 — информация");
+    const QString s2 =
+        c2 == 1 ? QStringLiteral("S2 — стаффинг") : QStringLiteral("S2 — информация");
     const QRectF line(left, 74, w - 2 * left, 26);
     const QString caption =
         QStringLiteral("C1 = %1, C2 = %2:  %3,  %4  →  %5 информационных %6 за 500 мкс")

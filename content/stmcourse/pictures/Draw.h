@@ -51,6 +51,7 @@ void Tu12Structure(QPainter& painter, QSize size);
 void Vc12InTu12(QPainter& painter, QSize size);
 void Tu12PayloadAt11(QPainter& painter, QSize size);
 void Tu12V3And35(QPainter& painter, QSize size);
+void Tu12NoJustification(QPainter& painter, QSize size);
 void Tu12PositiveJustification(QPainter& painter, QSize size);
 void Tu12NegativeJustification(QPainter& painter, QSize size);
 

@@ -56,13 +56,18 @@ void MultiplexingScheme(QPainter& painter, QSize size) {
     const double h = size.height();
     const double legendHeight = 72;
     const int columns = 9;
-    const double pitchX = (w - 10) / columns;
-    const double boxW = pitchX * 0.72;
+    // The containers' column on the right is wider: it also shows the rate of
+    // each stream. The mapping arrows into it are long enough for their dots to
+    // be seen; the other eight columns share what is left.
+    const double containerW = 94;
+    const double mappingGap = 40;
+    const double boxShare = 0.70;
+    const double pitchX = (w - 10 - containerW - mappingGap) / (columns - 2 + (1 + boxShare) / 2);
+    const double boxW = pitchX * boxShare;
     const double pitchY = (h - legendHeight - 10) / 5;
     const double boxH = std::min(44.0, pitchY * 0.62);
-    // The containers' column is wider: it also shows the rate of each stream.
     auto rectOf = [&](int column, int row) {
-        const double width = column == columns - 1 ? pitchX * 0.98 : boxW;
+        const double width = column == columns - 1 ? containerW : boxW;
         const double left =
             column == columns - 1 ? w - 5 - width : 5 + column * pitchX + (pitchX - boxW) / 2;
         return QRectF(left, 5 + row * pitchY + (pitchY - boxH) / 2, width, boxH);

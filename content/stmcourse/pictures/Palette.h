@@ -17,8 +17,9 @@ inline const QColor Tug2Colour[7] = {{255, 225, 90},  {140, 220, 140}, {130, 195
                                      {255, 160, 160}, {200, 160, 255}, {255, 185, 100},
                                      {150, 230, 225}};
 inline const QColor Tug3Colour[3] = {{255, 230, 120}, {160, 225, 160}, {170, 195, 255}};
-// The colours of the page keys of topics 6 and 7.
-inline const QColor KeyBlue{0, 0, 255};
+// The colours of the page keys of topics 6 and 7. Their captions are black: the
+// blue of the fixed-stuffing bytes is light enough for black text (6.6:1).
+inline const QColor KeyBlue{90, 140, 255};
 inline const QColor KeyOlive{128, 128, 0};
 inline const QColor KeyRed{255, 0, 0};
 inline const QColor KeyLime{0, 255, 0};

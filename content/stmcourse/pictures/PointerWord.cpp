@@ -36,8 +36,8 @@ std::string PointerWord(std::string_view ndf, int value) {
 }
 
 std::string Inverted(std::string word, TPointerBit kind) {
-    for (int bit = 0; bit < static_cast<int>(word.size()) && bit < 16; ++bit) {
-        if (PointerBitKind(bit) == kind) {
+    for (std::size_t bit = 0; bit < word.size() && bit < 16; ++bit) {
+        if (PointerBitKind(static_cast<int>(bit)) == kind) {
             word[bit] = word[bit] == '1' ? '0' : '1';
         }
     }

@@ -13,8 +13,8 @@ template <int Highlighted, bool Factors = false> void BannerOf(QPainter& painter
 }
 
 // Blocks that show the same picture share its entry or its function: topic 4's
-// Image26 shows t4.Image21 (asset=), Image16 the layout of Image30; topic 8's
-// Image13 and Image15 the bits of H1 and H2.
+// Image16 shows the layout of Image30; topic 8's Image13 and Image15 the bits of
+// H1 and H2.
 constexpr std::array Assets = {
     // The banners of topics 2 to 9, one per topic, shared by its pages.
     TPictureAsset{"t2.banner", BannerOf<7>},
@@ -66,6 +66,7 @@ constexpr std::array Assets = {
     TPictureAsset{"t4.Image18", Tu12Pointer15NewData},
     TPictureAsset{"t4.Image19", Tu12Pointer15},
     TPictureAsset{"t4.Image21", Tu12V3And35},
+    TPictureAsset{"t4.Image26", Tu12NoJustification},
     TPictureAsset{"t4.Image27", Tu12PositiveJustification},
     TPictureAsset{"t4.Image28", Tu12NegativeJustification},
 

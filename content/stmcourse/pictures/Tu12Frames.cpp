@@ -39,7 +39,7 @@ void TuFrames(QPainter& painter, const TFrameRow& row,
         TGridStyle{.Font = Sans(fontSize)});
 }
 
-enum class TJustification { Marked, Positive, Negative };
+enum class TJustification { Marked, None, Positive, Negative };
 
 // The TU-12 with V3 and byte 35 marked as the justification case needs.
 void V3And35(QPainter& painter, QSize size, TJustification state) {
@@ -50,17 +50,19 @@ void V3And35(QPainter& painter, QSize size, TJustification state) {
     const TFrameRow row(QPointF(40, 28), cellW, cellH, cellW * 4.2);
     const QColor negative = colour::Negative;
     const QColor positive = colour::Positive;
+    const QColor stuff(170, 170, 170);
     TuFrames(painter, row, [&](int, int, int offset) {
         if (offset == 35) {
             if (state == TJustification::Positive) {
-                return TCell{QStringLiteral("R"), QColor(170, 170, 170)};
+                return TCell{QStringLiteral("R"), stuff};
             }
-            return TCell{QStringLiteral("35"), positive};
+            // Without justification byte 35 is a payload byte like any other.
+            return TCell{QStringLiteral("35"), state == TJustification::None ? Payload : positive};
         }
         return TCell{QString::number(offset), Payload};
     });
     const QRectF v3 = row.Cell(2, 0);
-    painter.fillRect(v3.adjusted(1, 1, -1, -1), negative);
+    painter.fillRect(v3.adjusted(1, 1, -1, -1), state == TJustification::None ? stuff : negative);
     // In negative justification V3 carries a payload byte: its cell shows "W",
     // which the legend explains.
     const QString v3Caption =
@@ -76,18 +78,24 @@ void V3And35(QPainter& painter, QSize size, TJustification state) {
     switch (state) {
     case TJustification::Marked:
         LegendKey(painter, QRectF(row.Left(), y, 22, 16), negative,
-                  QStringLiteral("V3 — для отрицательного согласования (без него — балласт)"),
+                  QStringLiteral("V3 — для отрицательного согласования (без него — стаффинг)"),
                   font);
         LegendKey(painter, QRectF(row.Left(), y + 24, 22, 16), positive,
                   QStringLiteral("35 — для положительного согласования (без него — информация)"),
                   font);
         break;
+    case TJustification::None:
+        LegendKey(painter, QRectF(row.Left(), y, 22, 16), Payload,
+                  QStringLiteral("байт 35 несёт информацию, как остальные байты VC-12"), font);
+        LegendKey(painter, QRectF(row.Left(), y + 24, 22, 16), stuff,
+                  QStringLiteral("V3 — стаффинг, приёмник его не учитывает"), font);
+        break;
     case TJustification::Positive:
-        LegendKey(painter, QRectF(row.Left(), y, 22, 16), QColor(170, 170, 170),
-                  QStringLiteral("байт 35 занят балластом: нагрузка сдвигается на байт позже"),
+        LegendKey(painter, QRectF(row.Left(), y, 22, 16), stuff,
+                  QStringLiteral("байт 35 занят стаффингом: нагрузка сдвигается на байт позже"),
                   font);
         LegendKey(painter, QRectF(row.Left(), y + 24, 22, 16), negative,
-                  QStringLiteral("V3 — балласт, как обычно"), font);
+                  QStringLiteral("V3 — стаффинг, как обычно"), font);
         break;
     case TJustification::Negative:
         LegendKey(painter, QRectF(row.Left(), y, 22, 16), negative,
@@ -121,8 +129,6 @@ void Tu12Structure(QPainter& painter, QSize size) {
                   QPointF(area.right(), row.Bottom() + 12), QStringLiteral("125 мкс"), Side::Below,
                   font, 4, thin);
     }
-    Dimension(painter, QPointF(row.Left(), 22), QPointF(row.Right(), 22), QStringLiteral("16 байт"),
-              Side::Above, font, 4, thin);
     Dimension(painter, QPointF(row.Left() - 12, row.Top()), QPointF(row.Left() - 12, row.Bottom()),
               QStringLiteral("9 строк"), Side::Left, font, 4, thin);
     Dimension(painter, QPointF(row.Left(), row.Bottom() + 56),
@@ -131,7 +137,7 @@ void Tu12Structure(QPainter& painter, QSize size) {
     LegendKey(painter, QRectF(row.Left(), row.Bottom() + 92, 22, 16), VByte,
               QStringLiteral("V1…V4 — заголовок TU-12 (TUOH)"), font);
     LegendKey(painter, QRectF(row.Left(), row.Bottom() + 116, 22, 16), Payload,
-              QStringLiteral("VC-12: 140 байт"), font);
+              QStringLiteral("VC-12: 140 байтов"), font);
     Text(painter, QRectF(row.Left(), row.Bottom() + 138, row.Right() - row.Left(), 22),
          QStringLiteral("TU-12 = 4 × 36 = 144 байта"), Sans(15), Qt::AlignLeft | Qt::AlignVCenter);
 }
@@ -194,7 +200,7 @@ void Vc12InTu12(QPainter& painter, QSize size) {
     group(1, 4, QStringLiteral("TU-12\n144 байта"));
     group(5, 6, QStringLiteral("следующий TU-12"));
     Brace(painter, QPointF(right + 6, 4 + 2 * rowH + 3), QPointF(right + 6, 4 + 6 * rowH - 3),
-          QStringLiteral("VC-12\n140 байт"), Side::Right, Sans(14));
+          QStringLiteral("VC-12\n140 байтов"), Side::Right, Sans(14));
 }
 
 // Page 9: the payload begins at offset 11, the byte V5.
@@ -228,6 +234,9 @@ void Tu12PayloadAt11(QPainter& painter, QSize size) {
 
 void Tu12V3And35(QPainter& painter, QSize size) {
     V3And35(painter, size, TJustification::Marked);
+}
+void Tu12NoJustification(QPainter& painter, QSize size) {
+    V3And35(painter, size, TJustification::None);
 }
 void Tu12PositiveJustification(QPainter& painter, QSize size) {
     V3And35(painter, size, TJustification::Positive);

@@ -1,6 +1,8 @@
 // Topic 5: three TU-12 frames and the TUG-2 frame they are interleaved into.
 // The blocks, colours and labels are those of the interleaving animation of
-// page 3, so that the animation continues the picture of page 2.
+// page 3, so that the animation continues the picture of page 2. The three TU-12
+// of a TUG-2 are multiframe-aligned: the frame shown is frame 1 of each, so all
+// three open with V1.
 
 #include "content/stmcourse/pictures/Draw.h"
 
@@ -46,7 +48,7 @@ void Tu12FramesAndEmptyTug2(QPainter& painter, QSize size) {
         for (int r = 1; r <= 9; ++r) {
             QString caption;
             if (r == 1 && (c - 1) % 4 == 0) {
-                caption = QStringLiteral("V%1").arg((c - 1) / 4 + 1);
+                caption = QStringLiteral("V1");
             } else if (r == 6) {
                 caption = QString::number((c - 1) % 4 + 1);
             }
@@ -56,8 +58,8 @@ void Tu12FramesAndEmptyTug2(QPainter& painter, QSize size) {
     }
     // The empty TUG-2 frame.
     const double tLeft = (609 - (12 * pitchX - 1)) / 2, tTop = 155;
-    Text(painter, QRectF(tLeft, tTop - 19, 12 * pitchX, 17), QStringLiteral("Структура TUG-2"),
-         heading, Qt::AlignCenter, Maroon);
+    Text(painter, QRectF(tLeft, tTop - 19, 12 * pitchX, 17),
+         QStringLiteral("Структура TUG-2, цикл 1 сверхцикла"), heading, Qt::AlignCenter, Maroon);
     for (int k = 0; k < 12; ++k) {
         for (int r = 0; r < 9; ++r) {
             const QRectF slot(tLeft + pitchX * k, tTop + pitchY * r, bw, bh);

@@ -18,7 +18,7 @@ TCell Tug3Cell(int c, int r) {
         return TCell{QString::fromLatin1(npi[r]), colour::Paper};
     }
     if (c < 2) {
-        return TCell{QStringLiteral("S"), KeyBlue, colour::Paper};
+        return TCell{QStringLiteral("S"), KeyBlue, colour::Ink};
     }
     return TCell{QString(), Tug2Colour[(c - 2) % 7]};
 }

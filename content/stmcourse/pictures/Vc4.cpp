@@ -34,7 +34,7 @@ void PohColumn(QPainter& painter, QSize size, double height, const std::array<QC
     stuff.Draw(
         painter,
         [](int, int) {
-            return TCell{QStringLiteral("S"), KeyBlue, colour::Paper};
+            return TCell{QStringLiteral("S"), KeyBlue, colour::Ink};
         },
         TGridStyle{.Font = Sans(14), .Border = QColor(200, 200, 255)});
 }
@@ -100,7 +100,7 @@ void ThreeTug3IntoVc4(QPainter& painter, QSize size) {
     stuff.Draw(
         painter,
         [](int, int) {
-            return TCell{QStringLiteral("S"), KeyBlue, colour::Paper};
+            return TCell{QStringLiteral("S"), KeyBlue, colour::Ink};
         },
         TGridStyle{.Font = Sans(13), .Border = QColor(200, 200, 255)});
     for (int part = 0; part < 2; ++part) {
@@ -152,7 +152,7 @@ void G1Bits(QPainter& painter, QSize size) {
              QString::number(i + 1), Sans(13, false));
     }
     const QFont font = Sans(17);
-    Box(painter, bits.Cells(0, 0, 3, 0), QStringLiteral("REI (число ошибок 0 … 8)"),
+    Box(painter, bits.Cells(0, 0, 3, 0), QStringLiteral("REI (нарушений BIP-8: 0 … 8)"),
         TBoxStyle{.Fill = rei, .Font = font});
     Box(painter, bits.Cell(4, 0), QStringLiteral("RDI"), TBoxStyle{.Fill = rdi, .Font = font});
     Box(painter, bits.Cells(5, 0, 7, 0), QStringLiteral("не используются"),

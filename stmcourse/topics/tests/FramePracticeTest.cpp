@@ -45,6 +45,14 @@ TEST(FramePractice, JudgesJ1) {
         EXPECT_FALSE(wrong.Right) << c.Pointer;
         EXPECT_TRUE(Contains(wrong.Text, "J1 — " + PlaceText(c.Right))) << wrong.Text;
     }
+    EXPECT_TRUE(Contains(JudgeByte(Task(TFrameTaskKind::J1, 28), {0, 4, 10}).Text,
+                         "через 3 × 28 = 84 байта после последнего H3"));
+    EXPECT_TRUE(
+        Contains(JudgeByte(Task(TFrameTaskKind::J1, 7), {0, 4, 10}).Text, "= 21 байт после"));
+    EXPECT_TRUE(
+        Contains(JudgeByte(Task(TFrameTaskKind::J1, 5), {0, 4, 10}).Text, "= 15 байтов после"));
+    EXPECT_TRUE(Contains(JudgeByte(Task(TFrameTaskKind::J1, 0), {0, 4, 11}).Text,
+                         "сразу после последнего H3 цикла M"));
     // At 522 the beginner takes row 1 of cycle M: that is J1 of the VC-4 before.
     const TFrameVerdict before = JudgeByte(Task(TFrameTaskKind::J1, 0), {1, 4, 10});
     EXPECT_FALSE(before.Right);

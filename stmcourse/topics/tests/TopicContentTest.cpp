@@ -3,6 +3,7 @@
 
 #include <QTest>
 
+#include <cmath>
 #include <set>
 
 using namespace topics;
@@ -15,7 +16,28 @@ private slots:
     void keepsCaptionsExactly_data();
     void keepsCaptionsExactly();
     void sharesPictures();
+    void keysAreReadable();
 };
+
+namespace {
+
+// The relative luminance of a colour and the contrast ratio of two colours, as
+// the accessibility guidelines for text define them.
+double Luminance(const TRgb& c) {
+    auto channel = [](std::uint8_t value) {
+        const double v = value / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.R) + 0.7152 * channel(c.G) + 0.0722 * channel(c.B);
+}
+
+double Contrast(const TRgb& a, const TRgb& b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
 
 void TopicContentTest::loadsEveryTopic_data() {
     QTest::addColumn<int>("topic");
@@ -115,7 +137,7 @@ void TopicContentTest::keepsCaptionsExactly() {
 }
 
 void TopicContentTest::sharesPictures() {
-    QCOMPARE(TopicContent(4).FindBlock("Image26")->PictureId, std::string("t4.Image21"));
+    QCOMPARE(TopicContent(4).FindBlock("Image26")->PictureId, std::string("t4.Image26"));
     QCOMPARE(TopicContent(3).FindBlock("Image16")->PictureId, std::string("t3.banner"));
     const TPageBlock* surface = TopicContent(5).FindBlock("Image4");
     QCOMPARE(surface->Kind, TBlockKind::bkPicture);
@@ -125,6 +147,31 @@ void TopicContentTest::sharesPictures() {
         hidden += block.VisibleAtStart ? 0 : 1;
     }
     QCOMPARE(hidden, 15);
+}
+
+// Every colour key of every page: its caption against its fill at 4.5:1 or more,
+// the contrast that text of this size needs to be read.
+void TopicContentTest::keysAreReadable() {
+    QCOMPARE(Contrast({0, 0, 0}, {0, 0, 255}), Contrast({0, 0, 255}, {0, 0, 0}));
+    QVERIFY(Contrast({0, 0, 0}, {0, 0, 255}) < 4.5); // pure blue keeps a black letter unread
+    int keys = 0;
+    for (int topic = 1; topic <= kTopicCount; ++topic) {
+        for (const TTopicPage& page : TopicContent(topic).Pages) {
+            for (const TPageBlock& block : page.Blocks) {
+                if (block.Style != TBlockStyle::bsKey) {
+                    continue;
+                }
+                ++keys;
+                QVERIFY2(block.Look.Background.has_value(), block.Name.c_str());
+                const double ratio = Contrast(block.Look.TextColour, *block.Look.Background);
+                QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("t%1 %2: %3:1")
+                                                      .arg(topic)
+                                                      .arg(QString::fromStdString(block.Name))
+                                                      .arg(ratio, 0, 'f', 2)));
+            }
+        }
+    }
+    QCOMPARE(keys, 16);
 }
 
 QTEST_GUILESS_MAIN(TopicContentTest)

@@ -105,6 +105,18 @@ TEST(ResultRecord, FilesThatAreNot) {
          Cp1251("Фамилия: Иванов\r\nИмя: Пётр\r\nГруппа: РС") + "\x98" +
              Cp1251("\r\nПравильных ответов: 7\r\n"),
          "строка 3 «Группа: РС\\xC2\\x98» содержит управляющий символ"},
+        {"a line of escapes quoted within the bounds of a reason",
+         std::string(100, '\x98') + Cp1251("\r\nИмя: Пётр\r\nГруппа: РС-21\r\n" +
+                                           std::string("Правильных ответов: 7\r\n")),
+         "строка 1 «" +
+             [] {
+                 std::string escapes;
+                 for (int i = 0; i < 20; ++i) {
+                     escapes += "\\xC2\\x98";
+                 }
+                 return escapes;
+             }() +
+             "…» не начинается с «Фамилия: »"},
         {"UTF-16", "\xFF\xFE\x24\x04",
          "текст в кодировке UTF-16; файл результата записан в "
          "Windows-1251 (подходит и UTF-8)"},

@@ -163,8 +163,8 @@ TEST(DatTool, CheckSummarisesCorrectPositions) {
 }
 
 // Three-choice items whose options hold numbers: where the correct value lies
-// among the three, and a warning when it is mostly the middle one.
-TEST(DatTool, CheckFindsTheMiddleNumberPattern) {
+// among the three, and a warning when one place holds it too often.
+TEST(DatTool, CheckFindsTheNumberPattern) {
     struct TCase {
         const char* Name;
         std::array<std::string, 3> Options;
@@ -184,7 +184,12 @@ TEST(DatTool, CheckFindsTheMiddleNumberPattern) {
         {"leading zero", {"1001", "0110", "1111"}, "2", "наименьшее"},
         {"byte names are no numbers", {"K3", "F2", "H4"}, "1", nullptr},
         {"a text without a number", {"3", "7", "все"}, "1", nullptr},
-        {"two equal values", {"от 0 до 139", "от 0 до 764", "от 0 до 782"}, "3", nullptr},
+        {"ranges that share their first number",
+         {"от 0 до 139", "от 0 до 764", "от 0 до 782"},
+         "3",
+         "наибольшее"},
+        {"bit positions", {"биты 1 и 2", "биты 1 и 3", "бит 8"}, "2", "среднее"},
+        {"two equal values", {"3", "3 байта", "21"}, "3", nullptr},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -214,6 +219,23 @@ TEST(DatTool, CheckFindsTheMiddleNumberPattern) {
               "верное значение — среднее в 2 из 3 заданий с тремя числами: кто всегда выбирает "
               "среднее число, отвечает на них верно (вариант 1, задание 2; вариант 1, задание 5)");
     source.Item(2, 5) = TItemSource{"Вопрос", "3", {"2,240", "2,176", "2,304"}, "3", 0};
+    report = CheckAssessment(source);
+    EXPECT_TRUE(report.Warnings.empty()) << report.Warnings[0];
+
+    // Largest in 3 of 5 (more than 40 %): warned; in 3 of 7 (the even share): not.
+    source.Item(1, 2).Correct = "3";
+    source.Item(2, 6) = TItemSource{"Вопрос", "3", {"8000", "2000", "125"}, "1", 0};
+    report = CheckAssessment(source);
+    EXPECT_EQ(
+        report.Summary[3],
+        "верное значение в заданиях с тремя числами: наименьшее: 1, среднее: 1, наибольшее: 3");
+    ASSERT_EQ(report.Warnings.size(), 1u);
+    EXPECT_EQ(report.Warnings[0],
+              "верное значение — наибольшее в 3 из 5 заданий с тремя числами: кто всегда выбирает "
+              "наибольшее число, отвечает на них верно (вариант 1, задание 2; вариант 2, задание 5; "
+              "вариант 2, задание 6)");
+    source.Item(2, 7) = TItemSource{"Вопрос", "3", {"36", "144", "4"}, "1", 0};
+    source.Item(2, 9) = TItemSource{"Вопрос", "3", {"9", "261", "270"}, "1", 0};
     report = CheckAssessment(source);
     EXPECT_TRUE(report.Warnings.empty()) << report.Warnings[0];
 }

@@ -1,7 +1,8 @@
 // Content check of the alarmcourse documents as they stand in the run
 // directory: every page is there, its links and pictures resolve, the RTF
-// document reads cleanly with its table, and the facts the final test asks
-// about are taught where the test expects them.
+// document reads cleanly with its table, signal names and units cannot break
+// at a line end, and the facts the final test asks about are taught where the
+// test expects them.
 
 #include "alarmcourse/rtf/RtfReader.h"
 #include "common/cp1251/Utf8.h"
@@ -41,10 +42,12 @@ std::string ReadFile(const fs::path& path) {
 // so that phrases can be looked up as a student reads them.
 std::string VisibleText(std::string html) {
     html = std::regex_replace(html, std::regex("<[^>]*>"), "");
-    const std::pair<const char*, const char*> kEntities[] = {
-        {"&nbsp;", " "},   {"&mdash;", "—"}, {"&ndash;", "–"}, {"&times;", "×"},
-        {"&hellip;", "…"}, {"&rarr;", "→"},  {"&larr;", "←"},  {"&oplus;", "⊕"},
-    };
+    const std::pair<const char*, const char*> kEntities[] =
+        {
+            {"&nbsp;", " "},   {"&mdash;", "—"}, {"&ndash;", "–"}, {"&times;", "×"},
+            {"&hellip;", "…"}, {"&rarr;", "→"},  {"&larr;", "←"},  {"&oplus;", "⊕"},
+            {"&#8288;", ""}, // the word joiner that keeps a signal name whole
+        };
     for (const auto& [entity, text] : kEntities) {
         html = std::regex_replace(html, std::regex(entity), text);
     }
@@ -180,9 +183,47 @@ INSTANTIATE_TEST_SUITE_P(
         TFact{"LosTime", "Теория/6.html", "100 мкс"},
         TFact{"LopPointers", "Теория/7.html", "8 недействительных указателей"},
         TFact{"HpReiExample", "Примеры/1.html", "при аномалии в тракте высокого порядка — HP-REI"},
-        TFact{"MsAisForward", "Примеры/3.html", "вперёд идёт AIS мультиплексорной секции (MS-AIS"},
+        TFact{"MsAisForward", "Примеры/3.html",
+              "регенератор посылает вперёд AIS мультиплексорной секции (MS-AIS)"},
         TFact{"Bip8Example", "Примеры/4.html", "Кодовое слово BIP-8 содержит 8 бит"}),
     [](const testing::TestParamInfo<TFact>& info) { return std::string(info.param.Name); });
+
+// A line may break at a hyphen or a slash: in the run directory each one inside
+// a signal name (MS-AIS, STM-1) or a unit (Мбит/с) is followed by a word joiner.
+// Names and units that could still break, with what stands around them (a
+// hyphen after a tag, as in 10<sup>-3</sup>, is no break: it stands before a digit).
+std::vector<std::string> BreakableNames(const std::string& text, const std::string& joiner) {
+    std::vector<std::string> found;
+    const std::regex name("[A-Z0-9]-(?!" + joiner + ")[A-Z0-9]|бит/(?!" + joiner + ")с");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), name);
+         it != std::sregex_iterator(); ++it) {
+        const std::size_t at = static_cast<std::size_t>(it->position());
+        found.push_back(text.substr(at < 8 ? 0 : at - 8, 20));
+    }
+    return found;
+}
+
+TEST(BreakableNames, AreFoundWhereNoJoinerFollows) {
+    EXPECT_EQ(BreakableNames("MS-AIS, 2 Мбит/с", "&#8288;").size(), 2u);
+    EXPECT_TRUE(
+        BreakableNames("MS-&#8288;AIS, 2 Мбит/&#8288;с, 10<sup>-3</sup>", "&#8288;").empty());
+}
+
+TEST_P(DocumentPage, KeepsSignalNamesWhole) {
+    const std::string html = ReadFile(kRunDir / fs::path(GetParam().Path));
+    EXPECT_NE(html.find("&#8288;"), std::string::npos);
+    const std::vector<std::string> breakable = BreakableNames(html, "&#8288;");
+    EXPECT_TRUE(breakable.empty())
+        << breakable.size() << " names can break, the first in \"" << breakable.front() << "\"";
+}
+
+TEST(RtfDocument, KeepsSignalNamesWhole) {
+    const rtf::TRtfDocument document = rtf::ReadRtf(ReadFile(kRunDir / fs::path("Теория/8.rtf")));
+    const std::string text = document.PlainText();
+    const std::vector<std::string> breakable = BreakableNames(text, "\xE2\x81\xA0"); // U+2060
+    EXPECT_TRUE(breakable.empty())
+        << breakable.size() << " names can break, the first in \"" << breakable.front() << "\"";
+}
 
 TEST(RtfDocument, FurtherAlarmSignalsReadWithTheirTable) {
     const fs::path path = kRunDir / fs::path("Теория/8.rtf");

@@ -85,7 +85,7 @@ private slots:
         QVERIFY(DistinctColours(labpictures::SteelNut({129, 113})) > 50);
         QVERIFY(DistinctColours(labpictures::WrenchOutline({145, 145})) > 10);
         const QImage scheme = labpictures::Scheme();
-        QCOMPARE(scheme.size(), QSize(1160, 1044));
+        QCOMPARE(scheme.size(), QSize(1160, 1072));
         QVERIFY(DistinctColours(scheme) > 50);
     }
 
@@ -115,8 +115,9 @@ private slots:
             "LOS", "LOF (A1, A2)", "RS-TIM (J0)", "BIP Err (B1)", "MS-AIS", "MS-AIS (K2)",
             "BIP Err (B2)", "MS-RDI (K2)", "MS-REI (M1)", "AU-AIS (H1, H2)", "AU-LOP (H1, H2)",
             "AU-AIS", "HP-UNEQ (C2)", "HP-PLM (C2)", "HP-TIM (J1)", "BIP Err (B3)", "LOM (H4)",
-            "HP-RDI (G1)", "HP-REI (G1)", "TU-AIS", "LP-UNEQ (V5)", "LP-PLM (V5)", "LP-TIM (J2)",
-            "BIP Err (V5)", "LP-RDI (V5)", "LP-REI (V5)", "AIS",
+            "HP-RDI (G1)", "HP-REI (G1)", "TU-AIS", "TU-AIS (V1, V2)", "TU-LOP (V1, V2)",
+            "LP-UNEQ (V5)", "LP-PLM (V5)", "LP-TIM (J2)", "BIP Err (V5)", "LP-RDI (V5)",
+            "LP-REI (V5)", "AIS",
             // spans
             "HOP", "LOP",
             // legend

@@ -217,8 +217,9 @@ private:
         return static_cast<int>(colours.size());
     }
 
-    // A colour no picture uses (fuchsia is the second TU-12 of topic 5).
-    static constexpr QRgb Unpainted = 0xff010203;
+    // A colour no picture uses, nor makes where black text is smoothed into a fill
+    // (a near-black like 1,2,3 is what black gives over the light blue of the keys).
+    static constexpr QRgb Unpainted = 0xff01fe03;
     std::vector<TTopicContent> topics_;
 };
 

@@ -1,0 +1,1 @@
+// No code: the configuration is what is tried.
