@@ -147,10 +147,13 @@ public:
 
     void Folder(const fs::path& shown, const fs::path& real, int depth) {
         std::error_code ec;
-        if (!Walked_.insert(fs::canonical(real, ec)).second) {
+        const fs::path canonical = fs::canonical(real, ec);
+        if (!Walked_.insert(canonical).second) {
             return; // read already, through another path
         }
-        fs::directory_iterator it(real, ec);
+        // Walked under its canonical path, so that the files found in it (no links)
+        // carry their canonical paths as they are.
+        fs::directory_iterator it(ec ? real : canonical, ec);
         for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
             Entry(shown / it->path().filename(), it->path(), depth);
         }
@@ -266,12 +269,14 @@ std::vector<TFileOutcome> ReadResultPaths(const std::vector<fs::path>& paths) {
     std::sort(files.begin(), files.end(), [](const TFound& a, const TFound& b) {
         return std::tie(a.ViaLink, a.Shown.native()) < std::tie(b.ViaLink, b.Shown.native());
     });
-    std::set<fs::path> seen;
+    std::set<std::string> seen;
     std::vector<TFileOutcome> outcomes = std::move(walk.Problems);
     for (const TFound& file : files) {
+        // Only a file the teacher named may be known under another path; the walk
+        // gives canonical ones.
         std::error_code ec;
-        const fs::path real = fs::canonical(file.Real, ec);
-        if (seen.insert(ec ? file.Real : real).second) {
+        const fs::path real = file.Named ? fs::canonical(file.Real, ec) : file.Real;
+        if (seen.insert((ec ? file.Real : real).native()).second) {
             outcomes.push_back(ReadOne(file));
         }
     }
