@@ -2,6 +2,7 @@
 
 #include "common/files/FileMode.h"
 #include "common/qtapp/Fonts.h"
+#include "common/qtapp/ScreenReaderSupport.h"
 #include "common/qtapp/Translations.h"
 
 #include <QFrame>
@@ -48,6 +49,7 @@ void PrepareLabApplication() {
     // The browser's own texts (its context menu: back, reload, save page ...) in Russian too.
     course::qtapp::InstallQtTranslations({"qtbase", "qtwebengine"});
     course::qtapp::InstallCourseFonts();
+    course::qtapp::InstallScreenReaderSupport();
     // A result file says what one student did: not for the other students' eyes.
     course::files::MakeNewFilesPrivate();
 }

@@ -77,6 +77,8 @@ QPushButton* AddButton(QWidget* parent, const QString& name, const QString& capt
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setGeometry(geometry);
+    // Enter presses the focused button, as Space does.
+    button->setAutoDefault(true);
     return button;
 }
 
@@ -160,6 +162,10 @@ void TForm1::BuildPages() {
     RichEdit1 = new QTextEdit;
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
     RichEdit1->setReadOnly(true);
+    // A caret that moves over the text but never edits it: a screen reader reads the
+    // document line by line, and its tables row by row, where the caret goes.
+    RichEdit1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    RichEdit1->setFocusPolicy(Qt::StrongFocus);
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QPalette palette = RichEdit1->palette();
     palette.setColor(QPalette::Base, LabBackgroundColor);
@@ -246,6 +252,10 @@ void TForm1::BuildSchemePage() {
     ScrollBox1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image3 = new TSchemePicture(nullptr);
     ScrollBox1->setWidget(Image3);
+    // The page is read as the picture: its name and what it shows.
+    ScrollBox1->setAccessibleName(labpictures::SchemeName());
+    ScrollBox1->setAccessibleDescription(labpictures::SchemeDescription());
+    ScrollBox1->setFocusPolicy(Qt::StrongFocus);
     Pages->addWidget(ScrollBox1);
 }
 
@@ -316,6 +326,8 @@ void TForm1::BuildMenu() {
 void TForm1::FormCreate() {
     SetCaption(Label1, TitleText);
     SetCaption(Label7, GoalText);
+    // The page's focus is on its button: the goal is said with it.
+    Button2->setAccessibleDescription(CaptionLines(GoalText).simplified());
     BringToFront(Panel1);
     FormResize();
     OpenDocument(QStringLiteral("/Теория/1.html"), false);
@@ -327,6 +339,13 @@ QWidget* TForm1::FrontPage() const {
 
 void TForm1::BringToFront(QWidget* page) {
     Pages->setCurrentWidget(page);
+    // A page that is read (a document, the scheme) takes the keys, so that its arrows
+    // scroll it and a screen reader reads it; the goal page gives them to its button,
+    // which says the goal.
+    QWidget* reader = page == Panel4 ? Button2 : page;
+    if (page == WebBrowser1 || page == RichEdit1 || page == ScrollBox1 || page == Panel4) {
+        reader->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 // Once started, the browser's view makes the window system window of the form be

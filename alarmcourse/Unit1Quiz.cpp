@@ -347,6 +347,7 @@ void TForm1::WarnIfResultCannotBeSaved() {
     QMessageBox warning(QMessageBox::Warning, course::qtapp::ApplicationTitle(),
                         QString::fromStdString(problem), QMessageBox::Ok, this);
     course::qtapp::MakeCaptionFit(warning);
+    course::qtapp::KeepFromMinimising(&warning);
     warning.exec();
 }
 

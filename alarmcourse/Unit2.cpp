@@ -59,6 +59,10 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     Button1 = AddButton(this, QStringLiteral("Ok"), {56, 136});
     Button2 = AddButton(this, QStringLiteral("Отмена"), {224, 136});
     Button1->setEnabled(false);
+    // Each field is named by its caption, as a screen reader says it.
+    Label1->setBuddy(Edit1);
+    Label2->setBuddy(Edit2);
+    Label3->setBuddy(Edit3);
     setTabOrder(Edit1, Edit2);
     setTabOrder(Edit2, Edit3);
     setTabOrder(Edit3, Button1);

@@ -1,5 +1,6 @@
 #include "alarmcourse/DocumentBrowser.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -37,7 +38,7 @@ private:
 
 class TWebEngineBrowser : public TDocumentBrowser {
 public:
-    TWebEngineBrowser() : Host(new TBrowserHost([this] { Start(); })) {}
+    TWebEngineBrowser() : Host(new TBrowserHost([this] { Shown(); })) {}
     // The host is usually deleted here; the window may have deleted it already.
     ~TWebEngineBrowser() override { delete Host; }
 
@@ -49,7 +50,7 @@ public:
         }
         Pending = url;
         if (View) {
-            View->load(url);
+            Load(url);
         }
         return std::nullopt;
     }
@@ -61,12 +62,32 @@ public:
         View = new QWebEngineView(Host);
         Host->layout()->addWidget(View);
         QObject::connect(View, &QWebEngineView::loadFinished, Host, [this] { Prepare(); });
+        // The page's keys (and a screen reader's browse mode) go to the page shown.
+        Host->setFocusProxy(View);
         if (!Pending.isEmpty()) {
-            View->load(Pending);
+            Load(Pending);
         }
     }
 
 private:
+    // A page loaded while the document page is hidden (the first document, at start-up)
+    // is told to a screen reader as hidden, and the engine never tells that it came on
+    // screen; it is loaded again when the page is first shown to one.
+    void Load(const QUrl& url) {
+        View->load(url);
+        LoadedHidden = !Host->isVisible();
+    }
+
+    void Shown() {
+        Start();
+        if (LoadedHidden && QAccessible::isActive()) {
+            View->reload();
+        }
+        LoadedHidden = false;
+    }
+
+    bool LoadedHidden = false;
+
     // Once the first document has loaded while another page is in front, the
     // document page is shown for a moment beneath that page, wholly covered by it:
     // the view draws itself once (its first showing costs as much again as a page
@@ -74,7 +95,9 @@ private:
     // others.
     void Prepare() {
         const auto* pages = Host ? qobject_cast<QStackedWidget*>(Host->parentWidget()) : nullptr;
-        if (Prepared || pages == nullptr || !pages->isVisible() || Host->isVisible()) {
+        // (Not for a screen reader: it would be told of a document that is not shown.)
+        if (Prepared || pages == nullptr || !pages->isVisible() || Host->isVisible() ||
+            QAccessible::isActive()) {
             return;
         }
         Prepared = true;
@@ -130,6 +153,12 @@ void PrepareWebEngineEnvironment(TWebEngineStart start) {
         if (start == TWebEngineStart::Quick && qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) {
             qputenv("QT_QUICK_BACKEND", "software");
         }
+    }
+    // The engine tells the accessibility bus of the desktop what its pages hold (their
+    // headings, paragraphs, lists, tables and links) only when asked to; a screen reader
+    // otherwise finds an empty document in the document page.
+    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY")) {
+        qputenv("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY", "1");
     }
     const bool asRoot = geteuid() == 0;
     if (asRoot && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) {

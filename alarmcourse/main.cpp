@@ -16,12 +16,12 @@
 #include <memory>
 
 int main(int argc, char** argv) {
-    PrepareWebEngineEnvironment();
+    PrepareDocumentBrowser();
     course::qtapp::TGuardedApplication app(argc, argv);
     SetApplicationTitle(ApplicationTitleFromPath(QCoreApplication::applicationFilePath()));
     PrepareLabApplication();
 
-    auto form1 = std::make_unique<TForm1>(CreateWebEngineBrowser(),
+    auto form1 = std::make_unique<TForm1>(CreateDocumentBrowser(),
                                           LabEnvironmentFor(QCoreApplication::arguments()));
     Form1 = form1.get();
     auto form2 = std::make_unique<TForm2>();

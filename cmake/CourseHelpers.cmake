@@ -4,6 +4,18 @@ if(BUILD_TESTING)
     include(GoogleTest)
 endif()
 
+# course_build_tool(VARIABLE NAME) sets VARIABLE to the target of NAME, a program
+# that the build runs (a picture generator, a content check): NAME itself, or
+# when cross-compiling the one built for the build machine (host::NAME, imported
+# from COURSE_HOST_TOOLS). Use it as $<TARGET_FILE:${VARIABLE}> in commands.
+function(course_build_tool variable name)
+    if(CMAKE_CROSSCOMPILING)
+        set(${variable} host::${name} PARENT_SCOPE)
+    else()
+        set(${variable} ${name} PARENT_SCOPE)
+    endif()
+endfunction()
+
 # course_engine_library(NAME SOURCES ...)
 # A UI-free static library: standard library only, no Qt. It links no Qt library,
 # not even through another one (course_check_engine_libraries, at the end of the
@@ -94,19 +106,31 @@ function(course_gtest name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;DEFINITIONS;DEPENDS" ${ARGN})
     _course_test_program(${name})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
-    gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} DISCOVERY_MODE PRE_TEST)
+    if(CMAKE_CROSSCOMPILING)
+        # One start of the program runs all its cases: every start costs much in an emulator.
+        add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    else()
+        gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+            DISCOVERY_MODE PRE_TEST)
+    endif()
 endfunction()
 
-# course_qt_test(NAME SOURCES ... LIBS ... [XVFB] [ENVIRONMENT ...] [DEFINITIONS ...]
-#                [DEPENDS ...])
+# course_qt_test(NAME SOURCES ... LIBS ... [XVFB] [WINDOWS] [ENVIRONMENT ...]
+#                [DEFINITIONS ...] [DEPENDS ...])
 # A Qt Test program. By default it runs on the offscreen platform; with XVFB it
-# runs on the X server that test.sh starts (window masks and real pixels). Nothing
-# without BUILD_TESTING.
+# runs on the X server that test.sh starts (window masks and real pixels). The
+# Windows build has only those marked WINDOWS, which run there on the offscreen
+# platform under Wine (the windows' own tests run on Linux; under Wine each takes
+# minutes). Nothing without BUILD_TESTING.
 function(course_qt_test name)
     if(NOT BUILD_TESTING)
         return()
     endif()
-    cmake_parse_arguments(ARG "XVFB" "" "SOURCES;LIBS;ENVIRONMENT;DEFINITIONS;DEPENDS" ${ARGN})
+    cmake_parse_arguments(ARG "XVFB;WINDOWS" "" "SOURCES;LIBS;ENVIRONMENT;DEFINITIONS;DEPENDS"
+        ${ARGN})
+    if(WIN32 AND (ARG_XVFB OR NOT ARG_WINDOWS))
+        return()
+    endif()
     _course_test_program(${name})
     set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test)
@@ -130,6 +154,9 @@ endfunction()
 # A program that walks through windows and saves what they show, for looking at
 # them under a display (not a test); all of them are built into build/screenshot-tools/.
 function(course_screenshot_tool name)
+    if(CMAKE_CROSSCOMPILING)
+        return()
+    endif()
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS})
@@ -208,7 +235,11 @@ endmacro()
 # (RUNS inputs) over its seeds: the folders CORPUS, the files SEEDS (copied into a folder of
 # the build, so they may be generated) and what earlier runs found. `./test.sh --fuzz`
 # runs every target of the project for a given time; the target registers itself for it.
+# Not built when cross-compiling: the code under fuzzing is the same on every system.
 function(course_fuzz_target name)
+    if(CMAKE_CROSSCOMPILING)
+        return()
+    endif()
     cmake_parse_arguments(ARG "" "DICT;MAX_LEN;RUNS" "SOURCES;LIBS;CORPUS;SEEDS" ${ARGN})
     if(NOT ARG_MAX_LEN)
         set(ARG_MAX_LEN 4096)

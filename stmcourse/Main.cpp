@@ -248,6 +248,13 @@ void TFmain::CreateEntryTabs() {
     setTabOrder(Edit4, BitBtn4);
     setTabOrder(BitBtn4, BitBtn3);
 
+    // Each field is named by its caption, as a screen reader says it.
+    for (const auto& [caption, edit] :
+         {std::pair{"Label14", Edit1}, std::pair{"Label15", Edit2}, std::pair{"Label16", Edit3},
+          std::pair{"Label18", Edit6}, std::pair{"Label19", Edit5}, std::pair{"Label20", Edit4}}) {
+        findChild<QLabel*>(QLatin1String(caption))->setBuddy(edit);
+    }
+
     using TKeyPress = bool (TFmain::*)(char32_t);
     const std::array<std::tuple<QLineEdit*, const stm::TEntryRule&, TKeyPress>, 6> fields{{
         {Edit1, stm::SurnameRule(), &TFmain::Edit1KeyPress},
@@ -407,6 +414,7 @@ void TFmain::FormCloseQuery(QObject* /*sender*/, bool& CanClose) {
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Cancel);
     box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
+    course::qtapp::KeepFromMinimising(&box);
     if (box.exec() == QMessageBox::Ok) {
         emit programEndWanted();
         return;

@@ -1,5 +1,6 @@
 #include "stmcourse/Startup.h"
 
+#include "common/qtapp/ScreenReaderSupport.h"
 #include "common/qtapp/ErrorBox.h"
 #include "common/qtapp/Fonts.h"
 #include "common/qtapp/Translations.h"
@@ -139,6 +140,7 @@ void PrepareApplication() {
     course::qtapp::SetBoxesStayOnTop(true);
     QApplication::setWindowIcon(QIcon(shell::ProgramIconPicture));
     InstallCourseAccessibility();
+    course::qtapp::InstallScreenReaderSupport();
     course::qtapp::InstallCourseFonts();
     shell::FollowApplicationActivation();
 }

@@ -8,6 +8,7 @@
 #include "alarmcourse/ReadingColumn.h"
 #include "alarmcourse/Unit1.h"
 #include "alarmcourse/tests/LabTestSupport.h"
+#include "tests/support/SpecialFiles.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -23,7 +24,6 @@
 #include <QTextEdit>
 
 #include <memory>
-#include <sys/stat.h>
 
 namespace {
 
@@ -398,7 +398,9 @@ private slots:
         if (replacement == QStringLiteral("folder")) {
             QVERIFY(QDir().mkpath(rtf));
         } else if (replacement == QStringLiteral("pipe")) {
-            QCOMPARE(::mkfifo(QFile::encodeName(rtf).constData(), 0644), 0);
+            if (!course::testing::MakeFifo(QFile::encodeName(rtf).toStdString())) {
+                QSKIP("no named pipes on this system");
+            }
         } else if (replacement == QStringLiteral("huge")) {
             QFile huge(rtf);
             QVERIFY(huge.open(QIODevice::WriteOnly));

@@ -1,6 +1,8 @@
 // Walks the lab window through every page, document and answer kind on a real
 // display and saves a picture of the screen for each, to look at by eye:
-//   cd build/run/alarmcourse && DISPLAY=:15 ../../tests/alarm_screenshot_tour OUTDIR
+//   cd build/run/alarmcourse && DISPLAY=:15 ../../screenshot-tools/alarm_screenshot_tour OUTDIR
+// With --text-browser before OUTDIR the documents are shown in the text browser
+// whichever browser the program is built with.
 
 #include "alarmcourse/AppTitle.h"
 #include "alarmcourse/DocumentBrowser.h"
@@ -22,6 +24,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -51,11 +54,15 @@ void GoToQuestion(const std::function<bool(const quiz::TQuestion&)>& wanted) {
 } // namespace
 
 int main(int argc, char** argv) {
-    PrepareWebEngineEnvironment();
+    const bool textBrowser = argc > 1 && std::string_view(argv[1]) == "--text-browser";
+    if (!textBrowser) {
+        PrepareDocumentBrowser();
+    }
     QApplication app(argc, argv);
     SetApplicationTitle(QStringLiteral("alarmcourse"));
     PrepareLabApplication();
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    const int outArg = textBrowser ? 2 : 1;
+    const QString out = argc > outArg ? QString::fromLocal8Bit(argv[outArg]) : QStringLiteral(".");
 
     labpictures::Scheme().save(out + QStringLiteral("/scheme-full.png"));
     // The test is shuffled with a seed whose ten questions hold every kind of
@@ -63,7 +70,7 @@ int main(int argc, char** argv) {
     // question on the purpose of RDI (question 5).
     TLabEnvironment environment;
     environment.Seed = [] { return std::uint32_t{21}; };
-    TForm1 form(CreateWebEngineBrowser(), environment);
+    TForm1 form(textBrowser ? CreateTextBrowser() : CreateDocumentBrowser(), environment);
     Form1 = &form;
     TForm2 dialog;
     Form2 = &dialog;

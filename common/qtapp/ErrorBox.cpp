@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QSpacerItem>
 #include <QStyle>
+#include <QTimer>
 
 #include <exception>
 
@@ -31,6 +32,7 @@ void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     MakeCaptionFit(box);
+    KeepFromMinimising(&box);
     box.exec();
 }
 
@@ -76,6 +78,40 @@ void MakeCaptionFit(QMessageBox& box) {
         grid->addItem(new QSpacerItem(needed, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                       grid->rowCount(), 0, 1, grid->columnCount());
     }
+}
+
+namespace {
+
+class TKeepFromMinimising : public QObject {
+public:
+    explicit TKeepFromMinimising(QWidget* dialog) : QObject(dialog), Dialog(dialog) {
+        dialog->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == Dialog && event->type() == QEvent::WindowStateChange &&
+            Dialog->isMinimized()) {
+            // Once the window system has delivered the whole change.
+            QTimer::singleShot(0, this, [this] {
+                if (Dialog->isMinimized() && Dialog->isVisible()) {
+                    Dialog->setWindowState(Dialog->windowState() & ~Qt::WindowMinimized);
+                    Dialog->raise();
+                    Dialog->activateWindow();
+                }
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget* Dialog;
+};
+
+} // namespace
+
+void KeepFromMinimising(QWidget* dialog) {
+    new TKeepFromMinimising(dialog);
 }
 
 QString CurrentExceptionReason() {

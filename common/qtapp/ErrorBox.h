@@ -35,6 +35,12 @@ void ShowMessageBox(QWidget* parent, const QString& text);
 // manager's buttons.
 void MakeCaptionFit(QMessageBox& box);
 
+// A modal box or dialog holds its program until it is answered; minimised by a window
+// manager (whose minimise button it has whatever it asks), it would leave its owner on
+// screen but deaf, or take the whole program off the screen with it. From now on it
+// comes back at once. The boxes above do this themselves.
+void KeepFromMinimising(QWidget* dialog);
+
 // The reason of the exception being handled (call inside a catch block).
 QString CurrentExceptionReason();
 

@@ -21,8 +21,10 @@ std::string SystemReasonText(int errorNumber) {
         return "часть пути не является каталогом";
     case ENOSPC:
         return "на диске нет свободного места";
+#if defined(EDQUOT)
     case EDQUOT:
         return "превышена дисковая квота";
+#endif
     case EFBIG:
         return "файл слишком велик";
     case EEXIST:
@@ -36,6 +38,10 @@ std::string SystemReasonText(int errorNumber) {
         return "открыто слишком много файлов";
     case EINVAL:
         return "недопустимое имя файла";
+    case kReasonFileInUse:
+        return "файл занят другой программой";
+    case kReasonNetworkGone:
+        return "сетевая папка недоступна";
     case ELOOP:
         return "на этом месте символическая ссылка, или ссылки замыкаются в круг";
     default:

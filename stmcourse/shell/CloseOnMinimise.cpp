@@ -19,8 +19,12 @@ protected:
             // Once the window system has delivered the whole change.
             QTimer::singleShot(0, this, [this] {
                 if (Window->isMinimized()) {
-                    Window->close();
+                    // The minimised state is taken back first: taking it back from a
+                    // closed window that the window system still has would map that
+                    // window again, left on screen behind the main window where the
+                    // student cannot see it, and still taking the keys.
                     Window->setWindowState(Window->windowState() & ~Qt::WindowMinimized);
+                    Window->close();
                 }
             });
         }

@@ -53,6 +53,33 @@ QString Spoken(const QWidget* control) {
     return Trimmed(block->Kind == TBlockKind::bkLabel ? block->Caption : block->Subject);
 }
 
+// The blocks of a page that have something to say, top to bottom, then left to right.
+std::vector<QWidget*> ReadingOrder(const QWidget* page) {
+    std::vector<QWidget*> blocks;
+    for (QObject* child : page->children()) {
+        auto* control = qobject_cast<QWidget*>(child);
+        if (control != nullptr && !Spoken(control).isEmpty()) {
+            blocks.push_back(control);
+        }
+    }
+    std::stable_sort(blocks.begin(), blocks.end(), [](const QWidget* a, const QWidget* b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    return blocks;
+}
+
+// What a page opens with, said when its tab is chosen: its first text block, or its
+// first block when it has no text block.
+QString PageLead(const QWidget* page) {
+    const std::vector<QWidget*> blocks = ReadingOrder(page);
+    for (const QWidget* block : blocks) {
+        if (qobject_cast<const TTextBlock*>(block) != nullptr) {
+            return Spoken(block);
+        }
+    }
+    return blocks.empty() ? QString() : Spoken(blocks.front());
+}
+
 // A text block: static text whose text is the whole text of the block. It is read-only
 // and takes no focus, but it is not unavailable, as the disabled widget would say.
 class TTextBlockAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
@@ -152,20 +179,7 @@ public:
     }
 
 private:
-    // The blocks that have something to say, top to bottom, then left to right.
-    std::vector<QWidget*> Blocks() const {
-        std::vector<QWidget*> blocks;
-        for (QObject* child : widget()->children()) {
-            auto* control = qobject_cast<QWidget*>(child);
-            if (control != nullptr && !Spoken(control).isEmpty()) {
-                blocks.push_back(control);
-            }
-        }
-        std::stable_sort(blocks.begin(), blocks.end(), [](const QWidget* a, const QWidget* b) {
-            return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
-        });
-        return blocks;
-    }
+    std::vector<QWidget*> Blocks() const { return ReadingOrder(widget()); }
 };
 
 // A tab of the page control: a page tab, selected while its page is shown; pressing it
@@ -175,7 +189,13 @@ public:
     explicit TPageTabAccessible(QWidget* tab) : QAccessibleWidget(tab, QAccessible::PageTab) {}
 
     QString text(QAccessible::Text kind) const override {
-        return kind == QAccessible::Name ? Tab()->text() : QAccessibleWidget::text(kind);
+        if (kind == QAccessible::Name) {
+            return Tab()->text();
+        }
+        if (kind == QAccessible::Description) {
+            return Lead();
+        }
+        return QAccessibleWidget::text(kind);
     }
 
     QAccessible::State state() const override {
@@ -199,6 +219,21 @@ public:
 
 private:
     QAbstractButton* Tab() const { return static_cast<QAbstractButton*>(widget()); }
+
+    // The lead of the tab's page.
+    QString Lead() const {
+        const auto* row = qobject_cast<const TTabButtonRow*>(Tab()->parentWidget());
+        const auto* pages = row ? qobject_cast<const TPageControl*>(row->parentWidget()) : nullptr;
+        if (pages == nullptr) {
+            return {};
+        }
+        for (int i = 0; i < pages->PageCount(); ++i) {
+            if (pages->Tabs()->Button(i) == Tab()) {
+                return PageLead(pages->Page(i));
+            }
+        }
+        return {};
+    }
 };
 
 QAccessibleInterface* TopicAccessibleFactory(const QString& className, QObject* object) {

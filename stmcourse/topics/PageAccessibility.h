@@ -1,6 +1,7 @@
 #pragma once
 // What a screen reader finds in a topic window: the window with its caption, the page
-// tabs as page tabs ("Страница N", the chosen one selected), and on each page its blocks
+// tabs as page tabs ("Страница N", the chosen one selected, described by what its page
+// opens with, its first text block, so that choosing a page says it), and on each page its blocks
 // in reading order (top to bottom, then left to right): every text block with its whole
 // text, every picture with the subject it shows, every caption with its text.
 

@@ -1,8 +1,8 @@
 #pragma once
 // A FAT or exFAT file system for one test: an image file formatted and mounted with
 // FUSE (the kernel here has no vfat module), unmounted again at the end. Where FUSE,
-// the tools or the rights to mount are missing, Mount says why and the test skips.
-// POSIX only.
+// the tools or the rights to mount are missing, Mount says why and the test skips
+// (always on Windows, which has FAT drives of its own but nothing to mount one here).
 
 #include "tests/support/TempDir.h"
 
@@ -35,6 +35,11 @@ public:
 
     // The mounted file system, or nullptr with the reason in whyNot.
     static std::unique_ptr<TFuseImage> Mount(TKind kind, std::string& whyNot) {
+#if defined(_WIN32)
+        (void)kind;
+        whyNot = "FAT images are mounted with FUSE on Linux only";
+        return nullptr;
+#endif
         if (!std::filesystem::exists("/dev/fuse")) {
             whyNot = "no /dev/fuse here";
             return nullptr;
@@ -113,9 +118,13 @@ private:
     TFuseImage() = default;
 
     bool IsMountPoint() const {
+#if defined(_WIN32)
+        return false;
+#endif
         struct stat inner {};
         struct stat outer {};
-        return ::stat(Root().c_str(), &inner) == 0 && ::stat(Work_.Path().c_str(), &outer) == 0 &&
+        return ::stat(Root().string().c_str(), &inner) == 0 &&
+               ::stat(Work_.Path().string().c_str(), &outer) == 0 &&
                inner.st_dev != outer.st_dev;
     }
     static std::string Quote(const std::filesystem::path& path) {

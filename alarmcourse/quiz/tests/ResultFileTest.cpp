@@ -4,6 +4,7 @@
 #include "alarmcourse/quiz/tests/QuizTestSupport.h"
 #include "common/syserr/SystemReason.h"
 #include "tests/support/FuseTest.h"
+#include "tests/support/SpecialFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,9 @@
 #include <functional>
 #include <iterator>
 #include <optional>
-#include <sys/resource.h>
+#if !defined(_WIN32)
 #include <unistd.h>
+#endif
 
 namespace quiz {
 namespace {
@@ -99,7 +101,7 @@ TEST(ResultFile, FailedWriteThenRetryLeavesOneResultLine) {
     TQuizRun run = FinishedRun();
     const auto failed = run.SaveReport(kFinish, dir.Path());
     ASSERT_FALSE(failed.Ok());
-    EXPECT_NE(failed.ErrorMessage().find("\"" + kFileName + "\""), std::string::npos)
+    EXPECT_NE(failed.ErrorMessage().find("\"" + course::files::PathText(TResultDir::Utf8(kFileName)) + "\""), std::string::npos)
         << failed.ErrorMessage();
     EXPECT_NE(failed.ErrorMessage().find(course::SystemReasonText(ENOENT)), std::string::npos)
         << failed.ErrorMessage();
@@ -117,27 +119,12 @@ TEST(ResultFile, FailedWriteThenRetryLeavesOneResultLine) {
     EXPECT_EQ(dir.Read(kFileName), kReportBytes);
 }
 
-// Writes a file larger than the process may: every write beyond a few bytes fails.
-class TFileSizeLimit {
-public:
-    explicit TFileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &Saved_);
-        OldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = Saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~TFileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &Saved_);
-        std::signal(SIGXFSZ, OldHandler_);
-    }
-
-private:
-    rlimit Saved_{};
-    void (*OldHandler_)(int) = nullptr;
-};
+using course::testing::TFileSizeLimit;
 
 TEST(ResultFile, FailedWriteLeavesNothingBehind) {
+    if (!TFileSizeLimit::Active()) {
+        GTEST_SKIP() << "the system cannot limit the size of a file";
+    }
     TResultDir dir;
     dir.MakeResultFolder();
     TQuizRun run = FinishedRun();
@@ -157,6 +144,8 @@ TEST(ResultFile, FailedWriteLeavesNothingBehind) {
     EXPECT_EQ(dir.Read(kFileName), kReportBytes);
 }
 
+#if !defined(_WIN32)
+// Folder permissions and users are those of POSIX.
 // Runs the rest of a scope as an ordinary user when the tests run as root, so
 // that folder permissions apply.
 class TAsOrdinaryUser {
@@ -257,6 +246,8 @@ TEST(ResultFile, ResultFolderProblemNamesTheFolderAndTheReason) {
         EXPECT_NE(problem.find(course::SystemReasonText(c.Reason)), std::string::npos) << problem;
     }
 }
+
+#endif
 
 TEST(ResultFile, RefusesLinesThatWindows1251CannotHold) {
     struct TCase {

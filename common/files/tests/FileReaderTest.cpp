@@ -1,6 +1,7 @@
 #include "common/files/FileReader.h"
 #include "common/syserr/SystemReason.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/SpecialFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,6 @@
 #include <cstdlib>
 #include <future>
 #include <optional>
-#include <sys/stat.h>
 #include <thread>
 
 namespace course::files {
@@ -57,7 +57,9 @@ TEST(FileReader, ReadsWholeFilesAndNamesTheFileInEveryError) {
 TEST(FileReader, RefusesAPipeAtOnce) {
     TTempDir dir;
     const std::filesystem::path pipe = dir / "8.rtf";
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    if (!course::testing::MakeFifo(pipe)) {
+        GTEST_SKIP() << "no named pipes on this system";
+    }
     // A reader that waited for the pipe's writer would never come back.
     std::packaged_task<TFileResult<std::string>()> task([&] { return ReadWholeFile(pipe); });
     std::future<TFileResult<std::string>> result = task.get_future();

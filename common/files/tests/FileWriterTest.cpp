@@ -4,15 +4,18 @@
 #include "common/syserr/SystemReason.h"
 #include "tests/support/FuseTest.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/SpecialFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <csignal>
 #include <iostream>
+#if !defined(_WIN32)
+#include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace course::files {
 namespace {
@@ -106,16 +109,18 @@ TEST(FileWriter, FailuresGiveTheReasonAndLeaveNothing) {
     EXPECT_EQ(dir.FileCount(), 0u);
 
     // A disk that fills up midway.
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved;
-    limit.rlim_cur = 10;
-    setrlimit(RLIMIT_FSIZE, &limit);
-    const TFileResult<fs::path> full = WriteNewFile(dir / "big.txt", std::string(100, 'x'));
-    const TFileResult<fs::path> replaced = ReplaceFile(dir / "big.dat", std::string(100, 'x'));
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    if (!course::testing::TFileSizeLimit::Active()) {
+        return;
+    }
+    std::optional<TFileResult<fs::path>> fullResult;
+    std::optional<TFileResult<fs::path>> replacedResult;
+    {
+        const course::testing::TFileSizeLimit limit(10);
+        fullResult = WriteNewFile(dir / "big.txt", std::string(100, 'x'));
+        replacedResult = ReplaceFile(dir / "big.dat", std::string(100, 'x'));
+    }
+    const TFileResult<fs::path>& full = *fullResult;
+    const TFileResult<fs::path>& replaced = *replacedResult;
     ASSERT_FALSE(full.Ok());
     ASSERT_FALSE(replaced.Ok());
     EXPECT_EQ(full.Error().Reason, SystemReasonText(EFBIG));
@@ -199,8 +204,10 @@ TEST(FileWriter, TheNextWritePlacesWholeOrphansAndClearsTheRest) {
         }
     }
     fs::create_directory(dir / TemporaryOf("folder", host, kGoneProcess, 0, "gggggg"));
-    fs::create_symlink(dir / "notes.txt",
-                       dir / TemporaryOf("link", host, kGoneProcess, 8, "hhhhhh"));
+    // A link under our pattern stays (Windows without developer mode makes none).
+    std::error_code noLinks;
+    fs::create_symlink(dir / "notes.txt", dir / TemporaryOf("link", host, kGoneProcess, 8, "hhhhhh"),
+                       noLinks);
 
     const TFileResult<fs::path> written = WriteNewFile(dir / "05.03.2008 9.05.07.txt", "mine", 10);
     ASSERT_TRUE(written.Ok()) << written.ErrorMessage();
@@ -208,8 +215,10 @@ TEST(FileWriter, TheNextWritePlacesWholeOrphansAndClearsTheRest) {
     EXPECT_EQ(dir.Read("05.03.2008 9.05.07 (2).txt"), whole) << "the orphan, placed first";
     std::set<std::string> expected{"05.03.2008 9.05.07.txt", "05.03.2008 9.05.07 (2).txt",
                                    "05.03.2008 9.05.07 (3).txt",
-                                   TemporaryOf("folder", host, kGoneProcess, 0, "gggggg"),
-                                   TemporaryOf("link", host, kGoneProcess, 8, "hhhhhh")};
+                                   TemporaryOf("folder", host, kGoneProcess, 0, "gggggg")};
+    if (!noLinks) {
+        expected.insert(TemporaryOf("link", host, kGoneProcess, 8, "hhhhhh"));
+    }
     for (const auto& l : left) {
         if (l.Stays) {
             expected.insert(l.Name);
@@ -251,6 +260,8 @@ TEST(FileWriter, AnEmptyReservationOfAKilledWriteIsFilled) {
     }
 }
 
+#if !defined(_WIN32)
+// (Processes released at once need fork: the concurrency cases run where it is.)
 // A classroom finishing its test in the same second: writers processes released at
 // once, each writing its own result under the same name into folder. Every result
 // lands whole under a name of its own (the name, then " (2)" ...), and nothing else
@@ -309,6 +320,8 @@ TEST(FileWriter, AClassroomFinishingInTheSameSecondKeepsEveryResult) {
     WriteAtOnce(dir.Path(), kClassroom);
 }
 
+#endif
+
 // The file systems of classroom sticks and shares, mounted with FUSE.
 class FileWriterOnFuse : public testing::TFuseTest {};
 
@@ -318,6 +331,7 @@ TEST_P(FileWriterOnFuse, WritesWholeFilesWithoutReplacing) {
 
 COURSE_FUSE_FILE_SYSTEMS(FileWriterOnFuse);
 
+#if !defined(_WIN32)
 // FAT16 is left out: fusefat's rename on FAT16 damages the folder after about twenty
 // entries (a shell loop of mv shows it as well), a fault of fusefat rather than of
 // this writer.
@@ -331,6 +345,8 @@ INSTANTIATE_TEST_SUITE_P(FileSystems, FileWriterOnFuseAtOnce,
                          ::testing::Values(testing::TFuseImage::TKind::Fat32,
                                            testing::TFuseImage::TKind::Exfat),
                          testing::FuseTestName);
+
+#endif
 
 } // namespace
 } // namespace course::files

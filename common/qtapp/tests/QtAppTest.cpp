@@ -4,11 +4,14 @@
 #include "common/qtapp/ErrorBox.h"
 #include "common/qtapp/Fonts.h"
 #include "common/qtapp/GuardedApplication.h"
+#include "common/qtapp/ScreenReaderSupport.h"
 #include "common/qtapp/Translations.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -143,6 +146,31 @@ private slots:
                  QStringLiteral("Liberation Sans"));
         QCOMPARE(QFontInfo(QFont(QStringLiteral("MS Sans Serif"))).family(),
                  QStringLiteral("Liberation Sans"));
+    }
+
+    // A widget renewed for a screen reader (as each shown one is while a screen reader
+    // listens) and what it holds get identities never given before, and still say what
+    // they show.
+    void renewedWidgetsGetNewIdentities() {
+        QWidget window;
+        auto* page = new QWidget(&window);
+        auto* label = new QLabel(QStringLiteral("Страница"), page);
+        window.show();
+        const auto id = [](QObject* object) {
+            return QAccessible::uniqueId(QAccessible::queryAccessibleInterface(object));
+        };
+        QList<QAccessible::Id> seen{id(&window), id(page), id(label)};
+        for (int round = 0; round < 3; ++round) {
+            course::qtapp::RenewAccessibleTree(page);
+            QCOMPARE(id(&window), seen.front());
+            for (QObject* renewed : {static_cast<QObject*>(page), static_cast<QObject*>(label)}) {
+                const QAccessible::Id fresh = id(renewed);
+                QVERIFY(!seen.contains(fresh));
+                seen.append(fresh);
+            }
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name),
+                 QStringLiteral("Страница"));
     }
 
     void qtTextsAreRussian() {

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QSize>
+#include <QString>
 
 namespace labpictures {
 
@@ -18,5 +19,8 @@ inline constexpr QSize SchemeSize{1160, 1072};
 QImage Scheme();
 // Paints the scheme onto a canvas of SchemeSize with a white background.
 void PaintScheme(QPainter& painter);
+// The scheme in words, for a screen reader: its name and what it shows.
+QString SchemeName();
+QString SchemeDescription();
 
 } // namespace labpictures

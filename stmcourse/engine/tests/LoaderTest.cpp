@@ -1,10 +1,10 @@
 #include "stmcourse/engine/AssessmentFile.h"
 #include "tests/support/RecordBuilder.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/SpecialFiles.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 
 namespace stm {
 namespace {
@@ -77,7 +77,9 @@ TEST(Loader, FolderUnderTheFileNameIsAccessDenied) {
 TEST(Loader, PipeUnderTheFileNameIsAccessDeniedAtOnce) {
     TTempDir dir;
     // Opening a pipe for reading would wait for a writer that never comes.
-    ASSERT_EQ(::mkfifo((dir.Path() / "zadachi.dat").c_str(), 0644), 0);
+    if (!course::testing::MakeFifo(dir.Path() / "zadachi.dat")) {
+        GTEST_SKIP() << "no named pipes on this system";
+    }
     const auto loaded = LoadAssessmentFile(TAssessmentKind::akTasks, dir.Path());
     ASSERT_FALSE(loaded.Ok());
     EXPECT_EQ(loaded.ErrorMessage(), "File access denied");

@@ -6,6 +6,7 @@
 
 #include "alarmcourse/quiz/ResultFile.h"
 #include "common/cp1251/Cp1251.h"
+#include "tests/support/TempDir.h"
 
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
@@ -23,11 +24,9 @@ namespace fs = std::filesystem;
 class ClassResults : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "class_results_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        Root = pattern;
+        Root = Dir.Path();
         for (const char* pc : {"pc01", "pc02"}) {
-            fs::create_directories(Root / "класс" / pc / Utf8Path(kResultFolder));
+            fs::create_directories(Root / Utf8Path("класс") / pc / Utf8Path(kResultFolder));
         }
         // Written by the lab itself: the second file of a second gets " (2)".
         Lab("pc01", {2026, 12, 24, 11, 9, 25}, "Иванов", "Пётр", "РС-21", "7");
@@ -50,16 +49,15 @@ protected:
         Raw("pc01", "._24.12.2026 11.09.25.txt", std::string(8, '\0'));
     }
 
-    void TearDown() override { fs::remove_all(Root); }
 
     static std::string Cp1251(const std::string& text) { return course::EncodeCp1251(text).Bytes; }
 
-    fs::path Folder(const char* pc) const { return Root / "класс" / pc / Utf8Path(kResultFolder); }
+    fs::path Folder(const char* pc) const { return Root / Utf8Path("класс") / pc / Utf8Path(kResultFolder); }
 
     void Lab(const char* pc, const TDateTime& t, const std::string& surname,
              const std::string& name, const std::string& group, const std::string& score) {
         const auto saved = WriteResultFile(
-            Root / "класс" / pc, ResultFileName(t),
+            Root / Utf8Path("класс") / pc, ResultFileName(t),
             {std::string(kSurnameLinePrefix) + surname, std::string(kFirstNameLinePrefix) + name,
              std::string(kGroupLinePrefix) + group, std::string(kResultLinePrefix) + score});
         ASSERT_TRUE(saved.Ok()) << saved.ErrorMessage();
@@ -71,8 +69,8 @@ protected:
 
     // Runs the tool on the class folder; out and err with the folder's path left out.
     int Run(std::vector<std::string> options, std::string& out, std::string& err) {
-        options.push_back(PathUtf8(Root / "класс"));
-        options.push_back(PathUtf8(Root / "нет.txt"));
+        options.push_back(PathUtf8(Root / Utf8Path("класс")));
+        options.push_back(PathUtf8(Root / Utf8Path("нет.txt")));
         std::ostringstream o;
         std::ostringstream e;
         const int status = RunResultsTool("alarmcourse-results", options, o, e);
@@ -81,14 +79,21 @@ protected:
         return status;
     }
 
+    // The folder is written with "/" or with the system's separator (Windows: "\\").
     std::string Relative(std::string text) const {
-        const std::string prefix = PathUtf8(Root) + "/";
-        for (std::size_t at = text.find(prefix); at != std::string::npos; at = text.find(prefix)) {
-            text.erase(at, prefix.size());
+        const std::u8string generic = Root.generic_u8string();
+        for (const std::string& prefix :
+             {PathUtf8(Root) + "/", std::string(generic.begin(), generic.end()) + "/",
+              PathUtf8(Root) + "\\"}) {
+            for (std::size_t at = text.find(prefix); at != std::string::npos;
+                 at = text.find(prefix)) {
+                text.erase(at, prefix.size());
+            }
         }
         return text;
     }
 
+    course::testing::TTempDir Dir{"class-results"};
     fs::path Root;
 };
 
@@ -207,7 +212,7 @@ std::map<std::string, std::vector<int>> Histograms(const std::string& html) {
 }
 
 TEST_F(ClassResults, HtmlPage) {
-    const fs::path page = Root / "итоги.html";
+    const fs::path page = Root / Utf8Path("итоги.html");
     std::string out;
     std::string err;
     EXPECT_EQ(Run({"--html", PathUtf8(page)}, out, err), kSomeSkipped);
@@ -238,16 +243,16 @@ TEST_F(ClassResults, ExitStatusAndOptions) {
         err.str("");
         return RunResultsTool("alarmcourse-results", args, out, err);
     };
-    EXPECT_EQ(run({PathUtf8(Folder("pc01") / "Петров.txt")}), kAllRead);
+    EXPECT_EQ(run({PathUtf8(Folder("pc01") / Utf8Path("Петров.txt"))}), kAllRead);
     EXPECT_EQ(run({}), kBadOptions);
     EXPECT_NE(err.str().find("Использование: alarmcourse-results"), std::string::npos);
     EXPECT_EQ(run({"--csv", "--html", "x.html", "."}), kBadOptions);
     EXPECT_EQ(run({"--tsv", "."}), kBadOptions);
     EXPECT_EQ(run({"--html"}), kBadOptions);
-    EXPECT_EQ(run({"--html", PathUtf8(Root / "нет" / "x.html"), PathUtf8(Folder("pc01"))}),
+    EXPECT_EQ(run({"--html", PathUtf8(Root / Utf8Path("нет") / "x.html"), PathUtf8(Folder("pc01"))}),
               kNotWritten);
     EXPECT_NE(err.str().find("страница не записана"), std::string::npos) << err.str();
-    EXPECT_FALSE(fs::exists(Root / "нет"));
+    EXPECT_FALSE(fs::exists(Root / Utf8Path("нет")));
 }
 
 TEST(ResultsCsv, FieldsAreQuotedAndNeverFormulas) {

@@ -13,11 +13,13 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <fstream>
 #include <sstream>
+#if !defined(_WIN32)
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace quiz::results {
 namespace {
@@ -45,7 +47,7 @@ TRun RunTool(const std::vector<std::string>& args) {
 }
 
 // Whether text is UTF-8 without control characters besides the line ends given.
-bool Printable(const std::string& text, std::string_view lineEnds) {
+[[maybe_unused]] bool Printable(const std::string& text, std::string_view lineEnds) {
     for (std::size_t pos = 0; pos < text.size();) {
         const std::size_t length = course::Utf8SequenceLength(text, pos);
         const auto byte = static_cast<unsigned char>(text[pos]);
@@ -59,6 +61,8 @@ bool Printable(const std::string& text, std::string_view lineEnds) {
     return true;
 }
 
+#if !defined(_WIN32)
+// (Windows refuses control characters in file names.)
 // File names with ESC, BEL, CR, LF, a C1 control and bytes that are no UTF-8 are shown
 // escaped in the table and the list of skipped files, in the CSV and in the page.
 TEST(ResultsToolReach, ControlCharactersInNamesAreEscaped) {
@@ -91,6 +95,7 @@ TEST(ResultsToolReach, ControlCharactersInNamesAreEscaped) {
 
 // Links lead only to what lies inside the given folders; every entry passed over is
 // listed with its reason, and the status says that something was.
+// (Links and named pipes as students make them on Linux.)
 TEST(ResultsToolReach, LinksStayInsideTheGivenFoldersAndNothingIsSkippedSilently) {
     TTempDir dir;
     dir.Write("secret.txt", Result("Секрет", 10));
@@ -138,6 +143,8 @@ TEST(ResultsToolReach, LinksStayInsideTheGivenFoldersAndNothingIsSkippedSilently
 }
 
 // A save of the lab killed before its file took its name: listed, not passed over.
+#endif
+
 TEST(ResultsToolReach, AnUnfinishedSaveIsListed) {
     TTempDir dir;
     std::ofstream(dir.Path() / "own.txt", std::ios::binary) << Result("Иванов", 7);
@@ -154,6 +161,7 @@ TEST(ResultsToolReach, AnUnfinishedSaveIsListed) {
 
 // "-" is standard output; a pipe is written into and stays a pipe; a link is never
 // replaced by the page.
+#if !defined(_WIN32)
 TEST(ResultsToolReach, ThePageGoesWhereItIsAskedWithoutReplacingLinks) {
     TTempDir dir;
     std::ofstream(dir.Path() / "own.txt", std::ios::binary) << Result("Иванов", 7);
@@ -185,6 +193,8 @@ TEST(ResultsToolReach, ThePageGoesWhereItIsAskedWithoutReplacingLinks) {
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir.Path() / "link.html")));
     EXPECT_EQ(dir.Read("kept.html"), "kept");
 }
+
+#endif
 
 } // namespace
 } // namespace quiz::results

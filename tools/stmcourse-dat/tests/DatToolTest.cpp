@@ -4,6 +4,7 @@
 #include "tools/stmcourse-dat/DatCheck.h"
 #include "tools/stmcourse-dat/DatCompile.h"
 #include "tools/stmcourse-dat/DatSource.h"
+#include "tests/support/SpecialFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,9 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <sys/stat.h>
+#if !defined(_WIN32)
 #include <sys/wait.h>
+#endif
 
 namespace stmdat {
 namespace {
@@ -269,7 +271,9 @@ TEST(DatTool, CheckWarnsAboutBlanksAroundATypedAnswer) {
 
 TEST(DatTool, SourcesThatAreNoRegularFilesAreRefused) {
     TTempDir dir;
-    ASSERT_EQ(::mkfifo((dir / "pipe.txt").c_str(), 0644), 0);
+    if (!course::testing::MakeFifo(dir / "pipe.txt")) {
+        GTEST_SKIP() << "no named pipes on this system";
+    }
     std::filesystem::create_directory(dir / "folder.txt");
     const auto pipe = ReadWholeFile(dir / "pipe.txt"); // returns at once, waits for no writer
     ASSERT_FALSE(pipe.Ok());
@@ -382,13 +386,23 @@ TEST(DatTool, CompilerRefusesTextsThatDoNotFit) {
 // Runs the tool; returns its exit status, with its standard error in `errors`.
 int RunTool(const std::string& arguments, const TTempDir& dir, std::string& errors) {
     const fs::path err = dir / "stderr.txt";
-    const std::string command = std::string(STMCOURSE_DAT_PROGRAM) + " " + arguments + " >" +
+    // The system's own separators: the shell of Windows reads "/" as an option.
+    const std::string program = fs::path(STMCOURSE_DAT_PROGRAM).make_preferred().string();
+    const std::string command = program + " " + arguments + " >" +
                                 (dir / "stdout.txt").string() + " 2>" + err.string();
     const int status = std::system(command.c_str());
     errors = ReadText(err);
+#if defined(_WIN32)
+    // The run time of Windows ends the lines of a console program with CR LF.
+    std::erase(errors, '\r');
+#endif
     fs::remove(err);
     fs::remove(dir / "stdout.txt");
+#if defined(_WIN32)
+    return status;
+#else
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+#endif
 }
 
 TEST(DatTool, CommandLineNeverLeavesAPartialOutput) {

@@ -22,6 +22,11 @@ namespace {
 
 const fs::path kRunDir = ALARM_RUN_DIR;
 
+// A path from UTF-8 text (on Windows a narrow string is read in the ANSI code page).
+fs::path U8(const std::string& utf8) {
+    return fs::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
 // A page as a test parameter, printed by its ASCII test name.
 struct TPage {
     const char* Path;
@@ -66,7 +71,7 @@ void PrintTo(const TPage& page, std::ostream* out) {
 class DocumentPage : public testing::TestWithParam<TPage> {};
 
 TEST_P(DocumentPage, IsUtf8WithResolvingLinksAndPictures) {
-    const fs::path page = kRunDir / fs::path(GetParam().Path);
+    const fs::path page = kRunDir / U8(GetParam().Path);
     ASSERT_TRUE(fs::exists(page)) << page;
     const std::string html = ReadFile(page);
     EXPECT_EQ(course::Utf32ToUtf8(course::Utf8ToUtf32(html)), html) << "not valid UTF-8";
@@ -79,7 +84,7 @@ TEST_P(DocumentPage, IsUtf8WithResolvingLinksAndPictures) {
     for (auto it = std::sregex_iterator(html.begin(), html.end(), reference);
          it != std::sregex_iterator(); ++it) {
         const std::string target = (*it)[2];
-        EXPECT_TRUE(fs::exists(page.parent_path() / fs::path(target)))
+        EXPECT_TRUE(fs::exists(page.parent_path() / U8(target)))
             << GetParam().Path << " refers to a missing " << target;
         pictures += (*it)[1] == "src";
     }
@@ -108,14 +113,14 @@ TEST(DocumentPictures, EveryPictureIsAPngThatAPageShows) {
     std::set<std::string> shown;
     const std::regex picture("src(?:set)?=\"[^\"]*img/([a-z0-9]+(?:@2x)?\\.png)[ \"]");
     for (const TPage& page : kPages) {
-        const std::string html = ReadFile(kRunDir / fs::path(page.Path));
+        const std::string html = ReadFile(kRunDir / U8(page.Path));
         for (auto it = std::sregex_iterator(html.begin(), html.end(), picture);
              it != std::sregex_iterator(); ++it) {
             shown.insert((*it)[1]);
         }
     }
     std::set<std::string> drawn;
-    for (const auto& entry : fs::directory_iterator(kRunDir / fs::path("Теория/img"))) {
+    for (const auto& entry : fs::directory_iterator(kRunDir / U8("Теория/img"))) {
         const std::string name = entry.path().filename().string();
         drawn.insert(name);
         const std::string bytes = ReadFile(entry.path());
@@ -145,7 +150,7 @@ void PrintTo(const TFact& fact, std::ostream* out) {
 class TaughtFact : public testing::TestWithParam<TFact> {};
 
 TEST_P(TaughtFact, IsOnItsPage) {
-    const std::string text = VisibleText(ReadFile(kRunDir / fs::path(GetParam().Page)));
+    const std::string text = VisibleText(ReadFile(kRunDir / U8(GetParam().Page)));
     EXPECT_NE(text.find(GetParam().Phrase), std::string::npos)
         << GetParam().Page << " does not say \"" << GetParam().Phrase << "\"";
 }
@@ -210,7 +215,7 @@ TEST(BreakableNames, AreFoundWhereNoJoinerFollows) {
 }
 
 TEST_P(DocumentPage, KeepsSignalNamesWhole) {
-    const std::string html = ReadFile(kRunDir / fs::path(GetParam().Path));
+    const std::string html = ReadFile(kRunDir / U8(GetParam().Path));
     EXPECT_NE(html.find("&#8288;"), std::string::npos);
     const std::vector<std::string> breakable = BreakableNames(html, "&#8288;");
     EXPECT_TRUE(breakable.empty())
@@ -218,7 +223,7 @@ TEST_P(DocumentPage, KeepsSignalNamesWhole) {
 }
 
 TEST(RtfDocument, KeepsSignalNamesWhole) {
-    const rtf::TRtfDocument document = rtf::ReadRtf(ReadFile(kRunDir / fs::path("Теория/8.rtf")));
+    const rtf::TRtfDocument document = rtf::ReadRtf(ReadFile(kRunDir / U8("Теория/8.rtf")));
     const std::string text = document.PlainText();
     const std::vector<std::string> breakable = BreakableNames(text, "\xE2\x81\xA0"); // U+2060
     EXPECT_TRUE(breakable.empty())
@@ -226,7 +231,7 @@ TEST(RtfDocument, KeepsSignalNamesWhole) {
 }
 
 TEST(RtfDocument, FurtherAlarmSignalsReadWithTheirTable) {
-    const fs::path path = kRunDir / fs::path("Теория/8.rtf");
+    const fs::path path = kRunDir / U8("Теория/8.rtf");
     ASSERT_TRUE(fs::exists(path));
     const rtf::TRtfDocument document = rtf::ReadRtf(ReadFile(path));
     EXPECT_FALSE(document.Truncated);
