@@ -26,6 +26,8 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <cerrno>
+
 TForm1* Form1 = nullptr;
 
 using course::qtapp::GuardAction;
@@ -393,6 +395,15 @@ void TForm1::OpenDocument(const QString& relativePath, bool bringToFront) {
     GuardAction(this, [&] {
         // cleanPath folds the doubled separator of a current directory "/".
         const QString path = QDir::cleanPath(Environment.CurrentDirectory() + relativePath);
+        // Refused as the RTF document is: no regular file (a pipe would keep the
+        // browser waiting), or larger than every content file may be. A missing page
+        // is the browser's to show.
+        const auto checked = course::files::CheckContentFile(path.toStdU16String());
+        if (!checked && !(checked.Error().Problem == course::files::TFileProblem::fpSystem &&
+                          checked.Error().SystemError == ENOENT)) {
+            ShowErrorBox(this, QString::fromStdString(checked.ErrorMessage()));
+            return;
+        }
         if (const auto error = Browser->Navigate(QUrl::fromLocalFile(path))) {
             ShowErrorBox(this, *error);
             return;

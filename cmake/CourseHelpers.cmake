@@ -96,6 +96,12 @@ macro(_course_test_program name)
     endif()
 endmacro()
 
+# Every ctest case carries one of the labels engine (GoogleTest programs and the checks
+# of tools and content), gui (Qt Test programs and what needs a desktop), fuzz (the
+# fuzz targets over their seeds) and packaging (the slow checks of the whole: the
+# install, the packages, the configuration checks, the screen reader's walk):
+# `ctest -LE packaging` is the quick loop after an edit.
+
 # course_gtest(NAME SOURCES ... LIBS ... [DEFINITIONS ...] [DEPENDS ...])
 # An engine test with GoogleTest; each TEST becomes a ctest case. Nothing without
 # BUILD_TESTING.
@@ -109,9 +115,10 @@ function(course_gtest name)
     if(CMAKE_CROSSCOMPILING)
         # One start of the program runs all its cases: every start costs much in an emulator.
         add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+        set_tests_properties(${name} PROPERTIES LABELS engine)
     else()
         gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-            DISCOVERY_MODE PRE_TEST)
+            DISCOVERY_MODE PRE_TEST PROPERTIES LABELS engine)
     endif()
 endfunction()
 
@@ -142,7 +149,7 @@ function(course_qt_test name)
         set(platform "QT_QPA_PLATFORM=offscreen;QT_QPA_OFFSCREEN_NO_GLX=1")
     endif()
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${platform};${ARG_ENVIRONMENT}"
-        SKIP_RETURN_CODE 77)
+        SKIP_RETURN_CODE 77 LABELS gui)
     if(ARG_XVFB)
         # One at a time on the shared X server: another test's window would cover the
         # pixels that one reads back from the screen.
@@ -291,6 +298,7 @@ function(course_fuzz_target name)
         list(APPEND options -dict=${ARG_DICT})
     endif()
     add_test(NAME ${name} COMMAND ${name} -runs=${ARG_RUNS} -seed=1 ${options} ${work} ${seed_dirs})
+    set_tests_properties(${name} PROPERTIES LABELS fuzz)
 
     # What `./test.sh --fuzz` needs: the program, then its options and folders, one a line.
     list(JOIN options "\n" option_lines)

@@ -30,25 +30,16 @@ private slots:
     }
 
     void init() {
-        auto browser = std::make_unique<TRecordingBrowser>();
-        Urls = browser->Urls;
-        TLabEnvironment environment;
-        const QString directory = Scratch.path();
-        environment.CurrentDirectory = [directory] { return directory; };
-        Dialog = std::make_unique<TForm2>();
-        Form2 = Dialog.get();
-        Form = std::make_unique<TForm1>(std::move(browser), environment);
-        Form->resize(931, 508);
-        Form->show();
-        Form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
-        Script = std::make_unique<TModalScript>();
+        Lab = std::make_unique<TLabWindow>(Scratch.path());
+        Form = Lab->Form.get();
+        Urls = Lab->Urls;
+        QVERIFY(Lab->Show(true));
+        Script = std::make_unique<TModalDriver>(QMessageBox::Ok, TUnscripted::Unexpected);
     }
 
     void cleanup() {
         QCOMPARE(Script->Unexpected(), 0);
-        Form.reset();
-        Form2 = nullptr;
+        Lab.reset();
     }
 
     // Tab reaches the labels, the focused one is marked, Enter and Space act as a
@@ -109,9 +100,9 @@ private slots:
 private:
     QTemporaryDir Scratch;
     std::shared_ptr<std::vector<QUrl>> Urls;
-    std::unique_ptr<TForm2> Dialog;
-    std::unique_ptr<TForm1> Form;
-    std::unique_ptr<TModalScript> Script;
+    std::unique_ptr<TLabWindow> Lab;
+    TForm1* Form = nullptr;
+    std::unique_ptr<TModalDriver> Script;
 };
 
 // On a real X server: there the menu bar keeps an item highlighted as a student sees it.

@@ -1,6 +1,7 @@
 // The lab ended from outside at the worst moments: killed (SIGKILL, SIGTERM) while
 // the score is on screen, SIGTERM while the question about an unsaved result is
-// open, the display gone while a result waits to be saved. Each case runs a lab of
+// open, the display gone while a result waits to be saved; and a file size limit that
+// would end it with SIGXFSZ at the save. Each case runs a lab of
 // its own in a child process (this program started with --child CASE FOLDER), which
 // goes through a test and ends where the case says; the parent then reads the
 // results folder.
@@ -11,6 +12,7 @@
 #include "alarmcourse/Unit2.h"
 #include "alarmcourse/tests/LabTestSupport.h"
 #include "common/cp1251/Cp1251.h"
+#include "common/syserr/SystemReason.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,8 +23,10 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
 #include <memory>
+#include <sys/resource.h>
 
 namespace {
 
@@ -45,7 +49,7 @@ int RunChild(int argc, char** argv, const QString& mode, const QString& folder) 
     Form1 = &form;
     const TResultOnExit keepResult(form);
     form.show();
-    TModalScript script;
+    TModalDriver script(QMessageBox::Ok, TUnscripted::Unexpected);
     const QString results = folder + QStringLiteral("/Тест");
     const bool unsaved =
         mode != QStringLiteral("kill-at-score") && mode != QStringLiteral("term-at-score");
@@ -57,7 +61,19 @@ int RunChild(int argc, char** argv, const QString& mode, const QString& folder) 
             Form2->Button1->click();
         });
         form.N4Click();
-        if (unsaved) {
+        if (mode == QStringLiteral("file-size-limit")) {
+            // ulimit -f 0: the write fails with its reason instead of SIGXFSZ ending the lab.
+            rlimit limit{};
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 0;
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            script.Then([&](QWidget* dialog) {
+                if (CloseMessageBox(dialog).contains(
+                        QString::fromStdString(course::SystemReasonText(EFBIG)))) {
+                    QFile(folder + QStringLiteral("/reason-shown")).open(QIODevice::WriteOnly);
+                }
+            });
+        } else if (unsaved) {
             QDir(results).removeRecursively();
             script.Then([](QWidget* dialog) { CloseMessageBox(dialog); }); // the error
         }
@@ -79,6 +95,8 @@ int RunChild(int argc, char** argv, const QString& mode, const QString& folder) 
                 std::raise(SIGTERM);
             });
             form.close();
+        } else if (mode == QStringLiteral("file-size-limit")) {
+            QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
         } else if (mode == QStringLiteral("display-gone")) {
             QDir(folder).mkdir(QStringLiteral("Тест"));
             QFile mark(folder + u'/' + WaitingMark);
@@ -124,6 +142,20 @@ private slots:
             QCOMPARE(child.exitCode(), exitStatus);
         }
         VerifyOneResult();
+    }
+
+    // With no room for any file (ulimit -f 0) the save fails with its reason, and the
+    // lab goes on instead of being ended by SIGXFSZ.
+    void fileSizeLimit() {
+        QProcess child;
+        StartChild(child, QStringLiteral("file-size-limit"), QStringLiteral("offscreen"));
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        QVERIFY(QFile::exists(Scratch->path() + QStringLiteral("/reason-shown")));
+        QCOMPARE(
+            QDir(Scratch->path() + QStringLiteral("/Тест")).entryList(QDir::Files | QDir::Hidden),
+            QStringList());
     }
 
     // The display gone (a logout closes the X server): Qt ends the program with

@@ -1,39 +1,29 @@
 #include "alarmcourse/tests/LabTestSupport.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QMessageBox>
+#include <QTest>
 
-TModalScript::TModalScript() {
-    Timer.setInterval(5);
-    connect(&Timer, &QTimer::timeout, this, &TModalScript::Poll);
-    Timer.start();
+TLabWindow::TLabWindow(const QString& currentDirectory, TLabEnvironment environment) {
+    auto browser = std::make_unique<TRecordingBrowser>();
+    Urls = browser->Urls;
+    Browser = browser.get();
+    environment.CurrentDirectory = [currentDirectory] { return currentDirectory; };
+    Form = std::make_unique<TForm1>(std::move(browser), std::move(environment));
+    Dialog = std::make_unique<TForm2>();
+    Form2 = Dialog.get();
 }
 
-void TModalScript::Poll() {
-    QWidget* dialog = QApplication::activeModalWidget();
-    if (dialog == nullptr || !dialog->isVisible()) {
-        return;
-    }
-    if (Steps.empty()) {
-        ++UnexpectedCount;
-        if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
-            qWarning("Unexpected message box: %s", qPrintable(box->text()));
-        }
-        dialog->close();
-        return;
-    }
-    TStep step = std::move(Steps.front());
-    Steps.pop_front();
-    step(dialog);
+TLabWindow::~TLabWindow() {
+    Form.reset();
+    Dialog.reset();
+    Form2 = nullptr;
 }
 
-QString CloseMessageBox(QWidget* dialog) {
-    auto* box = qobject_cast<QMessageBox*>(dialog);
-    if (box == nullptr) {
-        return QStringLiteral("<not a message box>");
+bool TLabWindow::Show(bool active) {
+    Form->resize(931, 508);
+    Form->show();
+    if (!active) {
+        return QTest::qWaitForWindowExposed(Form.get());
     }
-    const QString text = box->text();
-    box->button(QMessageBox::Ok)->click();
-    return text;
+    Form->activateWindow();
+    return QTest::qWaitForWindowActive(Form.get());
 }

@@ -1,20 +1,20 @@
 #pragma once
-// What the lab window's tests share: a browser that only records the
-// addresses it is given, a scratch current directory, and a script that
-// answers the modal dialogs (message boxes, the identification dialog) the
-// window opens while a command runs.
+// What the lab window's tests share: the window made as the program makes it, with
+// a browser that only records the addresses it is given, and the driver of the
+// modal dialogs (message boxes, the identification dialog) that the window opens
+// while a command runs.
 
 #include "alarmcourse/DocumentBrowser.h"
 #include "alarmcourse/LabEnvironment.h"
+#include "alarmcourse/Unit1.h"
+#include "alarmcourse/Unit2.h"
+#include "tests/support/ModalDriver.h"
 
 #include <QPointer>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 
-#include <deque>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -40,24 +40,22 @@ private:
     QPointer<QWidget> Page = new QWidget;
 };
 
-// Answers the modal dialogs in the order they appear. A dialog that appears
-// when no step is left is closed and counted as unexpected, so a test never hangs.
-class TModalScript : public QObject {
+// A lab window as the program makes it, for one test: the window with a browser
+// that records what it is given, and the identification dialog Form2 made after it.
+// The environment's current directory is the one given (a folder of the test's own).
+class TLabWindow {
 public:
-    using TStep = std::function<void(QWidget* dialog)>;
+    explicit TLabWindow(const QString& currentDirectory, TLabEnvironment environment = {});
+    ~TLabWindow();
+    TLabWindow(const TLabWindow&) = delete;
+    TLabWindow& operator=(const TLabWindow&) = delete;
 
-    TModalScript();
-    void Then(TStep step) { Steps.push_back(std::move(step)); }
-    bool Done() const { return Steps.empty(); }
-    int Unexpected() const { return UnexpectedCount; }
+    // Shows the window at the lab's design size (931 x 508) and waits until it is on
+    // screen; with active, until it is the active window too.
+    [[nodiscard]] bool Show(bool active = false);
 
-private:
-    void Poll();
-
-    std::deque<TStep> Steps;
-    QTimer Timer;
-    int UnexpectedCount = 0;
+    std::shared_ptr<std::vector<QUrl>> Urls; // what the browser was given
+    TRecordingBrowser* Browser = nullptr;    // owned by the window
+    std::unique_ptr<TForm1> Form;
+    std::unique_ptr<TForm2> Dialog; // Form2 while this lives
 };
-
-// A message box's text, closing it with OK.
-QString CloseMessageBox(QWidget* dialog);

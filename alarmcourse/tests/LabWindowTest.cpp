@@ -27,27 +27,27 @@
 
 namespace {
 
-struct TWindow {
-    std::shared_ptr<std::vector<QUrl>> Urls;
-    TRecordingBrowser* Browser = nullptr;
-    std::unique_ptr<TForm1> Form;
-};
-
-TWindow MakeWindow(const QString& currentDirectory) {
-    auto browser = std::make_unique<TRecordingBrowser>();
-    TWindow window;
-    window.Urls = browser->Urls;
-    window.Browser = browser.get();
-    TLabEnvironment environment;
-    environment.CurrentDirectory = [currentDirectory] { return currentDirectory; };
-    window.Form = std::make_unique<TForm1>(std::move(browser), environment);
-    return window;
-}
-
 void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes);
+}
+
+// Puts what a document's name may hold instead of a document at path: "folder", a
+// "pipe" that no program writes into, a "huge" file of 1 GiB (sparse); nothing for "".
+// Whether it could (a system may have no named pipes).
+bool PutInPlace(const QString& path, const QString& replacement) {
+    if (replacement == QStringLiteral("folder")) {
+        return QDir().mkpath(path);
+    }
+    if (replacement == QStringLiteral("pipe")) {
+        return course::testing::MakeFifo(QFile::encodeName(path).toStdString());
+    }
+    if (replacement == QStringLiteral("huge")) {
+        QFile huge(path);
+        return huge.open(QIODevice::WriteOnly) && huge.resize(qint64{1} << 30);
+    }
+    return true;
 }
 
 } // namespace
@@ -86,7 +86,7 @@ private slots:
     // The title page is in front and theory document 1 is loaded, without the
     // document page in front; the contents label then shows it without loading.
     void startUp() {
-        TWindow window = MakeWindow(Scratch.path());
+        TLabWindow window(Scratch.path());
         QCOMPARE(window.Form->FrontPage(), window.Form->Panel1);
         QCOMPARE(window.Urls->size(), std::size_t{1});
         QCOMPARE(window.Urls->front(),
@@ -160,7 +160,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, front);
         QFETCH(QString, document);
-        TWindow window = MakeWindow(Scratch.path());
+        TLabWindow window(Scratch.path());
         TForm1& form = *window.Form;
         form.resize(1000, 700);
         form.show();
@@ -195,7 +195,7 @@ private slots:
 
     // The contents label shows the document loaded last, not theory document 1.
     void theoryLabelShowsLastDocument() {
-        TWindow window = MakeWindow(Scratch.path());
+        TLabWindow window(Scratch.path());
         window.Form->Label5Click();
         window.Form->Label1Click();
         window.Form->Label4Click();
@@ -226,10 +226,10 @@ private slots:
 
     // A navigate call that fails shows its reason; the page in front stays.
     void navigateFailure() {
-        TWindow window = MakeWindow(Scratch.path());
+        TLabWindow window(Scratch.path());
         window.Form->Label1Click();
         window.Browser->Failure = QStringLiteral("Браузер недоступен");
-        TModalScript script;
+        TModalDriver script(QMessageBox::Ok, TUnscripted::Unexpected);
         QString shown;
         script.Then([&](QWidget* dialog) { shown = CloseMessageBox(dialog); });
         window.Form->N22Click();
@@ -239,7 +239,7 @@ private slots:
     }
 
     void menu() {
-        TWindow window = MakeWindow(Scratch.path());
+        TLabWindow window(Scratch.path());
         TForm1& form = *window.Form;
         const auto captions = [](QMenu* menu) {
             QStringList list;
@@ -289,7 +289,7 @@ private slots:
     }
     void centring() {
         QFETCH(QSize, size);
-        TWindow window = MakeWindow(Scratch.path());
+        TLabWindow window(Scratch.path());
         TForm1& form = *window.Form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -318,7 +318,7 @@ private slots:
     void rtfReload() {
         const QString rtf = Scratch.path() + QStringLiteral("/Теория/8.rtf");
         WriteFile(rtf, "{\\rtf1\\ansi First text\\par}");
-        TWindow window = MakeWindow(Scratch.path());
+        TLabWindow window(Scratch.path());
         TForm1& form = *window.Form;
         form.N9->trigger();
         QCOMPARE(form.FrontPage(), form.RichEdit1);
@@ -342,7 +342,7 @@ private slots:
             words += "word ";
         }
         WriteFile(rtf, "{\\rtf1\\ansi " + words + "\\par}");
-        TWindow window = MakeWindow(Scratch.path());
+        TLabWindow window(Scratch.path());
         TForm1& form = *window.Form;
         form.show();
         for (const int width : {1600, 931, 1280}) {
@@ -390,23 +390,17 @@ private slots:
         QVERIFY(QDir(other.path()).mkpath(QStringLiteral("Теория")));
         const QString rtf = other.path() + QStringLiteral("/Теория/8.rtf");
         WriteFile(rtf, "{\\rtf1 Kept text\\par}");
-        TWindow window = MakeWindow(other.path());
+        TLabWindow window(other.path());
         TForm1& form = *window.Form;
         form.N9Click();
         form.Label1Click();
         QVERIFY(QFile::remove(rtf));
-        if (replacement == QStringLiteral("folder")) {
-            QVERIFY(QDir().mkpath(rtf));
-        } else if (replacement == QStringLiteral("pipe")) {
-            if (!course::testing::MakeFifo(QFile::encodeName(rtf).toStdString())) {
-                QSKIP("no named pipes on this system");
-            }
-        } else if (replacement == QStringLiteral("huge")) {
-            QFile huge(rtf);
-            QVERIFY(huge.open(QIODevice::WriteOnly));
-            QVERIFY(huge.resize(qint64{1} << 30));
+        const bool put = PutInPlace(rtf, replacement);
+        if (!put && replacement == QStringLiteral("pipe")) {
+            QSKIP("no named pipes on this system");
         }
-        TModalScript script;
+        QVERIFY(put);
+        TModalDriver script(QMessageBox::Ok, TUnscripted::Unexpected);
         QString shown;
         script.Then([&](QWidget* dialog) { shown = CloseMessageBox(dialog); });
         form.N9->trigger();
@@ -416,13 +410,48 @@ private slots:
         QCOMPARE(script.Unexpected(), 0);
     }
 
+    // A page that is no regular file or too large for a content file is refused with
+    // the same box; nothing is handed to the browser and the page in front stays.
+    void htmlCannotBeOpened_data() {
+        QTest::addColumn<QString>("replacement");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a pipe of that name") << "pipe"
+                                             << "открыть файл \"%1\": это не обычный файл";
+        QTest::newRow("a folder of that name") << "folder"
+                                               << "открыть файл \"%1\": это каталог, а не файл";
+        QTest::newRow("larger than 16 MiB") << "huge"
+                                            << "прочитать файл \"%1\": файл больше 16 МиБ";
+    }
+    void htmlCannotBeOpened() {
+        QFETCH(QString, replacement);
+        QFETCH(QString, shown);
+        QTemporaryDir other;
+        QVERIFY(QDir(other.path()).mkpath(QStringLiteral("Теория")));
+        const QString page = other.path() + QStringLiteral("/Теория/2.html");
+        const bool put = PutInPlace(page, replacement);
+        if (!put && replacement == QStringLiteral("pipe")) {
+            QSKIP("no named pipes on this system");
+        }
+        QVERIFY(put);
+        TLabWindow window(other.path());
+        TForm1& form = *window.Form;
+        form.Label1Click();
+        window.Urls->clear();
+        TModalDriver script(QMessageBox::Ok, TUnscripted::Unexpected);
+        QString box;
+        script.Then([&](QWidget* dialog) { box = CloseMessageBox(dialog); });
+        form.N22->trigger();
+        QCOMPARE(box, QStringLiteral("Не удаётся ") + shown.arg(page) + u'.');
+        QVERIFY(window.Urls->empty());
+        QCOMPARE(form.FrontPage(), form.Panel2);
+        QCOMPARE(script.Unexpected(), 0);
+    }
+
     // The scheme sits at its natural size in the scroll box, so it scrolls.
     void schemeAtNaturalSize() {
-        TWindow window = MakeWindow(Scratch.path());
+        TLabWindow window(Scratch.path());
+        QVERIFY(window.Show());
         TForm1& form = *window.Form;
-        form.resize(931, 508);
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.N8->trigger();
         QCOMPARE(form.Image3->size(), QSize(1160, 1072));
         QCOMPARE(form.Image3->pos(), QPoint(0, 0));

@@ -105,17 +105,15 @@ private slots:
         QVERIFY(QDir(Scratch->path()).mkpath(QStringLiteral("Тест")));
         Now = QDateTime(QDate(2008, 3, 5), QTime(9, 5, 7));
         MakeForm(false);
-        Script = std::make_unique<TModalScript>();
+        Script = std::make_unique<TModalDriver>(QMessageBox::Ok, TUnscripted::Unexpected);
         MessageClosed = false;
         ClockReadAfterMessage = false;
     }
 
     void MakeForm(bool answerRecords) {
-        Form.reset();
+        Lab.reset();
         TLabEnvironment environment;
         environment.AnswerRecords = answerRecords;
-        const QString directory = Scratch->path();
-        environment.CurrentDirectory = [directory] { return directory; };
         environment.Now = [this] {
             ClockReadAfterMessage = MessageClosed;
             return Now;
@@ -123,21 +121,16 @@ private slots:
         // The first test start draws with Seed, each further start with the next seed.
         Starts = 0;
         environment.Seed = [this] { return Seed + Starts++; };
-        Dialog = std::make_unique<TForm2>();
-        Form2 = Dialog.get();
-        Form = std::make_unique<TForm1>(std::make_unique<TRecordingBrowser>(), environment);
-        Form->resize(931, 508);
-        Form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+        Lab = std::make_unique<TLabWindow>(Scratch->path(), environment);
+        Form = Lab->Form.get();
+        QVERIFY(Lab->Show());
     }
 
     void cleanup() {
         QVERIFY(Script->Done());
         QCOMPARE(Script->Unexpected(), 0);
         Script.reset();
-        Form.reset();
-        Dialog.reset();
-        Form2 = nullptr;
+        Lab.reset();
     }
 
     // Question 1 is on screen behind the dialog; cancelling (button or close
@@ -663,9 +656,9 @@ private:
     std::uint32_t Seed = 0;
     std::uint32_t Starts = 0;
     std::unique_ptr<QTemporaryDir> Scratch;
-    std::unique_ptr<TForm2> Dialog;
-    std::unique_ptr<TForm1> Form;
-    std::unique_ptr<TModalScript> Script;
+    std::unique_ptr<TLabWindow> Lab;
+    TForm1* Form = nullptr;
+    std::unique_ptr<TModalDriver> Script;
     QDateTime Now;
     bool MessageClosed = false;
     bool ClockReadAfterMessage = false;

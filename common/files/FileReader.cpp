@@ -21,6 +21,11 @@ std::string SizeText(std::size_t bytes) {
     return std::to_string(bytes) + " байт";
 }
 
+TFileError TooLarge(const std::filesystem::path& file, std::size_t limit) {
+    return detail::MakeError(kReadFailed, file, TFileProblem::fpTooLarge, 0,
+                             "файл больше " + SizeText(limit));
+}
+
 // Closes the file on every way out.
 class TOpenFile {
 public:
@@ -34,16 +39,15 @@ private:
     platform::TFd Fd_;
 };
 
-// Reads at most limit bytes; when stopAtLimit is false, a file that holds more is an
-// error.
-TFileResult<std::string> ReadUpTo(const std::filesystem::path& file, std::size_t limit,
-                                  bool stopAtLimit, bool followLink = true) {
-    platform::TFd fd = -1;
+// The file opened for reading, checked to be a regular file of at most limit bytes
+// unless stopAtLimit; the error that says why it is not otherwise.
+TFileResult<platform::TFileInfo> OpenContent(const std::filesystem::path& file, std::size_t limit,
+                                             bool stopAtLimit, bool followLink, platform::TFd& fd) {
     platform::TFileInfo info;
     if (const int error = platform::OpenForReading(file, fd, info, followLink); error != 0) {
+        fd = -1;
         return detail::SystemError(kOpenFailed, file, error);
     }
-    const TOpenFile open(fd);
     if (info.Directory) {
         return detail::SystemError(kOpenFailed, file, EISDIR);
     }
@@ -51,13 +55,27 @@ TFileResult<std::string> ReadUpTo(const std::filesystem::path& file, std::size_t
         return detail::MakeError(kOpenFailed, file, TFileProblem::fpNotRegular, 0,
                                  "это не обычный файл");
     }
-    const auto tooLarge = [&] {
-        return detail::MakeError(kReadFailed, file, TFileProblem::fpTooLarge, 0,
-                                 "файл больше " + SizeText(limit));
-    };
     if (!stopAtLimit && info.Size > limit) {
-        return tooLarge();
+        return TooLarge(file, limit);
     }
+    return info;
+}
+
+// Reads at most limit bytes; when stopAtLimit is false, a file that holds more is an
+// error.
+TFileResult<std::string> ReadUpTo(const std::filesystem::path& file, std::size_t limit,
+                                  bool stopAtLimit, bool followLink = true) {
+    platform::TFd fd = -1;
+    const TFileResult<platform::TFileInfo> opened =
+        OpenContent(file, limit, stopAtLimit, followLink, fd);
+    if (fd < 0) {
+        return opened.Error();
+    }
+    const TOpenFile open(fd);
+    if (!opened) {
+        return opened.Error();
+    }
+    const platform::TFileInfo& info = opened.Value();
     // One byte beyond the limit tells a file that grew past it from one that ends there.
     const std::size_t wanted = stopAtLimit || limit == SIZE_MAX ? limit : limit + 1;
     std::string bytes;
@@ -80,7 +98,7 @@ TFileResult<std::string> ReadUpTo(const std::filesystem::path& file, std::size_t
         filled += got;
     }
     if (!stopAtLimit && filled > limit) {
-        return tooLarge();
+        return TooLarge(file, limit);
     }
     bytes.resize(filled);
     return bytes;
@@ -95,6 +113,20 @@ TFileResult<std::string> ReadWholeFile(const std::filesystem::path& file, std::s
 TFileResult<std::string> ReadWholeFileNotThroughLink(const std::filesystem::path& file,
                                                      std::size_t maxBytes) {
     return ReadUpTo(file, maxBytes, false, false);
+}
+
+TFileResult<std::uint64_t> CheckContentFile(const std::filesystem::path& file,
+                                            std::size_t maxBytes) {
+    platform::TFd fd = -1;
+    const TFileResult<platform::TFileInfo> opened = OpenContent(file, maxBytes, false, true, fd);
+    if (fd < 0) {
+        return opened.Error();
+    }
+    const TOpenFile open(fd);
+    if (!opened) {
+        return opened.Error();
+    }
+    return opened.Value().Size;
 }
 
 TFileResult<std::string> ReadFileStart(const std::filesystem::path& file, std::size_t count) {

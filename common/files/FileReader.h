@@ -10,6 +10,7 @@
 #include "common/files/FileError.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -27,6 +28,11 @@ TFileResult<std::string> ReadWholeFile(const std::filesystem::path& file,
 // and then swapped for a link is not read through it.
 TFileResult<std::string> ReadWholeFileNotThroughLink(const std::filesystem::path& file,
                                                      std::size_t maxBytes = kMaxContentFileBytes);
+
+// Whether the file is one that ReadWholeFile would read, without reading it (for a
+// file that another component reads): its size, or the error ReadWholeFile gives.
+TFileResult<std::uint64_t> CheckContentFile(const std::filesystem::path& file,
+                                            std::size_t maxBytes = kMaxContentFileBytes);
 
 // The first count bytes of the file, or all of it when it is shorter.
 TFileResult<std::string> ReadFileStart(const std::filesystem::path& file, std::size_t count);

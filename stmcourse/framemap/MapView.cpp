@@ -11,9 +11,10 @@ using topics::TRegion;
 
 namespace {
 
-// The fixed stuffing of TUG-3: the blue of the stuffing keys, lighter than that of VC-4.
+// The fixed stuffing of TUG-3: a violet blue beside the blue of the stuffing keys (the
+// stuffing of VC-4), apart from the light blue of TUG-3 No. 3; black text on both.
 QColor Tug3Stuffing() {
-    return diagram::Tint(pictures::KeyBlue, 0.45);
+    return {150, 125, 235};
 }
 
 QColor StructureFill(const TByteInfo& info) {
@@ -73,7 +74,7 @@ QColor ByteFill(const TByteInfo& info, const TMapView& view) {
 // Black on every fill, the blue of the stuffing included (it is light enough for
 // black text, as on the pages' keys).
 QColor ByteInk(const TByteInfo& info, const TMapView&) {
-    return info.Vc4 == 0 || !InPayload(info) ? diagram::colour::Ink : diagram::colour::Muted;
+    return info.Vc4 == 0 || info.Triad < 0 ? diagram::colour::Ink : diagram::colour::Muted;
 }
 
 std::vector<TLegendEntry> Legend() {

@@ -2,8 +2,8 @@
 // theory index reached and used by keys, what the windows and controls tell a screen
 // reader, and the windows that stand in for the main window when they are minimised.
 
-#include "BoxDriver.h"
 #include "StartState.h"
+#include "tests/support/ModalDriver.h"
 
 #include "content/stmcourse/glossary/Glossary.h"
 #include "stmcourse/About.h"
@@ -58,7 +58,7 @@ private:
     void OpenByKey(int topic, Qt::Key key);
 
     QTemporaryDir Folder;
-    std::unique_ptr<TBoxDriver> Boxes;
+    std::unique_ptr<TModalDriver> Boxes;
     QStringList Sounds;
 };
 
@@ -82,7 +82,7 @@ void AccessTest::initTestCase() {
         Sounds << (shown.isEmpty() ? QStringLiteral("sound") : "sound after " + shown.join(u','));
     });
     PrepareApplication();
-    Boxes = std::make_unique<TBoxDriver>(); // the missing splash picture, the verdicts
+    Boxes = std::make_unique<TModalDriver>(); // the missing splash picture, the verdicts
     CreateWindowSet({.HandOverMs = 50});
     QTRY_VERIFY(Fmain->isVisible());
 }
@@ -161,10 +161,14 @@ void AccessTest::windowsAndDialogs() {
         {FAvtor, QAccessible::Dialog, QStringLiteral("Об авторе")},
         {Fzastavka, QAccessible::Window, shell::ApplicationTitle},
     };
+    QStringList wrong; // every window is looked at; those that are wrong are named together
     for (const auto& window : windows) {
-        QCOMPARE(Accessible(window.Window)->role(), window.Role);
-        QCOMPARE(Name(window.Window), window.Name);
+        if (Accessible(window.Window)->role() != window.Role ||
+            Name(window.Window) != window.Name) {
+            wrong << window.Window->objectName() + ": " + Name(window.Window);
+        }
     }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
     QCOMPARE(Accessible(Fmain->Label5)->role(), QAccessible::PushButton);
     QCOMPARE(Name(Fmain->Label5), QStringLiteral("4. Формирование транспортного блока TU - 12"));
 }

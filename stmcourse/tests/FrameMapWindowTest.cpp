@@ -3,7 +3,7 @@
 // mouse with the byte's description read out, the pointer moving the VC-4 and a TU-12
 // followed to its columns, and practice judged by keys and by clicks.
 
-#include "BoxDriver.h"
+#include "tests/support/ModalDriver.h"
 
 #include "stmcourse/Components.h"
 #include "stmcourse/Karta.h"
@@ -64,7 +64,7 @@ private:
     void Open();
 
     QTemporaryDir Folder;
-    std::unique_ptr<TBoxDriver> Boxes;
+    std::unique_ptr<TModalDriver> Boxes;
     int Sounds = 0;
 };
 
@@ -73,7 +73,7 @@ void FrameMapWindowTest::initTestCase() {
     QVERIFY(QDir::setCurrent(Folder.path()));
     shell::SetSystemSoundPlayer([this] { ++Sounds; });
     PrepareApplication();
-    Boxes = std::make_unique<TBoxDriver>(); // the splash picture that is not there
+    Boxes = std::make_unique<TModalDriver>(); // the splash picture that is not there
     CreateWindowSet({.HandOverMs = 50});
     QTRY_VERIFY(Fmain->isVisible());
 }

@@ -2,8 +2,8 @@
 // the entry fields, whole runs of the control questions and the tasks, the glossary, the
 // menu with its dialogs and the manual, and the ways the program ends.
 
-#include "BoxDriver.h"
 #include "StartState.h"
+#include "tests/support/ModalDriver.h"
 
 #include "content/stmcourse/glossary/Glossary.h"
 #include "stmcourse/About.h"
@@ -160,7 +160,7 @@ private:
     QList<QUrl> DesktopUrls;
     std::vector<QObject*> Created;
     QElapsedTimer SinceStart;
-    std::unique_ptr<TBoxDriver> StartBoxes;
+    std::unique_ptr<TModalDriver> StartBoxes;
     std::optional<THandOver> HandOver;
 };
 
@@ -218,7 +218,7 @@ void ShellTest::initTestCase() {
     qApp->installEventFilter(&Flow);
     PrepareApplication();
     // No "zastavka.bmp" here: the splash reports it and goes on as a plain rectangle.
-    StartBoxes = std::make_unique<TBoxDriver>();
+    StartBoxes = std::make_unique<TModalDriver>();
     SinceStart.start();
     Flow.SinceStart = &SinceStart;
     Created = CreateWindowSet({.HandOverMs = TestHandOverMs});
@@ -521,17 +521,21 @@ void ShellTest::entryPaste() {
         {"Edit4", "", "3", ""},
         {"Edit5", ",", U("ТК"), ","},
     };
+    // Every row is tried; those that went wrong are named together.
+    QStringList wrong;
     for (const auto& [way, paste] : ways) {
         for (const TCase& c : cases) {
             auto* edit = Fmain->findChild<QLineEdit*>(c.Field);
             edit->setText(c.Before);
             edit->end(false);
             paste(edit, c.Pasted);
-            QVERIFY2(edit->text() == c.After,
-                     qPrintable(QStringLiteral("%1 into %2: %3").arg(way, c.Field, edit->text())));
+            if (edit->text() != c.After) {
+                wrong << QStringLiteral("%1 into %2: %3").arg(way, c.Field, edit->text());
+            }
             edit->clear();
         }
     }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
     // Over a selection, as typing: the selection counts until a character replaces it.
     Fmain->Edit2->setText(U("ТК1"));
     Fmain->Edit2->setSelection(2, 1);
@@ -586,7 +590,7 @@ void ShellTest::startRule() {
         QCOMPARE(Candidate.Surname, std::string("Петров"));
     }
     ResetFlow();
-    TBoxDriver boxes;
+    TModalDriver boxes;
     StartQuestions(U("Иванов"), U("ТК11"), "3");
     QCOMPARE(Flow.Steps, (QStringList{"sound", "show:FTest", "hide:Fmain"}));
     QCOMPARE(Candidate.Surname, std::string("Иванов"));
@@ -616,7 +620,7 @@ void ShellTest::Answer(TAssessmentWindow* window, int choice, const QString& typ
 }
 
 void ShellTest::questionsRun() {
-    TBoxDriver boxes;
+    TModalDriver boxes;
     QList<bool> panelShownAtBox;
     boxes.OnBox = [&] { panelShownAtBox << FTest->Panel1->isVisible(); };
     StartQuestions(U("Иванов"), U("ТК11"), "3");
@@ -720,7 +724,7 @@ void ShellTest::questionsRun() {
 }
 
 void ShellTest::closingInTheMiddle() {
-    TBoxDriver boxes;
+    TModalDriver boxes;
     StartQuestions(U("Сидоров"), U("ТК13"), "3");
     Answer(FTest, 0, QStringLiteral("VC-12"));
     Answer(FTest, 2);
@@ -739,7 +743,7 @@ void ShellTest::closingInTheMiddle() {
 }
 
 void ShellTest::tasksRun() {
-    TBoxDriver boxes;
+    TModalDriver boxes;
     Fmain->Edit6->setText(U("Кузнецова"));
     Fmain->Edit5->setText(U("ТК21"));
     Fmain->Edit4->setText(QStringLiteral("2"));
@@ -793,7 +797,7 @@ void ShellTest::failedStart() {
           "начните снова.");
     {
         // A run in the middle, closed; then the data file is gone.
-        TBoxDriver boxes;
+        TModalDriver boxes;
         StartQuestions(U("Иванов"), U("ТК11"), "3");
         Answer(FTest, 0, QStringLiteral("VC-12"));
         Answer(FTest, 2);
@@ -801,7 +805,7 @@ void ShellTest::failedStart() {
     }
     QVERIFY(QFile::rename(QStringLiteral("questions.dat"), QStringLiteral("questions.bak")));
     {
-        TBoxDriver boxes;
+        TModalDriver boxes;
         ResetFlow();
         StartQuestions(U("Иванов"), U("ТК11"), "3");
         QTRY_COMPARE(boxes.Texts(), QStringList{QStringLiteral("File not found.")});
@@ -815,7 +819,7 @@ void ShellTest::failedStart() {
     QVERIFY(QFile::rename(QStringLiteral("questions.bak"), QStringLiteral("questions.dat")));
     {
         // A variant that no typing or pasting can put there.
-        TBoxDriver boxes;
+        TModalDriver boxes;
         StartQuestions(U("Иванов"), U("ТК11"), QStringLiteral("x"));
         QTRY_COMPARE(boxes.Texts(),
                      QStringList{QStringLiteral("'x' is not a valid integer value.")});
@@ -824,7 +828,7 @@ void ShellTest::failedStart() {
     }
     {
         // A good start afterwards works as usual, in the usual colours.
-        TBoxDriver boxes;
+        TModalDriver boxes;
         StartQuestions(U("Иванов"), U("ТК11"), "3");
         QTest::qWait(30);
         QVERIFY(boxes.Seen.isEmpty());
@@ -837,7 +841,7 @@ void ShellTest::failedStart() {
     }
     {
         // "Заново" on the results after the tasks file was removed.
-        TBoxDriver boxes;
+        TModalDriver boxes;
         Fmain->Edit6->setText(U("Кузнецова"));
         Fmain->Edit5->setText(U("ТК21"));
         Fmain->Edit4->setText(QStringLiteral("2"));
@@ -1011,7 +1015,7 @@ void ShellTest::manualViewerProcess() {
 void ShellTest::exitConfirmationCancel() {
     Fmain->PageControl1->setCurrentIndex(2);
     {
-        TBoxDriver boxes(QMessageBox::Cancel);
+        TModalDriver boxes(QMessageBox::Cancel);
         ResetFlow();
         QVERIFY(!Fmain->close());
         QVERIFY(Fmain->isVisible());
@@ -1028,7 +1032,7 @@ void ShellTest::exitConfirmationCancel() {
     }
     {
         // "Выход" sounds first; Escape answers Cancel; the question comes every time.
-        TBoxDriver boxes;
+        TModalDriver boxes;
         boxes.PressEscape = true;
         QStringList stepsAtBox;
         boxes.OnBox = [&] { stepsAtBox = Flow.Steps; };
@@ -1058,7 +1062,7 @@ void ShellTest::closingTheSplashEndsTheProgram() {
 }
 
 void ShellTest::exitConfirmationOk() {
-    TBoxDriver boxes(QMessageBox::Ok);
+    TModalDriver boxes(QMessageBox::Ok);
     QTimer::singleShot(0, Fmain, [] { Fmain->close(); });
     QTimer guard;
     guard.setSingleShot(true);

@@ -180,7 +180,10 @@ TEST(AnswerRecord, RefusesWhatNoTestGives) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         auto read = ParseAnswerRecord(c.Text);
-        ASSERT_FALSE(read.Ok());
+        EXPECT_FALSE(read.Ok());
+        if (read.Ok()) {
+            continue;
+        }
         EXPECT_EQ(read.ErrorMessage().rfind(c.Reason, 0), 0u) << read.ErrorMessage();
     }
     // Options that are not the question's: one left out, one twice.

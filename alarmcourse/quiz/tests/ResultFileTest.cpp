@@ -267,7 +267,10 @@ TEST(ResultFile, RefusesLinesThatWindows1251CannotHold) {
         TQuizRun run = FinishedRun();
         run.Identify(c.Surname, "Пётр", "РТ-21");
         const auto failed = run.SaveReport(kFinish, dir.Path());
-        ASSERT_FALSE(failed.Ok());
+        EXPECT_FALSE(failed.Ok());
+        if (failed.Ok()) {
+            continue;
+        }
         EXPECT_NE(failed.ErrorMessage().find(kFileName), std::string::npos)
             << failed.ErrorMessage();
         EXPECT_NE(failed.ErrorMessage().find(c.Error), std::string::npos) << failed.ErrorMessage();

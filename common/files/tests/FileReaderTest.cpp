@@ -43,10 +43,16 @@ TEST(FileReader, ReadsWholeFilesAndNamesTheFileInEveryError) {
         SCOPED_TRACE(c.Name);
         const TFileResult<std::string> read = ReadWholeFile(c.File);
         if (c.Bytes) {
-            ASSERT_TRUE(read.Ok()) << read.ErrorMessage();
+            EXPECT_TRUE(read.Ok()) << read.ErrorMessage();
+            if (!read.Ok()) {
+                continue;
+            }
             EXPECT_EQ(read.Value(), *c.Bytes);
         } else {
-            ASSERT_FALSE(read.Ok());
+            EXPECT_FALSE(read.Ok());
+            if (read.Ok()) {
+                continue;
+            }
             EXPECT_EQ(read.ErrorMessage(), c.Message);
             EXPECT_EQ(read.Error().Problem, c.Problem);
             EXPECT_EQ(read.Error().File, c.File);
@@ -89,7 +95,10 @@ TEST(FileReader, ReadsAtMostItsBound) {
     EXPECT_EQ(ReadWholeFile(limit).Value().size(), kMaxContentFileBytes);
     for (const std::filesystem::path& file : {over, huge}) {
         const TFileResult<std::string> read = ReadWholeFile(file);
-        ASSERT_FALSE(read.Ok());
+        EXPECT_FALSE(read.Ok());
+        if (read.Ok()) {
+            continue;
+        }
         EXPECT_EQ(read.Error().Problem, TFileProblem::fpTooLarge);
         EXPECT_EQ(read.ErrorMessage(),
                   "Не удаётся прочитать файл \"" + PathText(file) + "\": файл больше 16 МиБ");

@@ -6,6 +6,7 @@
 #include "common/qtapp/GuardedApplication.h"
 #include "common/qtapp/ScreenReaderSupport.h"
 #include "common/qtapp/Translations.h"
+#include "tests/support/ModalDriver.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -20,36 +21,6 @@
 #include <stdexcept>
 
 namespace {
-
-struct TSeenBox {
-    QString Title;
-    QString Text;
-    QMessageBox::Icon Icon = QMessageBox::NoIcon;
-    int Width = 0;
-    bool OnTop = false;
-};
-
-// Closes the next box that comes up with OK and tells what it showed.
-class TBoxCatcher : public QObject {
-public:
-    TBoxCatcher() {
-        Poll.setInterval(5);
-        connect(&Poll, &QTimer::timeout, this, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr || !box->isVisible()) {
-                return;
-            }
-            Seen.push_back({box->windowTitle(), box->text(), box->icon(), box->width(),
-                            box->windowFlags().testFlag(Qt::WindowStaysOnTopHint)});
-            box->button(QMessageBox::Ok)->click();
-        });
-        Poll.start();
-    }
-    QList<TSeenBox> Seen;
-
-private:
-    QTimer Poll;
-};
 
 // Throws from its event handler, as a faulty handler of a program would.
 // An object whose handler of a posted event fails. (A plain posted event: Qt builds
@@ -92,7 +63,7 @@ private slots:
     }
 
     void guardedActionsEndInTheErrorBox() {
-        TBoxCatcher boxes;
+        TModalDriver boxes;
         course::qtapp::GuardAction(nullptr, [] { throw std::runtime_error("File not found"); });
         course::qtapp::GuardAction(nullptr, [] { throw 42; });
         bool ran = false;
@@ -106,7 +77,7 @@ private slots:
     }
 
     void anEscapedExceptionIsShownAndTheLoopGoesOn() {
-        TBoxCatcher boxes;
+        TModalDriver boxes;
         TThrowingObject object;
         QCoreApplication::postEvent(&object, new QEvent(QEvent::User));
         QTRY_COMPARE(boxes.Seen.size(), 1);
@@ -118,7 +89,7 @@ private slots:
     // "Лабораторная работа по курсу ТЭКМ" fits beside the title bar's buttons; the
     // message text alone would make the box narrower.
     void boxesAreWideEnoughForTheirCaption() {
-        TBoxCatcher boxes;
+        TModalDriver boxes;
         course::qtapp::ShowMessageBox(nullptr, QStringLiteral("Вы верно ответили на этот вопрос"));
         course::qtapp::SetBoxesStayOnTop(true);
         course::qtapp::ShowErrorBox(nullptr, QStringLiteral("File not found"));

@@ -56,11 +56,17 @@ TEST(Loader, FileSizesAndNames) {
         }
         const course::TResult<TAssessmentFile> loaded = LoadAssessmentFile(c.Kind, dir.Path());
         if (c.Error == nullptr) {
-            ASSERT_TRUE(loaded.Ok()) << loaded.ErrorMessage();
+            EXPECT_TRUE(loaded.Ok()) << loaded.ErrorMessage();
+            if (!loaded.Ok()) {
+                continue;
+            }
             EXPECT_EQ(loaded.Value().Image().size(),
                       RecordSize(AssessmentKindParams(c.Kind).VariantCount));
         } else {
-            ASSERT_FALSE(loaded.Ok());
+            EXPECT_FALSE(loaded.Ok());
+            if (loaded.Ok()) {
+                continue;
+            }
             EXPECT_EQ(loaded.ErrorMessage(), c.Error);
         }
     }

@@ -80,13 +80,20 @@ TEST_F(RunTest, ResultLinesAfterAFullRun) {
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        ASSERT_TRUE(Run.StartRun(kStudent).Ok());
+        const course::TStatus begun = Run.StartRun(kStudent);
+        EXPECT_TRUE(begun.Ok()) << begun.ErrorMessage();
+        if (!begun.Ok()) {
+            continue;
+        }
         EXPECT_FALSE(Run.ResultTexts().has_value());
         AnswerAll(c.RightAt);
         EXPECT_TRUE(Run.HasEnded());
         EXPECT_FALSE(Run.CurrentItemView().has_value());
         const auto results = Run.ResultTexts();
-        ASSERT_TRUE(results.has_value());
+        EXPECT_TRUE(results.has_value());
+        if (!results.has_value()) {
+            continue;
+        }
         EXPECT_EQ(results->CandidateLine, "Фамилия : Иванов; Группа : ТС31");
         EXPECT_EQ(results->VariantLine, "Номер варианта : 2");
         EXPECT_EQ(results->AnsweredLine, "Всего было отвечено на 10 вопросов");
@@ -203,12 +210,19 @@ TEST_F(RunTest, AnswersAreJudgedExactly) {
     for (const TCase& c : cases) {
         SCOPED_TRACE("item " + std::to_string(c.Item) + " answer '" + c.Answer.TypedText +
                      "' choice " + std::to_string(c.Answer.ChosenOption));
-        ASSERT_TRUE(Run.StartRun(TCandidate{"И", "Г", "1"}).Ok());
+        const course::TStatus begun = Run.StartRun(TCandidate{"И", "Г", "1"});
+        EXPECT_TRUE(begun.Ok()) << begun.ErrorMessage();
+        if (!begun.Ok()) {
+            continue;
+        }
         for (int q = 1; q < c.Item; ++q) {
             Run.SubmitAnswer({});
         }
         const auto verdict = Run.SubmitAnswer(c.Answer);
-        ASSERT_TRUE(verdict.has_value());
+        EXPECT_TRUE(verdict.has_value());
+        if (!verdict.has_value()) {
+            continue;
+        }
         EXPECT_EQ(verdict->Correct, c.Correct);
     }
     ASSERT_TRUE(Run.StartRun(TCandidate{"И", "Г", "1"}).Ok());
@@ -275,7 +289,11 @@ TEST_F(RunTest, VariantThatAddressesNoSlotIsRefused) {
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Variant);
-        ASSERT_TRUE(Run.StartRun(kStudent).Ok());
+        const course::TStatus begun = Run.StartRun(kStudent);
+        EXPECT_TRUE(begun.Ok()) << begun.ErrorMessage();
+        if (!begun.Ok()) {
+            continue;
+        }
         Run.SubmitAnswer(RightAnswer(1));
         const course::TStatus started = Run.StartRun(TCandidate{"Сидоров", "ТС33", c.Variant});
         if (c.Error == nullptr) {
@@ -283,7 +301,10 @@ TEST_F(RunTest, VariantThatAddressesNoSlotIsRefused) {
             EXPECT_EQ(Run.CurrentNumber(), 1);
             continue;
         }
-        ASSERT_FALSE(started.Ok());
+        EXPECT_FALSE(started.Ok());
+        if (started.Ok()) {
+            continue;
+        }
         EXPECT_EQ(started.ErrorMessage(), c.Error);
         // A failed start leaves the earlier run's state as it was but judges nothing.
         EXPECT_FALSE(Run.HasValidRun());

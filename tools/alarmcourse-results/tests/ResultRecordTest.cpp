@@ -48,13 +48,19 @@ TEST(ResultRecord, FilesThatAreRead) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         const auto read = ReadResultFile(c.Bytes, "24.12.2026 11.09.25.txt");
-        ASSERT_TRUE(read.Ok()) << read.ErrorMessage();
+        EXPECT_TRUE(read.Ok()) << read.ErrorMessage();
+        if (!read.Ok()) {
+            continue;
+        }
         const TResultRecord& record = read.Value();
         EXPECT_EQ(record.Surname, c.Surname);
         EXPECT_EQ(record.FirstName, c.FirstName);
         EXPECT_EQ(record.Group, c.Group);
         EXPECT_EQ(record.Score, c.Score);
-        ASSERT_TRUE(record.Name.has_value());
+        EXPECT_TRUE(record.Name.has_value());
+        if (!record.Name.has_value()) {
+            continue;
+        }
         EXPECT_EQ(record.Name->Finished.Hour, 11);
     }
     // A name not of the lab's form leaves the time unknown; the file is still read.
@@ -126,7 +132,10 @@ TEST(ResultRecord, FilesThatAreNot) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         const auto read = ReadResultFile(c.Bytes, "24.12.2026 11.09.25.txt");
-        ASSERT_FALSE(read.Ok());
+        EXPECT_FALSE(read.Ok());
+        if (read.Ok()) {
+            continue;
+        }
         EXPECT_EQ(read.ErrorMessage(), c.Reason);
     }
 }
@@ -157,7 +166,10 @@ TEST(ResultRecord, NamesTheLabGives) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         const std::optional<TResultName> name = ParseResultFileName(c.Name);
-        ASSERT_EQ(name.has_value(), c.Finished.has_value());
+        EXPECT_EQ(name.has_value(), c.Finished.has_value());
+        if (name.has_value() != c.Finished.has_value()) {
+            continue;
+        }
         if (name) {
             const TDateTime& t = name->Finished;
             EXPECT_EQ(std::tie(t.Year, t.Month, t.Day, t.Hour, t.Minute, t.Second),
@@ -172,7 +184,10 @@ TEST(ResultRecord, NamesTheLabGives) {
             const TDateTime t{2031, 1 + hour % 12, 1 + hour, hour, minute, (minute * 7) % 60};
             const std::string file = ResultFileName(t);
             const auto name = ParseResultFileName(file.substr(file.find('/') + 1));
-            ASSERT_TRUE(name.has_value()) << file;
+            EXPECT_TRUE(name.has_value()) << file;
+            if (!name.has_value()) {
+                continue;
+            }
             EXPECT_EQ(DateTimeText(name->Finished), DateTimeText(t));
         }
     }

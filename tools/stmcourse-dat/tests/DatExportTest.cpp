@@ -74,7 +74,10 @@ TEST(DatExport, ShippedAssessmentsInMoodleXml) {
     for (const testing::TShipped& shipped : testing::kShipped) {
         SCOPED_TRACE(shipped.File);
         const TAssessmentSource source = testing::ShippedSource(shipped);
-        ASSERT_EQ(source.Items.size(), static_cast<std::size_t>(shipped.Variants * 10));
+        EXPECT_EQ(source.Items.size(), static_cast<std::size_t>(shipped.Variants * 10));
+        if (!(source.Items.size() == static_cast<std::size_t>(shipped.Variants * 10))) {
+            continue;
+        }
         ExpectExport(source, shipped.Kind,
                      shipped.Kind == stm::TAssessmentKind::akQuestions ? "Контрольные вопросы"
                                                                        : "Задачи");
@@ -108,7 +111,10 @@ TEST(DatExport, ItemsNoAnswerCanGetRightAreLeftOut) {
             continue;
         }
         // The item left out is named as check names it.
-        ASSERT_EQ(check.size(), 1u);
+        EXPECT_EQ(check.size(), 1u);
+        if (check.size() != 1u) {
+            continue;
+        }
         EXPECT_EQ(exported.LeftOut, check);
     }
 }

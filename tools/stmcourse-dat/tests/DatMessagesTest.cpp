@@ -65,7 +65,10 @@ TEST(DatMessages, BrokenLinesAreQuotedShort) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         auto parsed = ParseSource(c.Text, 2, "src");
-        ASSERT_FALSE(parsed.Ok());
+        EXPECT_FALSE(parsed.Ok());
+        if (parsed.Ok()) {
+            continue;
+        }
         EXPECT_EQ(parsed.ErrorMessage().rfind(c.Error, 0), 0u) << parsed.ErrorMessage();
         EXPECT_LT(parsed.ErrorMessage().size(), 200u);
     }
@@ -93,7 +96,10 @@ TEST(DatMessages, TextThatIsNotUtf8IsNamedSo) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         auto parsed = ParseSource(c.Text, 2, "src");
-        ASSERT_FALSE(parsed.Ok());
+        EXPECT_FALSE(parsed.Ok());
+        if (parsed.Ok()) {
+            continue;
+        }
         EXPECT_EQ(parsed.ErrorMessage().rfind(c.Error, 0), 0u) << parsed.ErrorMessage();
     }
 }

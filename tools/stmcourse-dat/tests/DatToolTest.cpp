@@ -61,6 +61,27 @@ std::string RoundTrip(const std::string& record, int variants, const TTempDir& d
     return again.Value();
 }
 
+// One shipped source: it compiles, round-trips and every item can be answered (a
+// fatal check ends this row only).
+void ShippedSourceIsSound(const char* file, int variants) {
+    const std::string name = std::string(COURSE_ASSESSMENT_DIR) + "/" + file;
+    auto text = ReadWholeFile(name);
+    ASSERT_TRUE(text.Ok()) << text.ErrorMessage();
+    auto source = ParseSource(text.Value(), variants, name);
+    ASSERT_TRUE(source.Ok()) << source.ErrorMessage();
+    auto record = CompileRecord(source.Value(), name);
+    ASSERT_TRUE(record.Ok()) << record.ErrorMessage();
+    ASSERT_EQ(record.Value().size(), stm::RecordSize(variants));
+    TTempDir dir;
+    EXPECT_EQ(RoundTrip(record.Value(), variants, dir), record.Value());
+    const TCheckReport report = CheckAssessment(source.Value());
+    EXPECT_TRUE(report.Unanswerable.empty()) << report.Unanswerable.front();
+    EXPECT_TRUE(report.Warnings.empty()) << report.Warnings.front();
+    for (const TItemSource& item : source.Value().Items) {
+        EXPECT_FALSE(item.Text.empty()) << "line " << item.Line;
+    }
+}
+
 TEST(DatTool, ShippedContentRoundTripsAndIsAnswerable) {
     const struct {
         const char* File;
@@ -68,22 +89,7 @@ TEST(DatTool, ShippedContentRoundTripsAndIsAnswerable) {
     } shipped[] = {{"questions.txt", 8}, {"zadachi.txt", 2}};
     for (const auto& s : shipped) {
         SCOPED_TRACE(s.File);
-        const std::string name = std::string(COURSE_ASSESSMENT_DIR) + "/" + s.File;
-        auto text = ReadWholeFile(name);
-        ASSERT_TRUE(text.Ok()) << text.ErrorMessage();
-        auto source = ParseSource(text.Value(), s.Variants, name);
-        ASSERT_TRUE(source.Ok()) << source.ErrorMessage();
-        auto record = CompileRecord(source.Value(), name);
-        ASSERT_TRUE(record.Ok()) << record.ErrorMessage();
-        ASSERT_EQ(record.Value().size(), stm::RecordSize(s.Variants));
-        TTempDir dir;
-        EXPECT_EQ(RoundTrip(record.Value(), s.Variants, dir), record.Value());
-        const TCheckReport report = CheckAssessment(source.Value());
-        EXPECT_TRUE(report.Unanswerable.empty()) << report.Unanswerable.front();
-        EXPECT_TRUE(report.Warnings.empty()) << report.Warnings.front();
-        for (const TItemSource& item : source.Value().Items) {
-            EXPECT_FALSE(item.Text.empty()) << "line " << item.Line;
-        }
+        ShippedSourceIsSound(s.File, s.Variants);
     }
 }
 

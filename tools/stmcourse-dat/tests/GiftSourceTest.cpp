@@ -20,19 +20,23 @@ std::string Gift(const TAssessmentSource& source, stm::TAssessmentKind kind) {
     return gift.Text;
 }
 
+// data file -> GIFT -> data file gives the same bytes (a fatal check ends this row only).
+void DataFileRoundTripsThroughGift(const testing::TShipped& shipped) {
+    auto record = CompileRecord(testing::ShippedSource(shipped), shipped.File);
+    ASSERT_TRUE(record.Ok()) << record.ErrorMessage();
+    const stm::TAssessmentFile file(shipped.Variants, record.Value());
+    const std::string gift = Gift(SourceFromFile(file), shipped.Kind);
+    auto parsed = ParseGiftSource(gift, shipped.Variants, "export.gift");
+    ASSERT_TRUE(parsed.Ok()) << parsed.ErrorMessage();
+    auto again = CompileRecord(parsed.Value(), "export.gift");
+    ASSERT_TRUE(again.Ok()) << again.ErrorMessage();
+    EXPECT_TRUE(again.Value() == record.Value());
+}
+
 TEST(GiftSource, DataFilesRoundTripByteForByte) {
     for (const testing::TShipped& shipped : testing::kShipped) {
         SCOPED_TRACE(shipped.File);
-        auto record = CompileRecord(testing::ShippedSource(shipped), shipped.File);
-        ASSERT_TRUE(record.Ok()) << record.ErrorMessage();
-        // data file -> GIFT -> data file
-        const stm::TAssessmentFile file(shipped.Variants, record.Value());
-        const std::string gift = Gift(SourceFromFile(file), shipped.Kind);
-        auto parsed = ParseGiftSource(gift, shipped.Variants, "export.gift");
-        ASSERT_TRUE(parsed.Ok()) << parsed.ErrorMessage();
-        auto again = CompileRecord(parsed.Value(), "export.gift");
-        ASSERT_TRUE(again.Ok()) << again.ErrorMessage();
-        EXPECT_TRUE(again.Value() == record.Value());
+        DataFileRoundTripsThroughGift(shipped);
     }
     const TAssessmentSource mixed = testing::MixedTasks();
     auto parsed = ParseGiftSource(Gift(mixed, stm::TAssessmentKind::akTasks), 2, "mixed.gift");
@@ -102,25 +106,29 @@ std::string AsMoodleExportsIt(const quizexport::testing::TReadQuiz& quiz) {
     return out;
 }
 
+void DataFileRoundTripsThroughMoodle(const testing::TShipped& shipped) {
+    auto record = CompileRecord(testing::ShippedSource(shipped), shipped.File);
+    ASSERT_TRUE(record.Ok()) << record.ErrorMessage();
+    const stm::TAssessmentFile file(shipped.Variants, record.Value());
+    const quizexport::TExportText xml =
+        quizexport::FormatMoodleXml(ExportAssessment(SourceFromFile(file), shipped.Kind).Quiz);
+    const quizexport::testing::TReadQuiz read = quizexport::testing::ReadMoodleXml(xml.Text);
+    ASSERT_EQ(read.Error, "");
+    const std::string gift = AsMoodleExportsIt(read);
+    ASSERT_NE(gift.find("[html]"), std::string::npos);
+    auto parsed = ParseGiftSource(gift, shipped.Variants, "moodle.gift");
+    ASSERT_TRUE(parsed.Ok()) << parsed.ErrorMessage();
+    auto again = CompileRecord(parsed.Value(), "moodle.gift");
+    ASSERT_TRUE(again.Ok()) << again.ErrorMessage();
+    EXPECT_TRUE(again.Value() == record.Value());
+}
+
 // Questions exported to Moodle XML, imported into Moodle and exported from there as
 // GIFT come back as the same data file, byte for byte.
 TEST(GiftSource, MoodleGiftExportRoundTrips) {
     for (const testing::TShipped& shipped : testing::kShipped) {
         SCOPED_TRACE(shipped.File);
-        auto record = CompileRecord(testing::ShippedSource(shipped), shipped.File);
-        ASSERT_TRUE(record.Ok()) << record.ErrorMessage();
-        const stm::TAssessmentFile file(shipped.Variants, record.Value());
-        const quizexport::TExportText xml =
-            quizexport::FormatMoodleXml(ExportAssessment(SourceFromFile(file), shipped.Kind).Quiz);
-        const quizexport::testing::TReadQuiz read = quizexport::testing::ReadMoodleXml(xml.Text);
-        ASSERT_EQ(read.Error, "");
-        const std::string gift = AsMoodleExportsIt(read);
-        ASSERT_NE(gift.find("[html]"), std::string::npos);
-        auto parsed = ParseGiftSource(gift, shipped.Variants, "moodle.gift");
-        ASSERT_TRUE(parsed.Ok()) << parsed.ErrorMessage();
-        auto again = CompileRecord(parsed.Value(), "moodle.gift");
-        ASSERT_TRUE(again.Ok()) << again.ErrorMessage();
-        EXPECT_TRUE(again.Value() == record.Value());
+        DataFileRoundTripsThroughMoodle(shipped);
     }
 }
 

@@ -182,7 +182,10 @@ TEST(TopicCheck, RefusesAManualThatDisagrees) {
         SCOPED_TRACE(c.Name);
         std::string changed = page;
         const std::size_t at = changed.find(c.From);
-        ASSERT_NE(at, std::string::npos);
+        EXPECT_NE(at, std::string::npos);
+        if (at == std::string::npos) {
+            continue;
+        }
         changed.replace(at, c.From.size(), c.To);
         Write(dir / "theory.html", changed);
         std::string errors;
