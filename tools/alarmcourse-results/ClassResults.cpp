@@ -269,7 +269,7 @@ std::vector<TFileOutcome> ReadResultPaths(const std::vector<fs::path>& paths) {
     std::sort(files.begin(), files.end(), [](const TFound& a, const TFound& b) {
         return std::tie(a.ViaLink, a.Shown.native()) < std::tie(b.ViaLink, b.Shown.native());
     });
-    std::set<std::string> seen;
+    std::set<fs::path::string_type> seen;
     std::vector<TFileOutcome> outcomes = std::move(walk.Problems);
     for (const TFound& file : files) {
         // Only a file the teacher named may be known under another path; the walk
