@@ -54,14 +54,14 @@ TClickLabel::TClickLabel(QWidget* parent) : QLabel(parent) {
 }
 
 void TClickLabel::mousePressEvent(QMouseEvent* event) {
-    Pressed = event->button() == Qt::LeftButton;
+    Pressed_ = event->button() == Qt::LeftButton;
     QLabel::mousePressEvent(event);
 }
 
 void TClickLabel::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = Pressed && event->button() == Qt::LeftButton &&
+    const bool click = Pressed_ && event->button() == Qt::LeftButton &&
                        rect().contains(event->position().toPoint());
-    Pressed = false;
+    Pressed_ = false;
     QLabel::mouseReleaseEvent(event);
     if (click) {
         emit clicked();

@@ -21,5 +21,5 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    bool Pressed = false;
+    bool Pressed_ = false;
 };

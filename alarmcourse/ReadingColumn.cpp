@@ -11,7 +11,7 @@ namespace {
 
 class TReadingColumn : public QObject {
 public:
-    explicit TReadingColumn(QTextEdit* view) : QObject(view), View(view) {
+    explicit TReadingColumn(QTextEdit* view) : QObject(view), View_(view) {
         view->viewport()->installEventFilter(this);
         // A document that is cleared and filled again starts with default margins.
         connect(view, &QTextEdit::textChanged, this, &TReadingColumn::Apply);
@@ -28,8 +28,8 @@ public:
 private:
     void Apply() {
         const qreal margin = std::max<qreal>(
-            kReadingColumnMinMargin, (View->viewport()->width() - kReadingColumnWidth) / 2.0);
-        QTextFrame* root = View->document()->rootFrame();
+            kReadingColumnMinMargin, (View_->viewport()->width() - kReadingColumnWidth) / 2.0);
+        QTextFrame* root = View_->document()->rootFrame();
         QTextFrameFormat format = root->frameFormat();
         if (format.leftMargin() == margin && format.rightMargin() == margin) {
             return;
@@ -39,7 +39,7 @@ private:
         root->setFrameFormat(format);
     }
 
-    QTextEdit* View;
+    QTextEdit* View_;
 };
 
 } // namespace

@@ -109,20 +109,20 @@ private:
 class TTextBrowser : public TDocumentBrowser {
 public:
     // The view is usually deleted here; the window may have deleted it already.
-    ~TTextBrowser() override { delete View; }
+    ~TTextBrowser() override { delete View_; }
 
-    QWidget* Widget() override { return View; }
+    QWidget* Widget() override { return View_; }
 
     std::optional<QString> Navigate(const QUrl& url) override {
         if (!url.isValid() || !url.isLocalFile()) {
             return QStringLiteral("Недопустимый адрес документа \"%1\"").arg(url.toDisplayString());
         }
-        View->Open(url);
+        View_->Open(url);
         return std::nullopt;
     }
 
 private:
-    QPointer<TDocumentView> View = new TDocumentView;
+    QPointer<TDocumentView> View_ = new TDocumentView;
 };
 
 } // namespace

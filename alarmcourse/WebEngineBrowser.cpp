@@ -38,34 +38,34 @@ private:
 
 class TWebEngineBrowser : public TDocumentBrowser {
 public:
-    TWebEngineBrowser() : Host(new TBrowserHost([this] { Shown(); })) {}
+    TWebEngineBrowser() : Host_(new TBrowserHost([this] { Shown(); })) {}
     // The host is usually deleted here; the window may have deleted it already.
-    ~TWebEngineBrowser() override { delete Host; }
+    ~TWebEngineBrowser() override { delete Host_; }
 
-    QWidget* Widget() override { return Host; }
+    QWidget* Widget() override { return Host_; }
 
     std::optional<QString> Navigate(const QUrl& url) override {
         if (!url.isValid() || !url.isLocalFile()) {
             return QStringLiteral("Недопустимый адрес документа \"%1\"").arg(url.toDisplayString());
         }
-        Pending = url;
-        if (View) {
+        Pending_ = url;
+        if (View_) {
             Load(url);
         }
         return std::nullopt;
     }
 
     void Start() override {
-        if (View) {
+        if (View_) {
             return;
         }
-        View = new QWebEngineView(Host);
-        Host->layout()->addWidget(View);
-        QObject::connect(View, &QWebEngineView::loadFinished, Host, [this] { Prepare(); });
+        View_ = new QWebEngineView(Host_);
+        Host_->layout()->addWidget(View_);
+        QObject::connect(View_, &QWebEngineView::loadFinished, Host_, [this] { Prepare(); });
         // The page's keys (and a screen reader's browse mode) go to the page shown.
-        Host->setFocusProxy(View);
-        if (!Pending.isEmpty()) {
-            Load(Pending);
+        Host_->setFocusProxy(View_);
+        if (!Pending_.isEmpty()) {
+            Load(Pending_);
         }
     }
 
@@ -74,19 +74,17 @@ private:
     // is told to a screen reader as hidden, and the engine never tells that it came on
     // screen; it is loaded again when the page is first shown to one.
     void Load(const QUrl& url) {
-        View->load(url);
-        LoadedHidden = !Host->isVisible();
+        View_->load(url);
+        LoadedHidden_ = !Host_->isVisible();
     }
 
     void Shown() {
         Start();
-        if (LoadedHidden && QAccessible::isActive()) {
-            View->reload();
+        if (LoadedHidden_ && QAccessible::isActive()) {
+            View_->reload();
         }
-        LoadedHidden = false;
+        LoadedHidden_ = false;
     }
-
-    bool LoadedHidden = false;
 
     // Once the first document has loaded while another page is in front, the
     // document page is shown for a moment beneath that page, wholly covered by it:
@@ -94,39 +92,40 @@ private:
     // change), and the student's first change to a document is as quick as the
     // others.
     void Prepare() {
-        const auto* pages = Host ? qobject_cast<QStackedWidget*>(Host->parentWidget()) : nullptr;
+        const auto* pages = Host_ ? qobject_cast<QStackedWidget*>(Host_->parentWidget()) : nullptr;
         // (Not for a screen reader: it would be told of a document that is not shown.)
-        if (Prepared || pages == nullptr || !pages->isVisible() || Host->isVisible() ||
+        if (Prepared_ || pages == nullptr || !pages->isVisible() || Host_->isVisible() ||
             QAccessible::isActive()) {
             return;
         }
-        Prepared = true;
-        QTimer::singleShot(kPrepareAfterMs, Host, [this] {
+        Prepared_ = true;
+        QTimer::singleShot(kPrepareAfterMs, Host_, [this] {
             if (IsFront()) {
                 return;
             }
-            Host->lower();
-            Host->show();
-            QTimer::singleShot(kPrepareForMs, Host, [this] {
+            Host_->lower();
+            Host_->show();
+            QTimer::singleShot(kPrepareForMs, Host_, [this] {
                 if (!IsFront()) {
-                    Host->hide();
+                    Host_->hide();
                 }
             });
         });
     }
 
     bool IsFront() const {
-        const auto* pages = qobject_cast<QStackedWidget*>(Host->parentWidget());
-        return pages != nullptr && pages->currentWidget() == Host;
+        const auto* pages = qobject_cast<QStackedWidget*>(Host_->parentWidget());
+        return pages != nullptr && pages->currentWidget() == Host_;
     }
 
     static constexpr int kPrepareAfterMs = 200;
     static constexpr int kPrepareForMs = 400;
 
-    QPointer<QWidget> Host;
-    QWebEngineView* View = nullptr;
-    QUrl Pending;
-    bool Prepared = false;
+    bool LoadedHidden_ = false;
+    bool Prepared_ = false;
+    QPointer<QWidget> Host_;
+    QWebEngineView* View_ = nullptr;
+    QUrl Pending_;
 };
 
 bool HasRenderNode() {

@@ -93,106 +93,106 @@ bool IsLowSurrogate(char32_t ch) {
 
 class TReader {
 public:
-    TReader(std::string_view input, const TRtfLimits& limits) : Input(input), Limits(limits) {}
+    TReader(std::string_view input, const TRtfLimits& limits) : Input_(input), Limits_(limits) {}
 
     TRtfDocument Read() {
-        while (Pos < Input.size() && !Stopped && !DocumentClosed) {
-            const char c = Input[Pos];
+        while (Pos_ < Input_.size() && !Stopped_ && !DocumentClosed_) {
+            const char c = Input_[Pos_];
             if (c == '{') {
-                ++Pos;
+                ++Pos_;
                 OpenGroup();
             } else if (c == '}') {
-                ++Pos;
+                ++Pos_;
                 CloseGroup();
             } else if (c == '\\') {
-                ++Pos;
+                ++Pos_;
                 ReadControl();
             } else {
-                ++Pos;
+                ++Pos_;
                 if (c != '\r' && c != '\n') {
                     TextByte(static_cast<unsigned char>(c));
                 }
             }
         }
         Finish();
-        return std::move(Document);
+        return std::move(Document_);
     }
 
 private:
     // ---- syntax ----
 
     void OpenGroup() {
-        PendingSkip = 0;
-        if (Overflow > 0 || Stack.size() >= static_cast<std::size_t>(Limits.MaxGroupDepth)) {
-            ++Overflow;
-            Document.Truncated = true;
+        PendingSkip_ = 0;
+        if (Overflow_ > 0 || Stack_.size() >= static_cast<std::size_t>(Limits_.MaxGroupDepth)) {
+            ++Overflow_;
+            Document_.Truncated = true;
             return;
         }
-        Stack.push_back(State);
+        Stack_.push_back(State_);
     }
 
     void CloseGroup() {
-        PendingSkip = 0;
-        if (Overflow > 0) {
-            --Overflow;
+        PendingSkip_ = 0;
+        if (Overflow_ > 0) {
+            --Overflow_;
             return;
         }
-        if (Stack.empty()) {
+        if (Stack_.empty()) {
             return; // an unbalanced closing brace
         }
-        if (State.Destination == TDestination::FontTable) {
+        if (State_.Destination == TDestination::FontTable) {
             FinishFontEntry();
         }
-        const bool documentEnds = Stack.size() == 1;
+        const bool documentEnds = Stack_.size() == 1;
         if (documentEnds) {
             EndLastParagraph(); // with the properties of the document's group
         }
-        State = Stack.back();
-        Stack.pop_back();
+        State_ = Stack_.back();
+        Stack_.pop_back();
         if (documentEnds) {
-            DocumentClosed = true; // what follows the document's group is not part of it
+            DocumentClosed_ = true; // what follows the document's group is not part of it
         }
     }
 
-    bool Skipping() const { return Overflow > 0 || State.Destination == TDestination::Skip; }
+    bool Skipping() const { return Overflow_ > 0 || State_.Destination == TDestination::Skip; }
 
     void ReadControl() {
-        if (Pos >= Input.size()) {
+        if (Pos_ >= Input_.size()) {
             return;
         }
-        const char first = Input[Pos];
+        const char first = Input_[Pos_];
         if (first == '\'') {
-            ++Pos;
+            ++Pos_;
             ReadHexByte();
             return;
         }
         if (!IsLetter(first)) {
-            ++Pos;
+            ++Pos_;
             ControlSymbol(first);
             return;
         }
-        const std::size_t start = Pos;
-        while (Pos < Input.size() && IsLetter(Input[Pos])) {
-            ++Pos;
+        const std::size_t start = Pos_;
+        while (Pos_ < Input_.size() && IsLetter(Input_[Pos_])) {
+            ++Pos_;
         }
         TControl control;
-        control.Name = Input.substr(start, Pos - start);
+        control.Name = Input_.substr(start, Pos_ - start);
         bool negative = false;
-        if (Pos + 1 < Input.size() && Input[Pos] == '-' && IsDigit(Input[Pos + 1])) {
+        if (Pos_ + 1 < Input_.size() && Input_[Pos_] == '-' && IsDigit(Input_[Pos_ + 1])) {
             negative = true;
-            ++Pos;
+            ++Pos_;
         }
-        if (Pos < Input.size() && IsDigit(Input[Pos])) {
+        if (Pos_ < Input_.size() && IsDigit(Input_[Pos_])) {
             control.HasParameter = true;
             long long value = 0;
-            while (Pos < Input.size() && IsDigit(Input[Pos])) {
-                value = std::min<long long>(value * 10 + (Input[Pos] - '0'), kMaxParameter);
-                ++Pos;
+            while (Pos_ < Input_.size() && IsDigit(Input_[Pos_])) {
+                value = std::min<long long>(value * 10 + (Input_[Pos_] - '0'), kMaxParameter);
+                ++Pos_;
             }
             control.Parameter = static_cast<int>(negative ? -value : value);
         }
-        if (Pos < Input.size() && Input[Pos] == ' ') {
-            ++Pos;
+        if (Pos_ < Input_.size() && Input_[Pos_] == ' ') {
+            ++Pos_;
         }
         if (control.Name.size() > kMaxControlWordLength) {
             control.Name = {};
@@ -201,13 +201,14 @@ private:
     }
 
     void ReadHexByte() {
-        if (Pos + 1 >= Input.size() || HexValue(Input[Pos]) < 0 || HexValue(Input[Pos + 1]) < 0) {
+        if (Pos_ + 1 >= Input_.size() || HexValue(Input_[Pos_]) < 0 ||
+            HexValue(Input_[Pos_ + 1]) < 0) {
             return; // a broken \' escape: the characters after it are read as they are
         }
-        const int byte = HexValue(Input[Pos]) * 16 + HexValue(Input[Pos + 1]);
-        Pos += 2;
-        if (PendingSkip > 0) {
-            --PendingSkip;
+        const int byte = HexValue(Input_[Pos_]) * 16 + HexValue(Input_[Pos_ + 1]);
+        Pos_ += 2;
+        if (PendingSkip_ > 0) {
+            --PendingSkip_;
             return;
         }
         EncodedByte(static_cast<unsigned char>(byte));
@@ -233,17 +234,17 @@ private:
         if (word == TWord::Binary) {
             const std::size_t length =
                 control.Parameter > 0 ? static_cast<std::size_t>(control.Parameter) : 0;
-            Pos += std::min(length, Input.size() - Pos);
+            Pos_ += std::min(length, Input_.size() - Pos_);
             return;
         }
         if (Skipping()) {
             return;
         }
-        if (PendingSkip > 0) {
-            --PendingSkip;
+        if (PendingSkip_ > 0) {
+            --PendingSkip_;
             return;
         }
-        switch (State.Destination) {
+        switch (State_.Destination) {
         case TDestination::FontTable:
             FontTableWord(word, control);
             break;
@@ -261,14 +262,14 @@ private:
     bool Destination(TWord word) {
         switch (word) {
         case TWord::FontTable:
-            State.Destination = TDestination::FontTable;
+            State_.Destination = TDestination::FontTable;
             return true;
         case TWord::ColorTable:
-            State.Destination = TDestination::ColorTable;
+            State_.Destination = TDestination::ColorTable;
             return true;
         case TWord::SkippedDestination:
         case TWord::Ignorable:
-            State.Destination = TDestination::Skip;
+            State_.Destination = TDestination::Skip;
             return true;
         default:
             return false;
@@ -282,14 +283,14 @@ private:
         switch (word) {
         case TWord::Font:
             FinishFontEntry();
-            FontId = control.Parameter;
+            FontId_ = control.Parameter;
             break;
         case TWord::FontCharset:
-            FontCodePage = CodePageFromCharset(control.Parameter);
+            FontCodePage_ = CodePageFromCharset(control.Parameter);
             break;
         case TWord::CodePage:
             if (const auto codePage = CodePageFromNumber(control.Parameter)) {
-                FontCodePage = codePage;
+                FontCodePage_ = codePage;
             }
             break;
         case TWord::Unicode:
@@ -301,16 +302,17 @@ private:
     }
 
     void FinishFontEntry() {
-        if (FontId && Fonts.size() < Limits.MaxTableEntries) {
-            const auto first = FontName.find_first_not_of(' ');
-            const auto last = FontName.find_last_not_of(' ');
-            TFontEntry& entry = Fonts[*FontId];
-            entry.Name = first == std::string::npos ? "" : FontName.substr(first, last - first + 1);
-            entry.CodePage = FontCodePage;
+        if (FontId_ && Fonts_.size() < Limits_.MaxTableEntries) {
+            const auto first = FontName_.find_first_not_of(' ');
+            const auto last = FontName_.find_last_not_of(' ');
+            TFontEntry& entry = Fonts_[*FontId_];
+            entry.Name =
+                first == std::string::npos ? "" : FontName_.substr(first, last - first + 1);
+            entry.CodePage = FontCodePage_;
         }
-        FontId.reset();
-        FontCodePage.reset();
-        FontName.clear();
+        FontId_.reset();
+        FontCodePage_.reset();
+        FontName_.clear();
     }
 
     void ColorTableWord(TWord word, const TControl& control) {
@@ -320,29 +322,29 @@ private:
         const auto component = static_cast<std::uint8_t>(Clamp(control.Parameter, 0, 255));
         switch (word) {
         case TWord::Red:
-            PendingColor.Red = component;
+            PendingColor_.Red = component;
             break;
         case TWord::Green:
-            PendingColor.Green = component;
+            PendingColor_.Green = component;
             break;
         case TWord::Blue:
-            PendingColor.Blue = component;
+            PendingColor_.Blue = component;
             break;
         default:
             return;
         }
-        PendingColorSet = true;
+        PendingColorSet_ = true;
     }
 
     // ---- text ----
 
     TCodePage CurrentCodePage() const {
-        const int font = State.Char.Font >= 0 ? State.Char.Font : DefaultFont;
-        const auto it = Fonts.find(font);
-        if (it != Fonts.end() && it->second.CodePage) {
+        const int font = State_.Char.Font >= 0 ? State_.Char.Font : DefaultFont_;
+        const auto it = Fonts_.find(font);
+        if (it != Fonts_.end() && it->second.CodePage) {
             return *it->second.CodePage;
         }
-        return DocumentCodePage;
+        return DocumentCodePage_;
     }
 
     // A byte of text as it stands in the file (not escaped).
@@ -350,8 +352,8 @@ private:
         if (Skipping()) {
             return;
         }
-        if (PendingSkip > 0) {
-            --PendingSkip;
+        if (PendingSkip_ > 0) {
+            --PendingSkip_;
             return;
         }
         EncodedByte(byte);
@@ -362,15 +364,15 @@ private:
         if (Skipping()) {
             return;
         }
-        if (State.Destination == TDestination::FontTable) {
+        if (State_.Destination == TDestination::FontTable) {
             if (byte == ';') {
                 FinishFontEntry();
             } else {
-                AppendFontName(DecodeByte(byte, FontCodePage.value_or(DocumentCodePage)));
+                AppendFontName(DecodeByte(byte, FontCodePage_.value_or(DocumentCodePage_)));
             }
             return;
         }
-        if (State.Destination == TDestination::ColorTable) {
+        if (State_.Destination == TDestination::ColorTable) {
             if (byte == ';') {
                 FinishColor();
             }
@@ -383,36 +385,36 @@ private:
     }
 
     void AppendFontName(char32_t ch) {
-        if (FontName.size() < kMaxFontNameBytes && ch >= 0x20) {
-            course::AppendUtf8(FontName, ch);
+        if (FontName_.size() < kMaxFontNameBytes && ch >= 0x20) {
+            course::AppendUtf8(FontName_, ch);
         }
     }
 
     void FinishColor() {
-        if (Colors.size() < Limits.MaxTableEntries) {
-            Colors.push_back(PendingColorSet ? std::optional(PendingColor) : std::nullopt);
+        if (Colors_.size() < Limits_.MaxTableEntries) {
+            Colors_.push_back(PendingColorSet_ ? std::optional(PendingColor_) : std::nullopt);
         }
-        PendingColor = {};
-        PendingColorSet = false;
+        PendingColor_ = {};
+        PendingColorSet_ = false;
     }
 
     // \uN: signed 16-bit in the file; two in a row may form a surrogate pair.
     void UnicodeChar(int value) {
-        PendingSkip = State.UnicodeSkip;
+        PendingSkip_ = State_.UnicodeSkip;
         if (value < 0) {
             value += 0x10000;
         }
         char32_t ch = value >= 0 && value <= 0x10FFFF ? static_cast<char32_t>(value) : 0xFFFD;
         if (IsHighSurrogate(ch)) {
             FlushHighSurrogate();
-            HighSurrogate = ch;
+            HighSurrogate_ = ch;
             return;
         }
-        if (IsLowSurrogate(ch) && HighSurrogate) {
-            ch = 0x10000 + ((HighSurrogate - 0xD800) << 10) + (ch - 0xDC00);
-            HighSurrogate = 0;
+        if (IsLowSurrogate(ch) && HighSurrogate_) {
+            ch = 0x10000 + ((HighSurrogate_ - 0xD800) << 10) + (ch - 0xDC00);
+            HighSurrogate_ = 0;
         }
-        if (State.Destination == TDestination::FontTable) {
+        if (State_.Destination == TDestination::FontTable) {
             AppendFontName(IsSurrogate(ch) ? course::kReplacementChar : ch);
         } else if (ch >= 0x20 || ch == '\t') {
             AppendChar(ch);
@@ -420,17 +422,17 @@ private:
     }
 
     void FlushHighSurrogate() {
-        if (HighSurrogate) {
-            HighSurrogate = 0;
+        if (HighSurrogate_) {
+            HighSurrogate_ = 0;
             AppendChar(course::kReplacementChar);
         }
     }
 
     void AppendChar(char32_t ch) {
-        if (State.Destination != TDestination::Text || State.Char.Hidden) {
+        if (State_.Destination != TDestination::Text || State_.Char.Hidden) {
             return;
         }
-        if (HighSurrogate && !IsLowSurrogate(ch)) {
+        if (HighSurrogate_ && !IsLowSurrogate(ch)) {
             FlushHighSurrogate();
         }
         if (IsSurrogate(ch)) {
@@ -440,22 +442,22 @@ private:
         // opened for it, so that every run holds text.
         std::string encoded;
         course::AppendUtf8(encoded, ch);
-        if (TextBytes + encoded.size() > Limits.MaxTextBytes) {
+        if (TextBytes_ + encoded.size() > Limits_.MaxTextBytes) {
             Stop();
             return;
         }
-        if (Paragraph.Runs.empty() || RunKey != State.Char) {
-            TCharFormat format = ResolveFormat(State.Char);
-            RunKey = State.Char;
-            if (Paragraph.Runs.empty() || !(Paragraph.Runs.back().Format == format)) {
+        if (Paragraph_.Runs.empty() || RunKey_ != State_.Char) {
+            TCharFormat format = ResolveFormat(State_.Char);
+            RunKey_ = State_.Char;
+            if (Paragraph_.Runs.empty() || !(Paragraph_.Runs.back().Format == format)) {
                 if (!CountItem()) {
                     return;
                 }
-                Paragraph.Runs.push_back({"", std::move(format)});
+                Paragraph_.Runs.push_back({"", std::move(format)});
             }
         }
-        Paragraph.Runs.back().Text += encoded;
-        TextBytes += encoded.size();
+        Paragraph_.Runs.back().Text += encoded;
+        TextBytes_ += encoded.size();
     }
 
     TCharFormat ResolveFormat(const TCharKey& key) const {
@@ -466,8 +468,8 @@ private:
         format.Strike = key.Strike;
         format.Position = key.Position;
         format.HalfPoints = key.HalfPoints;
-        const auto font = Fonts.find(key.Font >= 0 ? key.Font : DefaultFont);
-        if (font != Fonts.end()) {
+        const auto font = Fonts_.find(key.Font >= 0 ? key.Font : DefaultFont_);
+        if (font != Fonts_.end()) {
             format.FontName = font->second.Name;
         }
         format.Color = TableColor(key.Color);
@@ -478,10 +480,10 @@ private:
     }
 
     std::optional<TColor> TableColor(int index) const {
-        if (index < 0 || static_cast<std::size_t>(index) >= Colors.size()) {
+        if (index < 0 || static_cast<std::size_t>(index) >= Colors_.size()) {
             return std::nullopt;
         }
-        return Colors[static_cast<std::size_t>(index)];
+        return Colors_[static_cast<std::size_t>(index)];
     }
 
     void TextWord(TWord word, const TControl& control) {
@@ -491,18 +493,18 @@ private:
         const bool on = !control.HasParameter || control.Parameter != 0;
         const int twips = Clamp(control.Parameter, -kMaxTwips, kMaxTwips);
         const int space = Clamp(control.Parameter, 0, kMaxTwips);
-        TCharKey& ch = State.Char;
-        TParagraphFormat& paragraph = State.Paragraph;
+        TCharKey& ch = State_.Char;
+        TParagraphFormat& paragraph = State_.Paragraph;
         switch (word) {
         case TWord::Ansi:
         case TWord::OtherCharset:
-            DocumentCodePage = TCodePage::Windows1252;
+            DocumentCodePage_ = TCodePage::Windows1252;
             break;
         case TWord::AnsiCodePage:
-            DocumentCodePage = CodePageFromNumber(control.Parameter).value_or(DocumentCodePage);
+            DocumentCodePage_ = CodePageFromNumber(control.Parameter).value_or(DocumentCodePage_);
             break;
         case TWord::DefaultFont:
-            DefaultFont = control.Parameter;
+            DefaultFont_ = control.Parameter;
             break;
         case TWord::Font:
             ch.Font = control.Parameter;
@@ -550,11 +552,11 @@ private:
             UnicodeChar(control.Parameter);
             break;
         case TWord::UnicodeSkip:
-            State.UnicodeSkip = Clamp(control.Parameter, 0, 16);
+            State_.UnicodeSkip = Clamp(control.Parameter, 0, 16);
             break;
         case TWord::ParagraphDefault:
             paragraph = {};
-            State.InTable = false;
+            State_.InTable = false;
             break;
         case TWord::Paragraph:
             EndParagraph();
@@ -597,36 +599,36 @@ private:
             paragraph.SpaceAfter = space;
             break;
         case TWord::RowDefault:
-            RowEdges.clear();
-            RowBackgrounds.clear();
-            CellBackground.reset();
-            RowLeft = 0;
-            RowAlignment = TAlignment::Left;
+            RowEdges_.clear();
+            RowBackgrounds_.clear();
+            CellBackground_.reset();
+            RowLeft_ = 0;
+            RowAlignment_ = TAlignment::Left;
             break;
         case TWord::RowLeft:
-            RowLeft = twips;
+            RowLeft_ = twips;
             break;
         case TWord::RowAlignLeft:
-            RowAlignment = TAlignment::Left;
+            RowAlignment_ = TAlignment::Left;
             break;
         case TWord::RowAlignCenter:
-            RowAlignment = TAlignment::Center;
+            RowAlignment_ = TAlignment::Center;
             break;
         case TWord::RowAlignRight:
-            RowAlignment = TAlignment::Right;
+            RowAlignment_ = TAlignment::Right;
             break;
         case TWord::CellRightEdge:
             if (CountItem()) {
-                RowEdges.push_back(Clamp(control.Parameter, 0, 2 * kMaxTwips));
-                RowBackgrounds.push_back(CellBackground);
-                CellBackground.reset();
+                RowEdges_.push_back(Clamp(control.Parameter, 0, 2 * kMaxTwips));
+                RowBackgrounds_.push_back(CellBackground_);
+                CellBackground_.reset();
             }
             break;
         case TWord::CellBackground:
-            CellBackground = TableColor(control.Parameter);
+            CellBackground_ = TableColor(control.Parameter);
             break;
         case TWord::InTable:
-            State.InTable = true;
+            State_.InTable = true;
             break;
         case TWord::Cell:
             EndCell();
@@ -661,7 +663,7 @@ private:
     // ---- blocks ----
 
     bool CountItem() {
-        if (++Items > Limits.MaxItems) {
+        if (++Items_ > Limits_.MaxItems) {
             Stop();
             return false;
         }
@@ -669,14 +671,14 @@ private:
     }
 
     void Stop() {
-        Stopped = true;
-        Document.Truncated = true;
+        Stopped_ = true;
+        Document_.Truncated = true;
     }
 
     TParagraph TakeParagraph() {
-        TParagraph paragraph = std::move(Paragraph);
-        paragraph.Format = State.Paragraph;
-        Paragraph = {};
+        TParagraph paragraph = std::move(Paragraph_);
+        paragraph.Format = State_.Paragraph;
+        Paragraph_ = {};
         return paragraph;
     }
 
@@ -685,12 +687,12 @@ private:
         if (!CountItem()) {
             return;
         }
-        if (State.InTable) {
-            Cell.Paragraphs.push_back(TakeParagraph());
+        if (State_.InTable) {
+            Cell_.Paragraphs.push_back(TakeParagraph());
             return;
         }
         FlushTable();
-        Document.Blocks.push_back(TakeParagraph());
+        Document_.Blocks.push_back(TakeParagraph());
     }
 
     void EndCell() {
@@ -698,41 +700,41 @@ private:
         if (!CountItem()) {
             return;
         }
-        Cell.Paragraphs.push_back(TakeParagraph());
+        Cell_.Paragraphs.push_back(TakeParagraph());
         CloseCell();
     }
 
     void CloseCell() {
-        Row.Cells.push_back(std::move(Cell));
-        Cell = {};
+        Row_.Cells.push_back(std::move(Cell_));
+        Cell_ = {};
     }
 
     // A row ends at \row, or where a paragraph outside the table or the end of
     // the input shows that its \row is missing.
     void EndRow() {
-        if (!Paragraph.Runs.empty()) {
+        if (!Paragraph_.Runs.empty()) {
             EndCell();
-        } else if (!Cell.Paragraphs.empty()) {
+        } else if (!Cell_.Paragraphs.empty()) {
             CloseCell();
         }
-        if (Row.Cells.empty() || Stopped || !CountItem()) {
+        if (Row_.Cells.empty() || Stopped_ || !CountItem()) {
             return;
         }
-        Row.Left = RowLeft;
-        Row.Alignment = RowAlignment;
-        Row.CellRightEdges = RowEdges;
-        Row.CellBackgrounds = RowBackgrounds;
-        Table.Rows.push_back(std::move(Row));
-        Row = {};
+        Row_.Left = RowLeft_;
+        Row_.Alignment = RowAlignment_;
+        Row_.CellRightEdges = RowEdges_;
+        Row_.CellBackgrounds = RowBackgrounds_;
+        Table_.Rows.push_back(std::move(Row_));
+        Row_ = {};
     }
 
     void FlushTable() {
-        if (!Row.Cells.empty() || !Cell.Paragraphs.empty()) {
+        if (!Row_.Cells.empty() || !Cell_.Paragraphs.empty()) {
             EndRow();
         }
-        if (!Table.Rows.empty()) {
-            Document.Blocks.push_back(std::move(Table));
-            Table = {};
+        if (!Table_.Rows.empty()) {
+            Document_.Blocks.push_back(std::move(Table_));
+            Table_ = {};
         }
     }
 
@@ -744,50 +746,50 @@ private:
     // The last paragraph of a document often has no \par.
     void EndLastParagraph() {
         FlushHighSurrogate();
-        const bool inTable = State.InTable || !Cell.Paragraphs.empty() || !Row.Cells.empty();
-        if (!Paragraph.Runs.empty() && inTable) {
+        const bool inTable = State_.InTable || !Cell_.Paragraphs.empty() || !Row_.Cells.empty();
+        if (!Paragraph_.Runs.empty() && inTable) {
             EndRow();
-        } else if (!Paragraph.Runs.empty()) {
+        } else if (!Paragraph_.Runs.empty()) {
             FlushTable();
-            Document.Blocks.push_back(TakeParagraph());
+            Document_.Blocks.push_back(TakeParagraph());
         }
     }
 
-    std::string_view Input;
-    TRtfLimits Limits;
-    std::size_t Pos = 0;
-    bool Stopped = false;        // a limit was reached
-    bool DocumentClosed = false; // the outermost group has closed
+    std::string_view Input_;
+    TRtfLimits Limits_;
+    std::size_t Pos_ = 0;
+    bool Stopped_ = false;        // a limit was reached
+    bool DocumentClosed_ = false; // the outermost group has closed
 
-    TState State;
-    std::vector<TState> Stack;
-    int Overflow = 0;    // groups opened beyond the depth limit, not yet closed
-    int PendingSkip = 0; // fallback characters of a \uN still to skip
-    char32_t HighSurrogate = 0;
+    TState State_;
+    std::vector<TState> Stack_;
+    int Overflow_ = 0;    // groups opened beyond the depth limit, not yet closed
+    int PendingSkip_ = 0; // fallback characters of a \uN still to skip
+    char32_t HighSurrogate_ = 0;
 
-    TCodePage DocumentCodePage = TCodePage::Windows1252;
-    int DefaultFont = 0;
-    std::map<int, TFontEntry> Fonts;
-    std::optional<int> FontId;
-    std::optional<TCodePage> FontCodePage;
-    std::string FontName;
-    std::vector<std::optional<TColor>> Colors;
-    TColor PendingColor;
-    bool PendingColorSet = false;
+    TCodePage DocumentCodePage_ = TCodePage::Windows1252;
+    int DefaultFont_ = 0;
+    std::map<int, TFontEntry> Fonts_;
+    std::optional<int> FontId_;
+    std::optional<TCodePage> FontCodePage_;
+    std::string FontName_;
+    std::vector<std::optional<TColor>> Colors_;
+    TColor PendingColor_;
+    bool PendingColorSet_ = false;
 
-    TRtfDocument Document;
-    TParagraph Paragraph;
-    TCharKey RunKey;
-    TTableCell Cell;
-    TTableRow Row;
-    TTable Table;
-    std::vector<int> RowEdges;
-    std::vector<std::optional<TColor>> RowBackgrounds;
-    std::optional<TColor> CellBackground; // for the next \cellx
-    int RowLeft = 0;
-    TAlignment RowAlignment = TAlignment::Left;
-    std::size_t Items = 0;
-    std::size_t TextBytes = 0;
+    TRtfDocument Document_;
+    TParagraph Paragraph_;
+    TCharKey RunKey_;
+    TTableCell Cell_;
+    TTableRow Row_;
+    TTable Table_;
+    std::vector<int> RowEdges_;
+    std::vector<std::optional<TColor>> RowBackgrounds_;
+    std::optional<TColor> CellBackground_; // for the next \cellx
+    int RowLeft_ = 0;
+    TAlignment RowAlignment_ = TAlignment::Left;
+    std::size_t Items_ = 0;
+    std::size_t TextBytes_ = 0;
 };
 
 } // namespace

@@ -101,7 +101,7 @@ QTextTableFormat TableFormat(const rtf::TTable& table, int columns) {
 // of a table cell); the first paragraph takes that block.
 class TBlockWriter {
 public:
-    explicit TBlockWriter(QTextCursor cursor) : Cursor(std::move(cursor)) {}
+    explicit TBlockWriter(QTextCursor cursor) : Cursor_(std::move(cursor)) {}
 
     void Write(const std::vector<rtf::TBlock>& blocks) {
         for (const rtf::TBlock& block : blocks) {
@@ -121,17 +121,17 @@ public:
 
 private:
     void Write(const rtf::TParagraph& paragraph) {
-        if (!EmptyBlock) {
-            Cursor.insertBlock();
+        if (!EmptyBlock_) {
+            Cursor_.insertBlock();
         }
-        Cursor.setBlockFormat(BlockFormat(paragraph.Format));
+        Cursor_.setBlockFormat(BlockFormat(paragraph.Format));
         if (!paragraph.Runs.empty()) {
-            Cursor.setBlockCharFormat(CharFormat(paragraph.Runs.front().Format));
+            Cursor_.setBlockCharFormat(CharFormat(paragraph.Runs.front().Format));
         }
         for (const rtf::TRun& run : paragraph.Runs) {
-            Cursor.insertText(QString::fromStdString(run.Text), CharFormat(run.Format));
+            Cursor_.insertText(QString::fromStdString(run.Text), CharFormat(run.Format));
         }
-        EmptyBlock = false;
+        EmptyBlock_ = false;
     }
 
     void Write(const rtf::TTable& table) {
@@ -140,11 +140,11 @@ private:
         if (rows == 0 || columns == 0) {
             return;
         }
-        if (!EmptyBlock) {
-            Cursor.insertBlock();
+        if (!EmptyBlock_) {
+            Cursor_.insertBlock();
         }
         // The table goes before the empty block, which stays after it for what follows.
-        QTextTable* qtable = Cursor.insertTable(rows, columns, TableFormat(table, columns));
+        QTextTable* qtable = Cursor_.insertTable(rows, columns, TableFormat(table, columns));
         for (int r = 0; r < rows; ++r) {
             const auto& cells = table.Rows[r].Cells;
             const auto& backgrounds = table.Rows[r].CellBackgrounds;
@@ -159,13 +159,13 @@ private:
                 }
             }
         }
-        Cursor = qtable->lastCursorPosition();
-        Cursor.movePosition(QTextCursor::NextBlock);
-        EmptyBlock = true;
+        Cursor_ = qtable->lastCursorPosition();
+        Cursor_.movePosition(QTextCursor::NextBlock);
+        EmptyBlock_ = true;
     }
 
-    QTextCursor Cursor;
-    bool EmptyBlock = true;
+    QTextCursor Cursor_;
+    bool EmptyBlock_ = true;
 };
 
 } // namespace

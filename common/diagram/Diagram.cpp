@@ -300,7 +300,7 @@ QRectF LegendArrow(QPainter& painter, QPointF from, QPointF to, const QString& c
 }
 
 TGrid::TGrid(const QRectF& area, int columns, int rows)
-    : area_(area), columns_(std::max(1, columns)), rows_(std::max(1, rows)) {}
+    : Area_(area), Columns_(std::max(1, columns)), Rows_(std::max(1, rows)) {}
 
 QRectF TGrid::Cell(int column, int row) const {
     return Cells(column, row, column, row);
@@ -309,14 +309,14 @@ QRectF TGrid::Cell(int column, int row) const {
 QRectF TGrid::Cells(int c0, int r0, int c1, int r1) const {
     const double w = CellWidth();
     const double h = CellHeight();
-    return QRectF(area_.left() + std::min(c0, c1) * w, area_.top() + std::min(r0, r1) * h,
+    return QRectF(Area_.left() + std::min(c0, c1) * w, Area_.top() + std::min(r0, r1) * h,
                   (std::abs(c1 - c0) + 1) * w, (std::abs(r1 - r0) + 1) * h);
 }
 
 void TGrid::Draw(QPainter& painter, const std::function<TCell(int column, int row)>& cell,
                  const TGridStyle& style) const {
-    for (int r = 0; r < rows_; ++r) {
-        for (int c = 0; c < columns_; ++c) {
+    for (int r = 0; r < Rows_; ++r) {
+        for (int c = 0; c < Columns_; ++c) {
             const TCell content = cell(c, r);
             const QRectF rect = Cell(c, r);
             painter.fillRect(rect, content.Fill);
@@ -329,17 +329,17 @@ void TGrid::Draw(QPainter& painter, const std::function<TCell(int column, int ro
     }
     painter.save();
     painter.setPen(QPen(style.Border, style.Width));
-    for (int c = 1; c < columns_; ++c) {
-        const double x = area_.left() + c * CellWidth();
-        painter.drawLine(QPointF(x, area_.top()), QPointF(x, area_.bottom()));
+    for (int c = 1; c < Columns_; ++c) {
+        const double x = Area_.left() + c * CellWidth();
+        painter.drawLine(QPointF(x, Area_.top()), QPointF(x, Area_.bottom()));
     }
-    for (int r = 1; r < rows_; ++r) {
-        const double y = area_.top() + r * CellHeight();
-        painter.drawLine(QPointF(area_.left(), y), QPointF(area_.right(), y));
+    for (int r = 1; r < Rows_; ++r) {
+        const double y = Area_.top() + r * CellHeight();
+        painter.drawLine(QPointF(Area_.left(), y), QPointF(Area_.right(), y));
     }
     painter.setPen(QPen(colour::Line, style.OuterWidth));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(area_);
+    painter.drawRect(Area_);
     painter.restore();
 }
 

@@ -160,11 +160,11 @@ class TGrid {
 public:
     TGrid(const QRectF& area, int columns, int rows);
 
-    int Columns() const { return columns_; }
-    int Rows() const { return rows_; }
-    const QRectF& Area() const { return area_; }
-    double CellWidth() const { return area_.width() / columns_; }
-    double CellHeight() const { return area_.height() / rows_; }
+    int Columns() const { return Columns_; }
+    int Rows() const { return Rows_; }
+    const QRectF& Area() const { return Area_; }
+    double CellWidth() const { return Area_.width() / Columns_; }
+    double CellHeight() const { return Area_.height() / Rows_; }
 
     QRectF Cell(int column, int row) const;
     // The rectangle from cell (c0, r0) to cell (c1, r1), both included.
@@ -178,9 +178,9 @@ public:
                  const TLineStyle& style = {colour::Ink, BoldLine}) const;
 
 private:
-    QRectF area_;
-    int columns_ = 1;
-    int rows_ = 1;
+    QRectF Area_;
+    int Columns_ = 1;
+    int Rows_ = 1;
 };
 
 // One named bit of a bit row.

@@ -84,20 +84,20 @@ namespace {
 
 class TKeepFromMinimising : public QObject {
 public:
-    explicit TKeepFromMinimising(QWidget* dialog) : QObject(dialog), Dialog(dialog) {
+    explicit TKeepFromMinimising(QWidget* dialog) : QObject(dialog), Dialog_(dialog) {
         dialog->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == Dialog && event->type() == QEvent::WindowStateChange &&
-            Dialog->isMinimized()) {
+        if (watched == Dialog_ && event->type() == QEvent::WindowStateChange &&
+            Dialog_->isMinimized()) {
             // Once the window system has delivered the whole change.
             QTimer::singleShot(0, this, [this] {
-                if (Dialog->isMinimized() && Dialog->isVisible()) {
-                    Dialog->setWindowState(Dialog->windowState() & ~Qt::WindowMinimized);
-                    Dialog->raise();
-                    Dialog->activateWindow();
+                if (Dialog_->isMinimized() && Dialog_->isVisible()) {
+                    Dialog_->setWindowState(Dialog_->windowState() & ~Qt::WindowMinimized);
+                    Dialog_->raise();
+                    Dialog_->activateWindow();
                 }
             });
         }
@@ -105,7 +105,7 @@ protected:
     }
 
 private:
-    QWidget* Dialog;
+    QWidget* Dialog_;
 };
 
 } // namespace

@@ -3,9 +3,9 @@
 // with a full stop added, the application title as caption, an error icon), and the
 // plain message box without icon of verdicts and results. Both are wide enough for
 // their caption, have one OK button and return once the user has closed them.
-// Handlers run their work through GuardAction, so no exception ever crosses Qt's
-// event loop; TGuardedApplication catches whatever still slips out of an event
-// handler and shows it the same way.
+// TGuardedApplication catches whatever an event handler lets escape and shows it in
+// the error box; a handler that runs a modal dialog, or wants the box over a window
+// of its own, wraps its work in GuardAction, which shows it the same way.
 
 #include <QString>
 

@@ -69,7 +69,7 @@ TAssessmentWindow::TAssessmentWindow(stm::TAssessmentKind kind, const stm::TCand
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::WindowStaysOnTopHint),
-      AssessmentRun(kind), Candidate_(candidate) {
+      AssessmentRun_(kind), Candidate_(candidate) {
     setObjectName(objectName);
     setWindowTitle(caption);
     QPalette look = palette();
@@ -123,7 +123,7 @@ void TAssessmentWindow::CreateQuestionScreen(const TAssessmentLayout& layout) {
 
     BitBtn1 = MakeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("Следующая задача"),
                          layout.BitBtn1, 32, Red);
-    NextButtonPlace = layout.BitBtn1;
+    NextButtonPlace_ = layout.BitBtn1;
     connect(BitBtn1, &QPushButton::clicked, this, &TAssessmentWindow::BitBtn1Click);
 
     QWidget* previous = nullptr;
@@ -163,7 +163,7 @@ void TAssessmentWindow::CreateResultsPanel() {
 
 void TAssessmentWindow::FormShow() {
     Panel1->hide();
-    const course::TStatus started = AssessmentRun.StartRun(Candidate_);
+    const course::TStatus started = AssessmentRun_.StartRun(Candidate_);
     if (!started) {
         ShowFailedStart();
         // The box comes up once the window is on screen, over it.
@@ -176,11 +176,11 @@ void TAssessmentWindow::FormShow() {
 }
 
 void TAssessmentWindow::SetNextCaption() {
-    BitBtn1->setText(Text(AssessmentRun.NextCaption()));
+    BitBtn1->setText(Text(AssessmentRun_.NextCaption()));
     // A caption wider than the button's design width widens it to the left, so that the
     // whole caption shows; the right edge stays where it was designed.
     const int needed = BitBtn1->fontMetrics().horizontalAdvance(BitBtn1->text()) + 12;
-    QRect place = NextButtonPlace;
+    QRect place = NextButtonPlace_;
     if (needed > place.width()) {
         place.setLeft(place.right() + 1 - needed);
     }
@@ -197,7 +197,7 @@ void TAssessmentWindow::ShowFailedStart() {
     }
     shell::SetLook(Label12, Label12->font(), Red);
     const std::string_view hint =
-        stm::AssessmentKindParams(AssessmentRun.AssessmentKind()).FailedStartText;
+        stm::AssessmentKindParams(AssessmentRun_.AssessmentKind()).FailedStartText;
     Label12->setText(QString::fromUtf8(hint.data(), static_cast<qsizetype>(hint.size())));
     UnmarkChoices();
     Edit1->clear();
@@ -211,11 +211,11 @@ void TAssessmentWindow::ShowStart() {
     shell::SetLook(Label12, Label12->font(), palette().color(QPalette::WindowText));
     BitBtn1->show();
     SetNextCaption();
-    Label5->setText(Text(AssessmentRun.CandidateLine()));
+    Label5->setText(Text(AssessmentRun_.CandidateLine()));
     Label5->adjustSize();
-    Label1->setText(Text(AssessmentRun.VariantLine()));
+    Label1->setText(Text(AssessmentRun_.VariantLine()));
     Label1->adjustSize();
-    if (const auto view = AssessmentRun.CurrentItemView()) {
+    if (const auto view = AssessmentRun_.CurrentItemView()) {
         PresentItem(*view);
     }
 }
@@ -273,25 +273,25 @@ void TAssessmentWindow::BitBtn1Click() {
         chosen = 3;
     }
     const std::optional<stm::TVerdict> verdict =
-        AssessmentRun.SubmitAnswer({Edit1->text().toStdString(), chosen});
+        AssessmentRun_.SubmitAnswer({Edit1->text().toStdString(), chosen});
     if (verdict) {
         shell::ShowVerdict(Text(verdict->Message));
     }
-    if (AssessmentRun.HasEnded()) {
+    if (AssessmentRun_.HasEnded()) {
         ShowResults();
         return;
     }
     if (!verdict) {
         return;
     }
-    if (const auto view = AssessmentRun.CurrentItemView()) {
+    if (const auto view = AssessmentRun_.CurrentItemView()) {
         PresentItem(*view);
     }
     SetNextCaption();
 }
 
 void TAssessmentWindow::ShowResults() {
-    const std::optional<stm::TRunResults> results = AssessmentRun.ResultTexts();
+    const std::optional<stm::TRunResults> results = AssessmentRun_.ResultTexts();
     if (!results) {
         return;
     }
@@ -313,7 +313,7 @@ void TAssessmentWindow::ShowResults() {
 
 void TAssessmentWindow::BitBtn2Click() {
     Panel1->hide();
-    const course::TStatus started = AssessmentRun.RestartRun(Candidate_);
+    const course::TStatus started = AssessmentRun_.RestartRun(Candidate_);
     if (!started) {
         ShowFailedStart();
         shell::ShowApplicationError(Text(started.ErrorMessage()));
@@ -323,7 +323,7 @@ void TAssessmentWindow::BitBtn2Click() {
 }
 
 void TAssessmentWindow::BitBtn3Click() {
-    AssessmentRun.FinishRun();
+    AssessmentRun_.FinishRun();
     emit mainWindowWanted();
     Panel1->hide();
     close();
@@ -335,8 +335,8 @@ void TAssessmentWindow::FormClose() {
 
 void TAssessmentWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!Placed) {
-        Placed = true;
+    if (!Placed_) {
+        Placed_ = true;
         shell::FitToWorkArea(this);
     }
     if (!event->spontaneous()) {

@@ -41,7 +41,7 @@ public:
                       const TAssessmentLayout& layout, QWidget* parent);
 
     // The run of this window's kind; data files are looked up in the current directory.
-    const stm::TAssessmentRun& Run() const { return AssessmentRun; }
+    const stm::TAssessmentRun& Run() const { return AssessmentRun_; }
 
     QLabel* Image1 = nullptr;
     QLabel* Label2 = nullptr;
@@ -95,8 +95,8 @@ private:
     void UnmarkChoices();
     void SetNextCaption();
 
-    stm::TAssessmentRun AssessmentRun;
+    stm::TAssessmentRun AssessmentRun_;
     const stm::TCandidate& Candidate_;
-    bool Placed = false;
-    QRect NextButtonPlace;
+    bool Placed_ = false;
+    QRect NextButtonPlace_;
 };

@@ -8,23 +8,23 @@ namespace {
 
 class TCloseOnMinimise : public QObject {
 public:
-    explicit TCloseOnMinimise(QWidget* window) : QObject(window), Window(window) {
+    explicit TCloseOnMinimise(QWidget* window) : QObject(window), Window_(window) {
         window->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == Window && event->type() == QEvent::WindowStateChange &&
-            Window->isMinimized()) {
+        if (watched == Window_ && event->type() == QEvent::WindowStateChange &&
+            Window_->isMinimized()) {
             // Once the window system has delivered the whole change.
             QTimer::singleShot(0, this, [this] {
-                if (Window->isMinimized()) {
+                if (Window_->isMinimized()) {
                     // The minimised state is taken back first: taking it back from a
                     // closed window that the window system still has would map that
                     // window again, left on screen behind the main window where the
                     // student cannot see it, and still taking the keys.
-                    Window->setWindowState(Window->windowState() & ~Qt::WindowMinimized);
-                    Window->close();
+                    Window_->setWindowState(Window_->windowState() & ~Qt::WindowMinimized);
+                    Window_->close();
                 }
             });
         }
@@ -32,7 +32,7 @@ protected:
     }
 
 private:
-    QWidget* Window = nullptr;
+    QWidget* Window_ = nullptr;
 };
 
 } // namespace

@@ -14,19 +14,19 @@
 
 TEntryField::TEntryField(QLineEdit* edit, const stm::TEntryRule& rule,
                          std::function<bool(char32_t)> keyPress)
-    : QObject(edit), Edit(edit), Rule(rule), KeyPress(std::move(keyPress)) {
+    : QObject(edit), Edit_(edit), Rule_(rule), KeyPress_(std::move(keyPress)) {
     edit->installEventFilter(this);
 }
 
 void TEntryField::InsertText(const QString& text) {
-    const QString current = Edit->text();
-    const int start = Edit->hasSelectedText() ? Edit->selectionStart() : Edit->cursorPosition();
-    const int length = Edit->hasSelectedText() ? Edit->selectionLength() : 0;
+    const QString current = Edit_->text();
+    const int start = Edit_->hasSelectedText() ? Edit_->selectionStart() : Edit_->cursorPosition();
+    const int length = Edit_->hasSelectedText() ? Edit_->selectionLength() : 0;
     const std::string accepted = stm::AcceptedEntryText(
-        Rule, current.left(start).toStdString(), current.mid(start, length).toStdString(),
+        Rule_, current.left(start).toStdString(), current.mid(start, length).toStdString(),
         current.mid(start + length).toStdString(), text.toStdString());
     if (!accepted.empty()) {
-        Edit->insert(QString::fromStdString(accepted));
+        Edit_->insert(QString::fromStdString(accepted));
     }
 }
 
@@ -36,11 +36,11 @@ bool TEntryField::KeyPressed(QKeyEvent* key) {
         return true;
     }
     const std::pair<QKeySequence::StandardKey, std::function<void()>> editKeys[] = {
-        {QKeySequence::Copy, [this] { Edit->copy(); }},
-        {QKeySequence::Cut, [this] { Edit->cut(); }},
-        {QKeySequence::SelectAll, [this] { Edit->selectAll(); }},
-        {QKeySequence::Undo, [this] { Edit->undo(); }},
-        {QKeySequence::Redo, [this] { Edit->redo(); }},
+        {QKeySequence::Copy, [this] { Edit_->copy(); }},
+        {QKeySequence::Cut, [this] { Edit_->cut(); }},
+        {QKeySequence::SelectAll, [this] { Edit_->selectAll(); }},
+        {QKeySequence::Undo, [this] { Edit_->undo(); }},
+        {QKeySequence::Redo, [this] { Edit_->redo(); }},
     };
     for (const auto& [sequence, action] : editKeys) {
         if (key->matches(sequence)) {
@@ -54,17 +54,17 @@ bool TEntryField::KeyPressed(QKeyEvent* key) {
         key->key() == Qt::Key_Delete || key->text().isEmpty()) {
         return false;
     }
-    return !KeyPress(key->text().toUcs4().value(0));
+    return !KeyPress_(key->text().toUcs4().value(0));
 }
 
 void TEntryField::ShowContextMenu(const QPoint& globalPos) {
-    QMenu* menu = Edit->createStandardContextMenu();
+    QMenu* menu = Edit_->createStandardContextMenu();
     // The menu's paste goes through the rules as well (the toolkit connects it by name in
     // some versions, by member in others).
     for (QAction* action : menu->actions()) {
         const bool paste =
-            QObject::disconnect(action, &QAction::triggered, Edit, &QLineEdit::paste) ||
-            QObject::disconnect(action, SIGNAL(triggered()), Edit, SLOT(paste()));
+            QObject::disconnect(action, &QAction::triggered, Edit_, &QLineEdit::paste) ||
+            QObject::disconnect(action, SIGNAL(triggered()), Edit_, SLOT(paste()));
         if (paste) {
             connect(action, &QAction::triggered, this,
                     [this] { InsertText(QApplication::clipboard()->text()); });
@@ -75,7 +75,7 @@ void TEntryField::ShowContextMenu(const QPoint& globalPos) {
 }
 
 bool TEntryField::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != Edit || Forwarding) {
+    if (watched != Edit_ || Forwarding_) {
         return false;
     }
     switch (event->type()) {
@@ -91,17 +91,17 @@ bool TEntryField::eventFilter(QObject* watched, QEvent* event) {
             !QApplication::clipboard()->supportsSelection()) {
             return false;
         }
-        Edit->deselect();
+        Edit_->deselect();
         InsertText(QApplication::clipboard()->text(QClipboard::Selection));
         return true;
     }
     case QEvent::Drop: {
         auto* drop = static_cast<QDropEvent*>(event);
-        if (drop->source() == Edit || !drop->mimeData()->hasText()) {
+        if (drop->source() == Edit_ || !drop->mimeData()->hasText()) {
             return false; // moving the field's own text, or nothing the field takes
         }
-        Edit->deselect();
-        Edit->setCursorPosition(Edit->cursorPositionAt(drop->position().toPoint()));
+        Edit_->deselect();
+        Edit_->setCursorPosition(Edit_->cursorPositionAt(drop->position().toPoint()));
         InsertText(drop->mimeData()->text());
         drop->setDropAction(Qt::CopyAction);
         drop->accept();
@@ -115,9 +115,9 @@ bool TEntryField::eventFilter(QObject* watched, QEvent* event) {
         // The committed text as far as the rules let it in, the composition unchanged.
         InsertText(input->commitString());
         QInputMethodEvent rest(input->preeditString(), input->attributes());
-        Forwarding = true;
-        QApplication::sendEvent(Edit, &rest);
-        Forwarding = false;
+        Forwarding_ = true;
+        QApplication::sendEvent(Edit_, &rest);
+        Forwarding_ = false;
         return true;
     }
     default:

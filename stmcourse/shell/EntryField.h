@@ -30,8 +30,8 @@ private:
     bool KeyPressed(QKeyEvent* event);
     void ShowContextMenu(const QPoint& globalPos);
 
-    QLineEdit* Edit;
-    const stm::TEntryRule& Rule;
-    std::function<bool(char32_t)> KeyPress;
-    bool Forwarding = false;
+    QLineEdit* Edit_;
+    const stm::TEntryRule& Rule_;
+    std::function<bool(char32_t)> KeyPress_;
+    bool Forwarding_ = false;
 };

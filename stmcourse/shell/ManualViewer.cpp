@@ -49,7 +49,7 @@ TManualViewer::TLauncher TManualViewer::DesktopLauncher() {
 }
 
 void TManualViewer::Open(const QUrl& manual, QWidget* opener) {
-    if (Viewer != 0 && Launcher.Running(Viewer, manual)) {
+    if (Viewer_ != 0 && Launcher_.Running(Viewer_, manual)) {
         shell::NormalizeTopMosts();
         if (opener != nullptr) {
             opener->lower();
@@ -57,5 +57,5 @@ void TManualViewer::Open(const QUrl& manual, QWidget* opener) {
         return;
     }
     // The result is not examined: a missing file or viewer changes nothing in the course.
-    Viewer = Launcher.Start(manual);
+    Viewer_ = Launcher_.Start(manual);
 }

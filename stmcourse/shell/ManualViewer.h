@@ -23,14 +23,14 @@ public:
     // (xdg-open), it is run and followed; elsewhere the desktop shell opens the file.
     static TLauncher DesktopLauncher();
 
-    TManualViewer() : Launcher(DesktopLauncher()) {}
-    void SetLauncher(TLauncher launcher) { Launcher = std::move(launcher); }
+    TManualViewer() : Launcher_(DesktopLauncher()) {}
+    void SetLauncher(TLauncher launcher) { Launcher_ = std::move(launcher); }
 
     // Opens the manual, or brings the viewer that shows it forward: the course's windows
     // that stay on top come down among the others and `opener` (when given) goes below the viewer.
     void Open(const QUrl& manual, QWidget* opener);
 
 private:
-    TLauncher Launcher;
-    qint64 Viewer = 0;
+    TLauncher Launcher_;
+    qint64 Viewer_ = 0;
 };

@@ -7,7 +7,7 @@
 namespace shell {
 
 TPictureLabel::TPictureLabel(const QString& picture, QWidget* parent)
-    : QLabel(parent), Picture(picture) {}
+    : QLabel(parent), Picture_(picture) {}
 
 namespace {
 
@@ -27,13 +27,13 @@ QString PictureFor(const QString& picture, qreal devicePixelRatio) {
 } // namespace
 
 void TPictureLabel::showEvent(QShowEvent* event) {
-    if (!Loaded) {
-        const QString path = PictureFor(Picture, devicePixelRatioF());
-        if (!QPixmapCache::find(path, &Pixmap)) {
-            Pixmap.load(path); // an "@2x" name gives the pixmap its pixel ratio
-            QPixmapCache::insert(path, Pixmap);
+    if (!Loaded_) {
+        const QString path = PictureFor(Picture_, devicePixelRatioF());
+        if (!QPixmapCache::find(path, &Pixmap_)) {
+            Pixmap_.load(path); // an "@2x" name gives the pixmap its pixel ratio
+            QPixmapCache::insert(path, Pixmap_);
         }
-        Loaded = true;
+        Loaded_ = true;
     }
     QLabel::showEvent(event);
 }
@@ -41,7 +41,7 @@ void TPictureLabel::showEvent(QShowEvent* event) {
 void TPictureLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(rect(), Pixmap);
+    painter.drawPixmap(rect(), Pixmap_);
 }
 
 } // namespace shell

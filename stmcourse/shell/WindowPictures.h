@@ -27,18 +27,18 @@ inline const QString InfoPicture = QStringLiteral(":/art/menu_info.png");
 class TPictureLabel : public QLabel {
 public:
     TPictureLabel(const QString& picture, QWidget* parent);
-    bool PictureLoaded() const { return Loaded; }
+    bool PictureLoaded() const { return Loaded_; }
     // The decoded picture, shared with every control that shows it.
-    const QPixmap& Shown() const { return Pixmap; }
+    const QPixmap& Shown() const { return Pixmap_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QString Picture;
-    QPixmap Pixmap;
-    bool Loaded = false;
+    QString Picture_;
+    QPixmap Pixmap_;
+    bool Loaded_ = false;
 };
 
 } // namespace shell

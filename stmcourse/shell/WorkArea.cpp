@@ -34,34 +34,34 @@ QMargins FrameOf(const QWidget* window) {
 class TWorkAreaKeeper : public QObject {
 public:
     TWorkAreaKeeper(QWidget* window, bool fixedSize)
-        : QObject(window), Window(window), FixedSize(fixedSize) {
+        : QObject(window), Window_(window), FixedSize_(fixedSize) {
         setObjectName(QStringLiteral("WorkAreaKeeper"));
         window->installEventFilter(this);
     }
 
     void Fit() {
-        const QScreen* screen = Window->screen();
+        const QScreen* screen = Window_->screen();
         if (screen == nullptr) {
             return;
         }
-        Frame = FrameOf(Window);
-        const QRect client = screen->availableGeometry().marginsRemoved(Frame);
-        if (FixedSize) {
-            Window->setFixedSize(client.size());
+        Frame_ = FrameOf(Window_);
+        const QRect client = screen->availableGeometry().marginsRemoved(Frame_);
+        if (FixedSize_) {
+            Window_->setFixedSize(client.size());
         }
-        if (Window->geometry() != client) {
-            Window->setGeometry(client);
+        if (Window_->geometry() != client) {
+            Window_->setGeometry(client);
         }
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == Window &&
+        if (watched == Window_ &&
             (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
              event->type() == QEvent::WindowActivate)) {
             // The frame is read once the window system has delivered the whole change.
             QTimer::singleShot(0, this, [this] {
-                if (Window->isVisible() && !Window->isMinimized() && FrameOf(Window) != Frame) {
+                if (Window_->isVisible() && !Window_->isMinimized() && FrameOf(Window_) != Frame_) {
                     Fit();
                 }
             });
@@ -70,9 +70,9 @@ protected:
     }
 
 private:
-    QWidget* Window = nullptr;
-    bool FixedSize = true;
-    QMargins Frame;
+    QWidget* Window_ = nullptr;
+    bool FixedSize_ = true;
+    QMargins Frame_;
 };
 
 TWorkAreaKeeper* KeeperOf(QWidget* window, bool fixedSize) {

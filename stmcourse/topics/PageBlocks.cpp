@@ -73,22 +73,22 @@ int LayOutParagraphs(const std::vector<std::string>& paragraphs, const QFont& fo
 class TPictureCache : public QObject {
 public:
     const QPixmap* Find(const QWidget* window, const QString& key) const {
-        const auto it = Pictures.constFind(key);
-        return window == Owner && it != Pictures.cend() ? &*it : nullptr;
+        const auto it = Pictures_.constFind(key);
+        return window == Owner_ && it != Pictures_.cend() ? &*it : nullptr;
     }
 
     const QPixmap& Insert(QWidget* window, const QString& key, QPixmap picture) {
-        if (window != Owner) {
+        if (window != Owner_) {
             Clear();
-            Owner = window;
-            Owner->installEventFilter(this);
+            Owner_ = window;
+            Owner_->installEventFilter(this);
         }
-        return *Pictures.insert(key, std::move(picture));
+        return *Pictures_.insert(key, std::move(picture));
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == Owner && event->type() == QEvent::Hide && !event->spontaneous()) {
+        if (watched == Owner_ && event->type() == QEvent::Hide && !event->spontaneous()) {
             Clear();
         }
         return false;
@@ -96,14 +96,14 @@ protected:
 
 private:
     void Clear() {
-        if (Owner != nullptr) {
-            Owner->removeEventFilter(this);
+        if (Owner_ != nullptr) {
+            Owner_->removeEventFilter(this);
         }
-        Owner = nullptr;
-        if (Pictures.isEmpty()) {
+        Owner_ = nullptr;
+        if (Pictures_.isEmpty()) {
             return;
         }
-        Pictures.clear();
+        Pictures_.clear();
 #ifdef __GLIBC__
         // The allocator keeps memory freed in the middle of its heap; the pictures of a
         // topic are several megabytes, given back to the system here.
@@ -111,8 +111,8 @@ private:
 #endif
     }
 
-    QPointer<QWidget> Owner;
-    QHash<QString, QPixmap> Pictures;
+    QPointer<QWidget> Owner_;
+    QHash<QString, QPixmap> Pictures_;
 };
 
 TPictureCache& PictureCache() {

@@ -1,14 +1,14 @@
 #include "tests/support/ModalDriver.h"
 
 #include <QAbstractButton>
-#include <QPushButton>
 #include <QApplication>
+#include <QPushButton>
 
 TModalDriver::TModalDriver(QMessageBox::StandardButton answer, TUnscripted unscripted)
-    : Answered(answer), Unscripted(unscripted) {
-    Timer.setInterval(5);
-    connect(&Timer, &QTimer::timeout, this, &TModalDriver::Poll);
-    Timer.start();
+    : Button_(answer), Unscripted_(unscripted) {
+    Timer_.setInterval(5);
+    connect(&Timer_, &QTimer::timeout, this, &TModalDriver::Poll);
+    Timer_.start();
 }
 
 QStringList TModalDriver::Texts() const {
@@ -24,18 +24,18 @@ void TModalDriver::Poll() {
     if (dialog == nullptr || !dialog->isVisible()) {
         return;
     }
-    if (!Steps.empty()) {
-        TStep step = std::move(Steps.front());
-        Steps.pop_front();
+    if (!Steps_.empty()) {
+        TStep step = std::move(Steps_.front());
+        Steps_.pop_front();
         step(dialog);
         return;
     }
     auto* box = qobject_cast<QMessageBox*>(dialog);
-    if (box != nullptr && Unscripted == TUnscripted::Answered) {
+    if (box != nullptr && Unscripted_ == TUnscripted::Answered) {
         Answer(box);
         return;
     }
-    ++UnexpectedCount;
+    ++UnexpectedCount_;
     if (box != nullptr) {
         qWarning("Unexpected message box: %s", qPrintable(box->text()));
         Answer(box);
@@ -60,7 +60,7 @@ void TModalDriver::Answer(QMessageBox* box) {
         box->reject();
         return;
     }
-    if (QAbstractButton* button = box->button(Answered)) {
+    if (QAbstractButton* button = box->button(Button_)) {
         button->click();
     } else {
         box->reject();

@@ -43,9 +43,9 @@ public:
                           TUnscripted unscripted = TUnscripted::Answered);
 
     // The next dialog goes to step, which must close it; steps run in the order given.
-    void Then(TStep step) { Steps.push_back(std::move(step)); }
-    bool Done() const { return Steps.empty(); }
-    int Unexpected() const { return UnexpectedCount; }
+    void Then(TStep step) { Steps_.push_back(std::move(step)); }
+    bool Done() const { return Steps_.empty(); }
+    int Unexpected() const { return UnexpectedCount_; }
 
     QList<TSeenBox> Seen; // the message boxes answered without a step
     QStringList Texts() const;
@@ -56,11 +56,11 @@ private:
     void Poll();
     void Answer(QMessageBox* box);
 
-    QMessageBox::StandardButton Answered;
-    TUnscripted Unscripted;
-    std::deque<TStep> Steps;
-    int UnexpectedCount = 0;
-    QTimer Timer;
+    QMessageBox::StandardButton Button_;
+    TUnscripted Unscripted_;
+    std::deque<TStep> Steps_;
+    int UnexpectedCount_ = 0;
+    QTimer Timer_;
 };
 
 // A message box's text, closing it with OK (a step's usual end).

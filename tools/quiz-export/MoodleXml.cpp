@@ -46,7 +46,7 @@ std::string EscapeXml(std::string_view text, bool& lost) {
 
 class TXmlWriter {
 public:
-    explicit TXmlWriter(std::vector<TExportNote>& notes) : Notes(notes) {}
+    explicit TXmlWriter(std::vector<TExportNote>& notes) : Notes_(notes) {}
 
     // Character data or an attribute value of the question named where.
     std::string Escape(std::string_view text, const std::string& where) {
@@ -109,17 +109,17 @@ public:
 private:
     void Note(bool lost, const std::string& where, std::string_view text) {
         if (lost) {
-            Notes.push_back({where, TExportLoss::ControlCharacter, std::string(text)});
+            Notes_.push_back({where, TExportLoss::ControlCharacter, std::string(text)});
         }
     }
 
     void NoteOuterBlanks(const std::string& where, std::string_view text) {
         if (HasOuterBlanks(text)) {
-            Notes.push_back({where, TExportLoss::OuterBlanks, std::string(text)});
+            Notes_.push_back({where, TExportLoss::OuterBlanks, std::string(text)});
         }
     }
 
-    std::vector<TExportNote>& Notes;
+    std::vector<TExportNote>& Notes_;
 };
 
 const char* TypeName(TExportType type) {

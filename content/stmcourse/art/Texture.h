@@ -13,15 +13,15 @@ namespace art {
 
 class TNoise {
 public:
-    explicit TNoise(std::uint32_t seed) : State(seed) {}
+    explicit TNoise(std::uint32_t seed) : State_(seed) {}
     // A number in [-1, 1].
     double Next() {
-        State = State * 1664525u + 1013904223u;
-        return static_cast<double>(State >> 8) / static_cast<double>(1u << 23) - 1.0;
+        State_ = State_ * 1664525u + 1013904223u;
+        return static_cast<double>(State_ >> 8) / static_cast<double>(1u << 23) - 1.0;
     }
 
 private:
-    std::uint32_t State;
+    std::uint32_t State_;
 };
 
 struct TArtFont {
