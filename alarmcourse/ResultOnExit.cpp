@@ -24,7 +24,7 @@ void SaveAtExit() {
 TResultOnExit::TResultOnExit(TForm1& form, QObject* parent)
     : QObject(parent), Form_(form), Signals_(new TTerminationSignals(this)) {
     connect(Signals_, &TTerminationSignals::Received, this, &TResultOnExit::OnSignal);
-#ifndef QT_NO_SESSIONMANAGER
+#if QT_CONFIG(sessionmanager)
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this,
             [this](QSessionManager&) { Form_.SaveResultBeforeExit(); });
 #endif

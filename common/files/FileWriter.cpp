@@ -166,12 +166,16 @@ TPlacement FillReservation(const TTemporary& temporary, const fs::path& target,
     }
     platform::TFd reserved = -1;
     error = platform::OpenReservation(target, reserved);
+    if (error == EEXIST) {
+        // Something else took the reservation's place (a link, a file): not ours to remove.
+        return {TPlaced::Failed, EIO};
+    }
     if (error == 0) {
         error = CopyInto(reserved, bytes);
     }
     if (error != 0) {
         platform::Remove(target);
-        return {TPlaced::Failed, error == EEXIST ? EIO : error};
+        return {TPlaced::Failed, error};
     }
     platform::Remove(temporary.File);
     return Outcome(0);

@@ -3,6 +3,7 @@
 // mouse with the byte's description read out, the pointer moving the VC-4 and a TU-12
 // followed to its columns, and practice judged by keys and by clicks.
 
+#include "StartState.h"
 #include "tests/support/ModalDriver.h"
 
 #include "stmcourse/Components.h"
@@ -58,6 +59,7 @@ private slots:
     void mousePointsAtBytes();
     void pointerMovesTheVc4();
     void practiceByKeysAndClicks();
+    void init();
     void cleanup();
 
 private:
@@ -83,6 +85,11 @@ void FrameMapWindowTest::Open() {
         DataModule1->N9->trigger();
     }
     QVERIFY(QTest::qWaitForWindowActive(FKarta));
+}
+
+// Every function starts at the main window, whatever ran before it.
+void FrameMapWindowTest::init() {
+    QVERIFY(ReturnToMainWindow());
 }
 
 void FrameMapWindowTest::cleanup() {

@@ -193,6 +193,8 @@ TEST(FileWriterFaults, TheCopyNeverFollowsALinkPutInPlaceOfTheReservation) {
                                                  Numbered(dir.Path()), "intruding bytes", 1);
     EXPECT_FALSE(failed.Ok());
     EXPECT_EQ(dir.Read("victim"), "keep me");
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(Numbered(dir.Path())(1))))
+        << "what took the reservation's place is not ours to remove";
 }
 
 class FileWriterFaultsOnFuse : public testing::TFuseTest {};
