@@ -11,7 +11,7 @@
 #include <QWidget>
 
 QFont LabFont(int pixelHeight, bool bold) {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font(course::qtapp::ServedFamily(QStringLiteral("MS Sans Serif")));
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
     return font;

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTimer>
@@ -140,6 +141,10 @@ std::unique_ptr<TDocumentBrowser> CreateWebEngineBrowser() {
 }
 
 void PrepareWebEngineEnvironment(TWebEngineStart start) {
+    // The engine lists its whole configuration on standard error at every start (the
+    // GL type, the surface, its command line): nothing a student or an administrator
+    // acts on. QT_LOGGING_RULES="qt.webenginecontext.info=true" shows it again.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
     QByteArrayList flags;
     if (!HasRenderNode()) {
         flags << "--disable-gpu";

@@ -77,15 +77,29 @@ bool IsRight(const TQuestion& built, const TAskedQuestion& asked) {
     return asked.Chosen == correct;
 }
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
+// The part of text up to the separator, which it consumes with the separator.
+std::string_view TakeUntil(std::string_view& text, char separator) {
+    const std::size_t end = text.find(separator);
+    const std::string_view part = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    return part;
+}
+
+using TFields = std::array<std::string_view, kFields>;
+
+// The fields of a line; false when it has another number of them (count).
+bool SplitFields(std::string_view line, TFields& fields, std::size_t& count) {
+    count = 0;
     for (;;) {
-        const std::size_t end = text.find(separator);
-        parts.push_back(text.substr(0, end));
-        if (end == std::string_view::npos) {
-            return parts;
+        const std::size_t end = line.find('\t');
+        if (count < kFields) {
+            fields[count] = line.substr(0, end);
         }
-        text.remove_prefix(end + 1);
+        ++count;
+        if (end == std::string_view::npos) {
+            return count == kFields;
+        }
+        line.remove_prefix(end + 1);
     }
 }
 
@@ -99,19 +113,24 @@ template <typename T> std::optional<T> WholeNumber(std::string_view text) {
     return value;
 }
 
-std::optional<std::vector<int>> NumberListOf(std::string_view text) {
-    std::vector<int> numbers;
+// "4,1,2" into numbers (the empty text: none); false when a part is no number or
+// there are more than a question's options.
+bool NumberListOf(std::string_view text, std::vector<int>& numbers) {
+    numbers.clear();
     if (text.empty()) {
-        return numbers;
+        return true;
     }
-    for (const std::string_view part : Split(text, ',')) {
-        const std::optional<int> number = WholeNumber<int>(part);
-        if (!number) {
-            return std::nullopt;
+    for (;;) {
+        const bool last = text.find(',') == std::string_view::npos;
+        const std::optional<int> number = WholeNumber<int>(TakeUntil(text, ','));
+        if (!number || numbers.size() == static_cast<std::size_t>(kMaxAnswers)) {
+            return false;
         }
         numbers.push_back(*number);
+        if (last) {
+            return true;
+        }
     }
-    return numbers;
 }
 
 std::string Quoted(std::string_view text) {
@@ -124,7 +143,7 @@ std::string Quoted(std::string_view text) {
 }
 
 // One line of the record, checked against the bank; the reason on failure.
-course::TResult<TAskedQuestion> ParseLine(const std::vector<std::string_view>& fields) {
+course::TResult<TAskedQuestion> ParseLine(const TFields& fields) {
     TAskedQuestion asked;
     const std::optional<int> number = WholeNumber<int>(fields[2]);
     if (!number || *number < 1 || *number > kBankSize) {
@@ -138,19 +157,20 @@ course::TResult<TAskedQuestion> ParseLine(const std::vector<std::string_view>& f
                               std::to_string(asked.Question) + " в банке («" +
                               KindName(built.Kind) + "»)"};
     }
-    const std::optional<std::vector<int>> options = NumberListOf(fields[4]);
-    std::vector<int> sorted = options.value_or(std::vector<int>{});
-    std::sort(sorted.begin(), sorted.end());
-    std::vector<int> all(static_cast<std::size_t>(built.AnswerCount));
-    for (std::size_t k = 0; k < all.size(); ++k) {
-        all[k] = static_cast<int>(k) + 1;
+    // The options: each of 1..AnswerCount once.
+    bool permutation = NumberListOf(fields[4], asked.Options) &&
+                       asked.Options.size() == static_cast<std::size_t>(built.AnswerCount);
+    unsigned seen = 0;
+    for (const int option : asked.Options) {
+        permutation = permutation && option >= 1 && option <= built.AnswerCount &&
+                      (seen & (1u << option)) == 0;
+        seen |= permutation ? 1u << option : 0u;
     }
-    if (!options || sorted != all) {
+    if (!permutation) {
         return course::TError{
             "варианты " + Quoted(fields[4]) + " — не перестановка вариантов вопроса " +
             std::to_string(asked.Question) + " (их " + std::to_string(built.AnswerCount) + ")"};
     }
-    asked.Options = *options;
     if (built.Kind == TQuestionKind::qkNumber) {
         const std::optional<std::int32_t> typed = WholeNumber<std::int32_t>(fields[5]);
         if (!typed) {
@@ -158,19 +178,18 @@ course::TResult<TAskedQuestion> ParseLine(const std::vector<std::string_view>& f
         }
         asked.Number = *typed;
     } else {
-        const std::optional<std::vector<int>> chosen = NumberListOf(fields[5]);
-        const std::size_t most = built.Kind == TQuestionKind::qkSingleChoice ? 1 : all.size();
-        bool fits = chosen && chosen->size() <= most &&
-                    std::is_sorted(chosen->begin(), chosen->end()) &&
-                    std::adjacent_find(chosen->begin(), chosen->end()) == chosen->end();
-        for (const int option : chosen.value_or(std::vector<int>{})) {
-            fits = fits && option >= 1 && option <= built.AnswerCount;
+        const std::size_t most = built.Kind == TQuestionKind::qkSingleChoice
+                                     ? 1
+                                     : static_cast<std::size_t>(built.AnswerCount);
+        bool fits = NumberListOf(fields[5], asked.Chosen) && asked.Chosen.size() <= most;
+        for (std::size_t i = 0; i < asked.Chosen.size(); ++i) {
+            fits = fits && asked.Chosen[i] >= 1 && asked.Chosen[i] <= built.AnswerCount &&
+                   (i == 0 || asked.Chosen[i - 1] < asked.Chosen[i]);
         }
         if (!fits) {
             return course::TError{"ответ " + Quoted(fields[5]) +
                                   " — не варианты вопроса по возрастанию"};
         }
-        asked.Chosen = *chosen;
     }
     if (fields[6] != "0" && fields[6] != "1") {
         return course::TError{"отметка " + Quoted(fields[6]) + " — не 0 и не 1"};
@@ -246,52 +265,58 @@ course::TResult<TAnswerRecord> ParseAnswerRecord(std::string_view text) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF") {
         text.remove_prefix(3);
     }
-    std::vector<std::string_view> lines = Split(text, '\n');
-    for (std::string_view& line : lines) {
+    // Line ends LF or CR LF; blank lines at the end are none.
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) {
+        text.remove_suffix(1);
+    }
+    const auto takeLine = [&text] {
+        std::string_view line = TakeUntil(text, '\n');
         if (!line.empty() && line.back() == '\r') {
             line.remove_suffix(1);
         }
-    }
-    while (!lines.empty() && lines.back().empty()) {
-        lines.pop_back();
-    }
-    if (lines.empty() || lines.front() != kAnswerRecordHeader) {
+        return line;
+    };
+    if (text.empty() || takeLine() != kAnswerRecordHeader) {
         return course::TError{"первая строка — не заголовок записи ответов «" +
                               std::string(kAnswerRecordHeader.substr(0, 13)) + "…»"};
     }
-    if (lines.size() != kAskedQuestions + 1) {
-        return course::TError{"строк с вопросами: " + std::to_string(lines.size() - 1) +
-                              ", а в записи их " + std::to_string(kAskedQuestions)};
+    const std::size_t lines =
+        text.empty() ? 0 : 1 + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    if (lines != kAskedQuestions) {
+        return course::TError{"строк с вопросами: " + std::to_string(lines) + ", а в записи их " +
+                              std::to_string(kAskedQuestions)};
     }
     TAnswerRecord record;
+    record.Questions.reserve(kAskedQuestions);
     std::array<int, kBankSize + 1> seenOn{};
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        const std::string place = "строка " + std::to_string(i + 1) + ": ";
-        const std::vector<std::string_view> fields = Split(lines[i], '\t');
-        if (fields.size() != kFields) {
-            return course::TError{place + "полей " + std::to_string(fields.size()) + ", а нужно " +
+    for (int i = 1; i <= kAskedQuestions; ++i) {
+        const auto place = [i] { return "строка " + std::to_string(i + 1) + ": "; };
+        TFields fields;
+        std::size_t count = 0;
+        if (!SplitFields(takeLine(), fields, count)) {
+            return course::TError{place() + "полей " + std::to_string(count) + ", а нужно " +
                                   std::to_string(kFields)};
         }
         const std::optional<std::uint32_t> seed = WholeNumber<std::uint32_t>(fields[0]);
         if (!seed || (i > 1 && *seed != record.Seed)) {
-            return course::TError{place + "начальное значение " + Quoted(fields[0]) +
+            return course::TError{place() + "начальное значение " + Quoted(fields[0]) +
                                   (seed ? " не то, что в строке 2" : " — не число")};
         }
         record.Seed = *seed;
-        if (fields[1] != std::to_string(i)) {
-            return course::TError{place + "позиция " + Quoted(fields[1]) + ", а должна быть " +
+        if (WholeNumber<int>(fields[1]) != i || fields[1].front() == '0') {
+            return course::TError{place() + "позиция " + Quoted(fields[1]) + ", а должна быть " +
                                   std::to_string(i)};
         }
         auto asked = ParseLine(fields);
         if (!asked) {
-            return course::TError{place + asked.ErrorMessage()};
+            return course::TError{place() + asked.ErrorMessage()};
         }
         int& seen = seenOn[static_cast<std::size_t>(asked.Value().Question)];
         if (seen != 0) {
-            return course::TError{place + "вопрос " + std::to_string(asked.Value().Question) +
+            return course::TError{place() + "вопрос " + std::to_string(asked.Value().Question) +
                                   " уже был в строке " + std::to_string(seen)};
         }
-        seen = static_cast<int>(i) + 1;
+        seen = i + 1;
         record.Questions.push_back(std::move(asked).Value());
     }
     return record;

@@ -1,14 +1,20 @@
 // Speed of alarmcourse-results: a generated class of result files (written by the
 // lab's own writer into nested folders pcNN/Тест), rolled up as the tool does it,
-// beside a baseline that only walks the same folders and reads every file whole.
+// beside a baseline that only walks the same folders and reads every file whole;
+// and a class of as many tests taken by the lab's own run, each with the record of
+// its answers beside its result file, rolled up with the per-question figures.
 // First the programs as a teacher starts them, each run in a fresh process turn by
-// turn: the tool itself (its table written to /dev/null) against the bare reader
-// bare_results_reader; then the same work inside this process, in files per second.
-// Prints the medians.
+// turn: the tool itself on the first class (its table written to /dev/null) against
+// the bare reader bare_results_reader; then the work inside this process, in files
+// per second, and the cost of the records against the roll-up without them (goal:
+// at most 1.5 times). Prints the medians.
 //   alarmcourse_results_bench [files=10000] [rounds=7]
 
+#include "alarmcourse/quiz/AnswerRecord.h"
 #include "alarmcourse/quiz/ResultFile.h"
+#include "alarmcourse/quiz/tests/QuizRunSupport.h"
 #include "tools/alarmcourse-results/ClassResults.h"
+#include "tools/alarmcourse-results/QuestionStats.h"
 #include "tools/alarmcourse-results/ResultsFormat.h"
 
 #include <algorithm>
@@ -62,6 +68,41 @@ void GenerateClass(const fs::path& root, int files) {
     }
 }
 
+// Tests taken by the lab's run, one per file: each with its own seed, the student
+// answering every third question right; the result file and its record beside it.
+void GenerateClassWithRecords(const fs::path& root, int files) {
+    for (int i = 0; i < files; ++i) {
+        char folder[16];
+        std::snprintf(folder, sizeof folder, "pc%02d", i / kFilesPerPc + 1);
+        const fs::path pcFolder = root / folder;
+        fs::create_directories(pcFolder / quiz::Utf8Path(quiz::kResultFolder));
+        const std::uint32_t seed = static_cast<std::uint32_t>(i) * 2654435761u;
+        quiz::TQuizRun run;
+        quiz::TLcgRandom random(seed);
+        run.StartTest(random);
+        const int student = i % 20 == 19 ? i - 1 : i;
+        run.Identify(kSurnames[student % 10] + std::to_string(student), kNames[student % 7],
+                     "РС-" + std::to_string(10 + student % kGroups));
+        for (int p = 1; p <= quiz::kAskedQuestions; ++p) {
+            run.RecordAnswer((p + i) % 3 == 0 ? quiz::test::RightAnswer(run.Current())
+                                              : quiz::TAnswerState{});
+            run.GoNext();
+        }
+        const int second = i * 7;
+        const quiz::TDateTime t{
+            2026,       12, 1 + (second / 86400) % 28, (second / 3600) % 24, (second / 60) % 60,
+            second % 60};
+        const auto saved = run.SaveReport(t, pcFolder);
+        const auto record =
+            saved ? quiz::WriteAnswerRecord(saved.Value(), quiz::AnswerRecordOf(run, seed))
+                  : course::TResult<fs::path>(course::TError{saved.ErrorMessage()});
+        if (!record.Ok()) {
+            std::fprintf(stderr, "%s\n", record.ErrorMessage().c_str());
+            std::exit(1);
+        }
+    }
+}
+
 // The baseline: a recursive walk that reads every regular file whole, no parsing.
 std::size_t WalkAndRead(const fs::path& root) {
     std::size_t files = 0;
@@ -77,16 +118,33 @@ std::size_t WalkAndRead(const fs::path& root) {
     return bytes > 0 ? files : 0;
 }
 
-std::size_t RollUp(const fs::path& root, bool withTable) {
+// The files read as the tool reads them; with questions, also the per-question
+// figures, which counts only the records that were read and agree with their files.
+std::size_t RollUp(const fs::path& root, bool withTable, bool withQuestions = false) {
     const quiz::results::TClassResults results =
         quiz::results::RollUp(quiz::results::ReadResultPaths({root}));
     const auto groups = quiz::results::SummariseGroups(results);
-    if (withTable && quiz::results::FormatTable(results, groups).empty()) {
+    const auto questions = withQuestions ? quiz::results::QuestionTables(results)
+                                         : std::vector<quiz::results::TQuestionTable>{};
+    if (withTable && quiz::results::FormatTable(results, groups, questions).empty()) {
         return 0;
     }
-    if (!results.Skipped.empty()) {
-        std::fprintf(stderr, "%zu files not read, first: %s: %s\n", results.Skipped.size(),
-                     results.Skipped[0].File.c_str(), results.Skipped[0].Reason.c_str());
+    if (!results.Skipped.empty() || !results.SkippedAnswers.empty()) {
+        const auto& first =
+            results.Skipped.empty() ? results.SkippedAnswers[0] : results.Skipped[0];
+        std::fprintf(stderr, "%zu files not read, first: %s: %s\n",
+                     results.Skipped.size() + results.SkippedAnswers.size(), first.File.c_str(),
+                     first.Reason.c_str());
+    }
+    if (withQuestions) {
+        const int attempts = questions.empty() ? 0 : questions.front().Attempts;
+        std::size_t withRecord = 0;
+        for (const auto& entry : results.Entries) {
+            withRecord += entry.Answers && entry.Counted ? 1 : 0;
+        }
+        if (static_cast<std::size_t>(attempts) != withRecord || withRecord == 0) {
+            return 0;
+        }
     }
     return results.Entries.size();
 }
@@ -137,6 +195,8 @@ int main(int argc, char** argv) {
     }
     const fs::path root = fs::path(pattern) / "класс";
     GenerateClass(root, files);
+    const fs::path recorded = fs::path(pattern) / "класс-с-записями";
+    GenerateClassWithRecords(recorded, files);
 
     // The programs, in fresh processes.
     const char* const programs[] = {BARE_READER, RESULTS_TOOL};
@@ -160,6 +220,12 @@ int main(int argc, char** argv) {
         {"alarmcourse-results: read, parse, roll up", [&] { return RollUp(root, false); }, {}},
         {"alarmcourse-results: the same and the text table",
          [&] { return RollUp(root, true); },
+         {}},
+        {"with records: read both, parse, roll up, questions",
+         [&] { return RollUp(recorded, false, true); },
+         {}},
+        {"with records: the same and the text table",
+         [&] { return RollUp(recorded, true, true); },
          {}},
     };
     for (TFigure& figure : figures) {
@@ -189,6 +255,12 @@ int main(int argc, char** argv) {
         std::printf("  %-50s %7.1f ms  %9.0f files/s  %5.2fx the baseline's time  (%zu files)\n",
                     figure.Name, seconds * 1000.0, static_cast<double>(files) / seconds,
                     seconds / baseline, figure.Files);
+    }
+    // The records against the roll-up of as many result files without them.
+    for (std::size_t with = 3, without = 1; with < figures.size(); ++with, ++without) {
+        const double ratio = Median(figures[with].Seconds) / Median(figures[without].Seconds);
+        std::printf("  records cost: \"%s\" takes %.2fx \"%s\" (goal: at most 1.5x)\n",
+                    figures[with].Name, ratio, figures[without].Name);
     }
     fs::remove_all(pattern);
     for (const TFigure& figure : figures) {

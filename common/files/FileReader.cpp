@@ -96,6 +96,11 @@ TFileResult<std::string> ReadUpTo(const std::filesystem::path& file, std::size_t
             break;
         }
         filled += got;
+        // A regular file read to the size it had when opened: no further read needed
+        // to find its end (one that grew meanwhile is read as it was).
+        if (info.Size > 0 && filled == info.Size) {
+            break;
+        }
     }
     if (!stopAtLimit && filled > limit) {
         return TooLarge(file, limit);

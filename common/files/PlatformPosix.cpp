@@ -2,6 +2,7 @@
 
 #include "common/files/FileMode.h"
 #include "common/files/Platform.h"
+#include "common/files/StandardStreams.h"
 
 #include <cerrno>
 #include <csignal>
@@ -164,5 +165,7 @@ namespace course::files {
 void MakeNewFilesPrivate() {
     ::umask(S_IWGRP | S_IRWXO);
 }
+
+void UseStandardStreamsAsBytes() {}
 
 } // namespace course::files

@@ -8,10 +8,12 @@
 
 #include "common/files/FileMode.h"
 #include "common/files/Platform.h"
+#include "common/files/StandardStreams.h"
 #include "common/syserr/SystemReason.h"
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <fcntl.h>
 #include <io.h>
 #include <string>
@@ -261,5 +263,11 @@ namespace course::files {
 
 // A new file takes the rights the folder hands down to it.
 void MakeNewFilesPrivate() {}
+
+void UseStandardStreamsAsBytes() {
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+}
 
 } // namespace course::files

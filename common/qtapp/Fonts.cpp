@@ -1,14 +1,40 @@
 #include "common/qtapp/Fonts.h"
 
 #include <QFont>
+#include <QFontDatabase>
 
 namespace course::qtapp {
 
+namespace {
+
+const QString kMsSansSerif = QStringLiteral("MS Sans Serif");
+
+// The metric-compatible fonts that serve a Windows family the system lacks.
+const std::pair<QString, QString> kStandIns[] = {
+    {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")},
+    {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")},
+    {kMsSansSerif, QStringLiteral("Liberation Sans")}};
+
+} // namespace
+
 void InstallCourseFonts() {
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"),
-                              QStringLiteral("Liberation Serif"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    for (const auto& [windowsFamily, standIn] : kStandIns) {
+        // A substitute serves only a family the system does not have: on Windows
+        // Times New Roman and Arial are the system's own.
+        QFont::insertSubstitution(windowsFamily, standIn);
+    }
+}
+
+QString ServedFamily(const QString& family) {
+#if defined(Q_OS_WIN)
+    // MS Sans Serif is a bitmap font that does not scale; its TrueType successor
+    // takes its place where the system has it.
+    const QString trueType = QStringLiteral("Microsoft Sans Serif");
+    if (family == kMsSansSerif && QFontDatabase::hasFamily(trueType)) {
+        return trueType;
+    }
+#endif
+    return family;
 }
 
 } // namespace course::qtapp

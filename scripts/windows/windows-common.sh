@@ -17,7 +17,6 @@ $MINGW_TRIPLE-g++-posix g++-mingw-w64-x86-64-posix
 $MINGW_TRIPLE-objdump binutils-mingw-w64-x86-64
 wine wine64
 makensis nsis
-zip zip
 dpkg-source dpkg-dev
 Xvfb xvfb
 TOOLS
@@ -65,6 +64,12 @@ build_windows() {
     rm -f "$WINDOWS_BUILD_DIR.host-configure.log"
     cmake --build "$WINDOWS_HOST_BUILD_DIR" --parallel "$jobs" --target course_build_tools || return 1
 
+    # A build folder configured with another Qt for Windows starts afresh: CMake
+    # keeps the folders of Qt's parts from the first configuration.
+    if [ -f "$WINDOWS_BUILD_DIR/CMakeCache.txt" ] &&
+        ! grep -qxF "Qt6Core_DIR:PATH=$qt/lib/cmake/Qt6Core" "$WINDOWS_BUILD_DIR/CMakeCache.txt"; then
+        rm -rf "$WINDOWS_BUILD_DIR/CMakeCache.txt" "$WINDOWS_BUILD_DIR/CMakeFiles"
+    fi
     cmake -S "$ROOT_DIR" -B "$WINDOWS_BUILD_DIR" -G Ninja \
         -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Release}" \
         -DCMAKE_TOOLCHAIN_FILE="$ROOT_DIR/cmake/toolchains/mingw-w64-x86_64.cmake" \
@@ -150,7 +155,7 @@ package_windows() {
     deploy_folder "$stage/tools" "$qt" || return 1
     find "$stage" -name '*.exe' -o -name '*.dll' | xargs $MINGW_TRIPLE-strip --strip-unneeded
 
-    (cd "$dist" && zip -qr9 "$name.zip" "$name") || return 1
+    python3 "$ROOT_DIR/scripts/windows/zip_folder.py" "$stage" "$dist/$name.zip" || return 1
     # FIXME: the installer (NSIS) is not made yet; the portable archive is the deliverable.
     ls -l "$dist"/*.zip
 }
@@ -180,10 +185,24 @@ test_windows() {
     # started by a test, they would hold its output open and ctest would wait on them.
     wineserver -p
     wineboot >/dev/null 2>&1 </dev/null
+    # Qt's Russian texts for the test programs, as the portable folders have them
+    # beside the programs.
+    printf '[Paths]\r\nPrefix=Z:%s\r\nTranslations=Z:/usr/share/qt6/translations\r\n' "$qt" \
+        >"$WINDOWS_BUILD_DIR/tests/qt.conf"
     local status=0
     (cd "$WINDOWS_BUILD_DIR" && COURSE_WINDOWS_QT="$qt" \
         ctest --output-on-failure --parallel "$(course_jobs)") || status=1
-    # FIXME: the programs of the archive are not yet started by a smoke test here.
+    wineserver -k
+    # The programs of the portable archive, started as a student starts them, and the
+    # teacher tools beside the same tools built for this machine.
+    cmake --build "$WINDOWS_HOST_BUILD_DIR" --parallel "$(course_jobs)" \
+        --target stmcourse-dat alarmcourse-bank alarmcourse-results >/dev/null || status=1
+    local version
+    version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$WINDOWS_BUILD_DIR/CMakeCache.txt")"
+    echo "Smoke test of the portable archive under Wine"
+    python3 "$ROOT_DIR/scripts/windows/smoke_test.py" \
+        "$WINDOWS_BUILD_DIR/dist/sdhcourse-$version-windows-x64.zip" \
+        "$WINDOWS_HOST_BUILD_DIR/bin" "$ROOT_DIR" || status=1
     wineserver -k
     [ -n "$display_started" ] && kill "$display_started"
     return "$status"

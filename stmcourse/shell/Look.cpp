@@ -1,5 +1,7 @@
 #include "stmcourse/shell/Look.h"
 
+#include "common/qtapp/Fonts.h"
+
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -7,7 +9,7 @@
 namespace shell {
 
 QFont CourseFont(const QString& family, int pixelHeight, int styles) {
-    QFont font(family);
+    QFont font(course::qtapp::ServedFamily(family));
     font.setPixelSize(pixelHeight);
     font.setBold((styles & fsBold) != 0);
     font.setItalic((styles & fsItalic) != 0);

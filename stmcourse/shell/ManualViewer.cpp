@@ -2,51 +2,7 @@
 
 #include "stmcourse/shell/StayOnTop.h"
 
-#include <QDesktopServices>
-#include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QWidget>
-
-namespace {
-
-#if defined(Q_OS_LINUX)
-// Whether the process still runs with the manual on its command line (a process id that
-// has been given to another program since does not count).
-bool ProcessShows(qint64 process, const QUrl& manual) {
-    QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(process));
-    if (!commandLine.open(QIODevice::ReadOnly)) {
-        return false;
-    }
-    const QList<QByteArray> arguments = commandLine.readAll().split('\0');
-    return arguments.contains(QFile::encodeName(manual.toLocalFile()));
-}
-#endif
-
-} // namespace
-
-TManualViewer::TLauncher TManualViewer::DesktopLauncher() {
-#if defined(Q_OS_LINUX)
-    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    if (!opener.isEmpty()) {
-        // xdg-open is what the desktop shell runs for a document too; outside a desktop
-        // environment it lasts as long as the viewer it starts.
-        return {[opener](const QUrl& manual) {
-                    qint64 process = 0;
-                    return QProcess::startDetached(opener, {manual.toLocalFile()}, QString(),
-                                                   &process)
-                               ? process
-                               : 0;
-                },
-                ProcessShows};
-    }
-#endif
-    return {[](const QUrl& manual) {
-                QDesktopServices::openUrl(manual);
-                return qint64{0};
-            },
-            [](qint64, const QUrl&) { return false; }};
-}
 
 void TManualViewer::Open(const QUrl& manual, QWidget* opener) {
     if (Viewer_ != 0 && Launcher_.Running(Viewer_, manual)) {
@@ -54,6 +10,7 @@ void TManualViewer::Open(const QUrl& manual, QWidget* opener) {
         if (opener != nullptr) {
             opener->lower();
         }
+        Launcher_.BringForward(Viewer_);
         return;
     }
     // The result is not examined: a missing file or viewer changes nothing in the course.

@@ -14,13 +14,16 @@ class TManualViewer {
 public:
     // How the manual reaches the desktop. Start hands the file over and returns the id
     // of the process that shows it, 0 when the desktop gives none (the viewer is then
-    // not followed); Running tells whether that process still shows the file.
+    // not followed); Running tells whether that process still shows the file;
+    // BringForward (where the system lets a program do it) raises its window.
     struct TLauncher {
         std::function<qint64(const QUrl& manual)> Start;
         std::function<bool(qint64 process, const QUrl& manual)> Running;
+        std::function<void(qint64 process)> BringForward = [](qint64) {};
     };
     // Where the system has a desktop opener whose process lasts as long as its viewer
-    // (xdg-open), it is run and followed; elsewhere the desktop shell opens the file.
+    // (xdg-open), it is run and followed; on Windows the shell's process for the file
+    // is followed; elsewhere the desktop shell opens the file.
     static TLauncher DesktopLauncher();
 
     TManualViewer() : Launcher_(DesktopLauncher()) {}

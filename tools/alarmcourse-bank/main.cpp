@@ -1,12 +1,14 @@
 // alarmcourse-bank: the teacher's answer key of the alarmcourse final test, and the
 // bank for import into a learning system.
 
+#include "common/files/StandardStreams.h"
 #include "tools/alarmcourse-bank/BankExport.h"
 #include "tools/alarmcourse-bank/BankListing.h"
 
 #include <iostream>
 
 int main(int argc, char** argv) {
+    course::files::UseStandardStreamsAsBytes();
     const std::string program = argc > 0 ? argv[0] : "alarmcourse-bank";
     const auto parsed =
         quiz::bank::ParseBankOptions(std::vector<std::string>(argv + 1, argv + argc));

@@ -4,6 +4,7 @@
 #include "common/files/FileReader.h"
 #include "common/files/FileWriter.h"
 #include "common/syserr/SystemReason.h"
+#include "tools/alarmcourse-results/FileOwner.h"
 
 #include <algorithm>
 #include <cctype>
@@ -13,6 +14,7 @@
 #include <set>
 #include <system_error>
 #include <tuple>
+#include <unordered_map>
 
 namespace quiz::results {
 
@@ -33,17 +35,9 @@ char32_t LowerLetter(char32_t ch) {
 }
 
 // Letters in Russian alphabetical order whatever their case (ё between е and ж),
-// blanks collapsed; with sameStudent, ё counts as е. Each letter is three bytes,
-// most significant first, so that keys compare as plain byte strings.
-void AppendUnit(std::string& key, char32_t unit) {
-    key += static_cast<char>((unit >> 16) & 0xFF);
-    key += static_cast<char>((unit >> 8) & 0xFF);
-    key += static_cast<char>(unit & 0xFF);
-}
-
-std::string Key(std::string_view text, bool sameStudent) {
-    std::string key;
-    key.reserve(text.size() * 3);
+// blanks collapsed; with sameStudent, ё counts as е.
+std::u32string Key(std::string_view text, bool sameStudent) {
+    std::u32string key;
     bool blank = false;
     for (const char32_t raw : course::Utf8ToUtf32(text)) {
         if (raw == U' ' || raw == U'\t') {
@@ -51,32 +45,24 @@ std::string Key(std::string_view text, bool sameStudent) {
             continue;
         }
         if (blank) {
-            AppendUnit(key, U' ' * 2);
+            key += static_cast<char32_t>(U' ' * 2);
             blank = false;
         }
         const char32_t ch = LowerLetter(raw);
         if (ch == U'ё') {
-            AppendUnit(key, sameStudent ? U'е' * 2 : U'е' * 2 + 1);
+            key += static_cast<char32_t>(sameStudent ? U'е' * 2 : U'е' * 2 + 1);
         } else {
-            AppendUnit(key, ch * 2);
+            key += static_cast<char32_t>(ch * 2);
         }
     }
     return key;
 }
 
-// Key(text, true) from Key(text, false): ё counts as е.
-std::string SameStudent(std::string key) {
-    std::string e;
-    AppendUnit(e, U'е' * 2);
-    for (std::size_t i = 0; i + 2 < key.size(); i += 3) {
-        if (key[i] == e[0] && key[i + 1] == e[1] && key[i + 2] == static_cast<char>(e[2] + 1)) {
-            key[i + 2] = e[2];
-        }
-    }
-    return key;
-}
+using TStudentKey = std::tuple<std::u32string, std::u32string, std::u32string>;
 
-using TStudentKey = std::tuple<std::string, std::string, std::string>;
+TStudentKey StudentKey(const TResultRecord& r) {
+    return {Key(r.Group, true), Key(r.Surname, true), Key(r.FirstName, true)};
+}
 
 // When the attempt was finished, for ordering: an unknown time comes first.
 auto TimeKey(const TResultEntry& e) {
@@ -96,11 +82,48 @@ std::string Shown(const fs::path& path) {
     return course::PrintableText(std::string(text.begin(), text.end()), std::string::npos).Text;
 }
 
+TFileOutcome Problem(const fs::path& path, std::string reason) {
+    return {Shown(path), course::TError{std::move(reason)}, {}, std::nullopt};
+}
+
+// Whether the native name ends in suffix, whatever the case of its ASCII letters.
+bool EndsWith(const fs::path::string_type& name, std::string_view suffix) {
+    if (name.size() < suffix.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < suffix.size(); ++i) {
+        const auto c = name[name.size() - suffix.size() + i];
+        const auto lower = c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c;
+        if (lower != static_cast<unsigned char>(suffix[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool IsTxt(const fs::path& path) {
-    std::string extension = PathUtf8(path.extension());
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension == ".txt";
+    return EndsWith(path.native(), ".txt");
+}
+
+bool IsAnswerRecord(const fs::path& path) {
+    return EndsWith(path.native(), kAnswerRecordSuffix);
+}
+
+// The result file of a record: ".answers.tsv" replaced by ".txt".
+fs::path ResultFileOf(const fs::path& record) {
+    const std::string name = PathUtf8(record.filename());
+    return record.parent_path() /
+           Utf8Path(name.substr(0, name.size() - kAnswerRecordSuffix.size()) + ".txt");
+}
+
+// The record beside a result file: its ".txt" replaced by ".answers.tsv".
+fs::path::string_type RecordOf(const fs::path& resultFile) {
+    fs::path::string_type name = resultFile.native();
+    name.resize(name.size() - 4);
+    for (const char c : kAnswerRecordSuffix) {
+        name += static_cast<fs::path::value_type>(c);
+    }
+    return name;
 }
 
 // A file to read: the path it was found under, and the file itself (the target of a
@@ -112,15 +135,33 @@ struct TFound {
     bool ViaLink = false; // reached through a link
 };
 
-TFileOutcome ReadOne(const TFound& found) {
-    // A file found in a folder was no link when it was looked at; it is not read
-    // through one that took its place since.
-    const auto bytes = found.Named ? course::files::ReadWholeFile(found.Real)
-                                   : course::files::ReadWholeFileNotThroughLink(found.Real);
+// A file found in a folder was no link when it was looked at; it is not read
+// through one that took its place since.
+course::files::TFileResult<std::string> ReadFound(const TFound& found) {
+    return found.Named ? course::files::ReadWholeFile(found.Real)
+                       : course::files::ReadWholeFileNotThroughLink(found.Real);
+}
+
+TAnswersOutcome ReadAnswers(const TFound& found) {
+    const auto bytes = ReadFound(found);
     if (!bytes) {
         return {Shown(found.Shown), course::TError{"файл не читается: " + bytes.Error().Reason}};
     }
-    return {Shown(found.Shown), ReadResultFile(bytes.Value(), PathUtf8(found.Shown.filename()))};
+    return {Shown(found.Shown), ParseAnswerRecord(bytes.Value())};
+}
+
+TFileOutcome ReadOne(const TFound& found, const std::optional<TFound>& answers) {
+    TFileOutcome outcome{Shown(found.Shown), course::TError{}, FileOwner(found.Real), std::nullopt};
+    const auto bytes = ReadFound(found);
+    if (!bytes) {
+        outcome.Record = course::TError{"файл не читается: " + bytes.Error().Reason};
+        return outcome;
+    }
+    outcome.Record = ReadResultFile(bytes.Value(), PathUtf8(found.Shown.filename()));
+    if (answers) {
+        outcome.Answers = ReadAnswers(*answers);
+    }
+    return outcome;
 }
 
 // Whether path (canonical) lies in one of the folders (canonical).
@@ -143,6 +184,7 @@ public:
     explicit TWalk(std::vector<fs::path> roots) : Roots_(std::move(roots)) {}
 
     std::vector<TFound> Files;
+    std::vector<TFound> Records; // of the answers, beside their result files
     std::vector<TFileOutcome> Problems;
 
     void Folder(const fs::path& shown, const fs::path& real, int depth) {
@@ -220,13 +262,15 @@ private:
             }
         } else if (IsTxt(path) && fs::is_regular_file(status)) {
             Files.push_back({shown, real, false, viaLink});
+        } else if (IsAnswerRecord(path) && fs::is_regular_file(status)) {
+            Records.push_back({shown, real, false, viaLink});
         } else if (IsTxt(path)) {
             Skip(shown, "не обычный файл (канал, устройство или сокет)");
         }
     }
 
     void Skip(const fs::path& shown, std::string reason) {
-        Problems.push_back({Shown(shown), course::TError{std::move(reason)}});
+        Problems.push_back(Problem(shown, std::move(reason)));
     }
 
     std::vector<fs::path> Roots_; // canonical
@@ -251,13 +295,13 @@ std::vector<TFileOutcome> ReadResultPaths(const std::vector<fs::path>& paths) {
         if (fs::is_directory(status)) {
             walk.Folder(path, path, 0);
         } else if (fs::is_regular_file(status)) {
-            walk.Files.push_back({path, path, true, false});
+            (IsAnswerRecord(path) ? walk.Records : walk.Files).push_back({path, path, true, false});
         } else {
             const std::string reason = status.type() == fs::file_type::not_found
                                            ? "нет такого файла или папки"
                                        : ec ? course::SystemReasonText(ec.value())
                                             : "не файл и не папка";
-            walk.Problems.push_back({Shown(path), course::TError{reason}});
+            walk.Problems.push_back(Problem(path, reason));
         }
     }
     walk.FollowLinks();
@@ -269,38 +313,170 @@ std::vector<TFileOutcome> ReadResultPaths(const std::vector<fs::path>& paths) {
     std::sort(files.begin(), files.end(), [](const TFound& a, const TFound& b) {
         return std::tie(a.ViaLink, a.Shown.native()) < std::tie(b.ViaLink, b.Shown.native());
     });
+    // The records by the path they were found under, each claimed by the result file
+    // beside it; a result file named on its own takes the record beside it on disk.
+    std::unordered_map<fs::path::string_type, TFound> unclaimed;
+    unclaimed.reserve(walk.Records.size());
+    for (TFound& record : walk.Records) {
+        const fs::path::string_type key = record.Shown.native();
+        unclaimed.emplace(key, std::move(record));
+    }
     std::set<fs::path::string_type> seen;
     std::vector<TFileOutcome> outcomes = std::move(walk.Problems);
     for (const TFound& file : files) {
+        std::error_code ec;
         // Only a file the teacher named may be known under another path; the walk
         // gives canonical ones.
-        std::error_code ec;
         const fs::path real = file.Named ? fs::canonical(file.Real, ec) : file.Real;
-        if (seen.insert((ec ? file.Real : real).native()).second) {
-            outcomes.push_back(ReadOne(file));
+        if (!seen.insert((ec ? file.Real : real).native()).second) {
+            continue;
         }
+        std::optional<TFound> answers;
+        if (const auto record = unclaimed.find(RecordOf(file.Shown)); record != unclaimed.end()) {
+            answers = std::move(record->second);
+            unclaimed.erase(record);
+        } else if (const fs::path beside = RecordOf(file.Real);
+                   file.Named && fs::is_regular_file(fs::symlink_status(beside, ec))) {
+            answers = TFound{beside, beside, true, false};
+        }
+        outcomes.push_back(ReadOne(file, answers));
+    }
+    std::vector<const TFound*> orphans;
+    for (const auto& [key, record] : unclaimed) {
+        orphans.push_back(&record);
+    }
+    std::sort(orphans.begin(), orphans.end(),
+              [](const TFound* a, const TFound* b) { return a->Shown < b->Shown; });
+    for (const TFound* record : orphans) {
+        outcomes.push_back(
+            Problem(record->Shown, "запись ответов без своего файла результата «" +
+                                       PathUtf8(ResultFileOf(record->Shown).filename()) + "»"));
     }
     return outcomes;
+}
+
+namespace {
+
+// "Иванов Пётр (РС-21)" as the warnings name a student.
+std::string StudentName(const TResultRecord& r) {
+    return r.Surname + " " + r.FirstName + " (" + r.Group + ")";
+}
+
+// At most five names, then how many more.
+std::string NameList(const std::vector<std::string>& names) {
+    constexpr std::size_t kShown = 5;
+    std::string out;
+    for (std::size_t i = 0; i < names.size() && i < kShown; ++i) {
+        out += (i > 0 ? ", " : "") + names[i];
+    }
+    if (names.size() > kShown) {
+        out += " и ещё " + std::to_string(names.size() - kShown);
+    }
+    return out;
+}
+
+// One account behind several students, or one student behind several accounts.
+void CheckOwners(TClassResults& results) {
+    std::map<std::string, std::map<TStudentKey, std::string>> studentsOf; // by owner
+    std::map<TStudentKey, std::pair<std::string, std::set<std::string>>> ownersOf;
+    for (const TResultEntry& e : results.Entries) {
+        if (e.Owner.empty()) {
+            continue;
+        }
+        const TStudentKey key = StudentKey(e.Record);
+        studentsOf[e.Owner].emplace(key, StudentName(e.Record));
+        auto& [name, owners] = ownersOf[key];
+        name = name.empty() ? StudentName(e.Record) : name;
+        owners.insert(e.Owner);
+    }
+    results.OwnersTell = studentsOf.size() > 1;
+    if (!results.OwnersTell) {
+        return;
+    }
+    for (const auto& [owner, students] : studentsOf) {
+        if (students.size() > 1) {
+            std::vector<std::string> names;
+            for (const auto& [key, name] : students) {
+                names.push_back(name);
+            }
+            results.OwnerWarnings.push_back(
+                "проверьте: учётная запись «" + owner +
+                "» записала результаты нескольких студентов: " + NameList(names));
+        }
+    }
+    for (const auto& [key, student] : ownersOf) {
+        if (student.second.size() > 1) {
+            results.OwnerWarnings.push_back(
+                "проверьте: результаты студента " + student.first +
+                " записаны разными учётными записями: " +
+                NameList(std::vector<std::string>(student.second.begin(), student.second.end())));
+        }
+    }
+}
+
+} // namespace
+
+std::string FoldedText(std::string_view text) {
+    bool blank = false;
+    std::string out;
+    for (const char32_t raw : course::Utf8ToUtf32(text)) {
+        if (raw == U' ' || raw == U'\t') {
+            blank = !out.empty();
+            continue;
+        }
+        if (blank) {
+            out += ' ';
+            blank = false;
+        }
+        const char32_t ch = LowerLetter(raw);
+        course::AppendUtf8(out, ch == U'ё' ? U'е' : ch);
+    }
+    return out;
+}
+
+std::string StudentKeyText(const TResultRecord& record) {
+    return FoldedText(record.Surname) + "|" + FoldedText(record.FirstName) + "|" +
+           FoldedText(record.Group);
 }
 
 TClassResults RollUp(std::vector<TFileOutcome> files) {
     TClassResults results;
     for (TFileOutcome& file : files) {
-        if (file.Record) {
-            results.Entries.push_back({std::move(file.File), std::move(file.Record).Value()});
-        } else {
+        if (!file.Record) {
             results.Skipped.push_back({std::move(file.File), file.Record.ErrorMessage()});
+            continue;
         }
+        TResultEntry entry;
+        entry.File = std::move(file.File);
+        entry.Record = std::move(file.Record).Value();
+        entry.Owner = std::move(file.Owner);
+        if (file.Answers) {
+            TAnswersOutcome& answers = *file.Answers;
+            if (!answers.Record) {
+                results.SkippedAnswers.push_back({answers.File, answers.Record.ErrorMessage()});
+            } else if (answers.Record.Value().Score() != entry.Record.Score) {
+                results.SkippedAnswers.push_back(
+                    {answers.File,
+                     "верных ответов в записи " + std::to_string(answers.Record.Value().Score()) +
+                         ", а в файле результата " + std::to_string(entry.Record.Score)});
+            } else {
+                entry.Answers = std::move(answers.Record).Value();
+            }
+        }
+        results.Entries.push_back(std::move(entry));
     }
-    std::sort(results.Skipped.begin(), results.Skipped.end(),
-              [](const auto& a, const auto& b) { return a.File < b.File; });
-    using TSortKey = std::tuple<std::string, std::string, std::string,
+    const auto byFile = [](const auto& a, const auto& b) { return a.File < b.File; };
+    std::sort(results.Skipped.begin(), results.Skipped.end(), byFile);
+    std::sort(results.SkippedAnswers.begin(), results.SkippedAnswers.end(), byFile);
+    // One student's attempts stand together in the order of time, however each
+    // spells the name.
+    using TSortKey = std::tuple<std::u32string, std::u32string, std::u32string,
                                 decltype(TimeKey(results.Entries.front())), std::string>;
     std::vector<std::pair<TSortKey, std::size_t>> order;
     for (std::size_t i = 0; i < results.Entries.size(); ++i) {
         const TResultEntry& e = results.Entries[i];
-        order.push_back({{Key(e.Record.Group, false), Key(e.Record.Surname, false),
-                          Key(e.Record.FirstName, false), TimeKey(e), e.File},
+        order.push_back({{Key(e.Record.Group, true), Key(e.Record.Surname, true),
+                          Key(e.Record.FirstName, true), TimeKey(e), e.File},
                          i});
     }
     std::sort(order.begin(), order.end());
@@ -312,11 +488,8 @@ TClassResults RollUp(std::vector<TFileOutcome> files) {
     results.Entries = std::move(sorted);
     // The attempts of one student, in the order of time; the last one counts.
     std::map<TStudentKey, std::vector<TResultEntry*>> students;
-    for (std::size_t i = 0; i < results.Entries.size(); ++i) {
-        const TSortKey& key = order[i].first;
-        students[{SameStudent(std::get<0>(key)), SameStudent(std::get<1>(key)),
-                  SameStudent(std::get<2>(key))}]
-            .push_back(&results.Entries[i]);
+    for (TResultEntry& entry : results.Entries) {
+        students[StudentKey(entry.Record)].push_back(&entry);
     }
     for (auto& [key, attempts] : students) {
         std::stable_sort(attempts.begin(), attempts.end(), [](const auto* a, const auto* b) {
@@ -331,15 +504,16 @@ TClassResults RollUp(std::vector<TFileOutcome> files) {
         ++results.Students;
         results.StudentsWithSeveralAttempts += count > 1 ? 1 : 0;
     }
+    CheckOwners(results);
     return results;
 }
 
 std::vector<TGroupSummary> SummariseGroups(const TClassResults& results) {
     std::vector<TGroupSummary> groups;
     std::vector<std::vector<int>> scores;
-    std::string lastKey;
+    std::u32string lastKey;
     for (const TResultEntry& entry : results.Entries) {
-        const std::string key = Key(entry.Record.Group, true);
+        const std::u32string key = Key(entry.Record.Group, true);
         if (groups.empty() || key != lastKey) {
             groups.push_back({entry.Record.Group});
             scores.emplace_back();

@@ -103,6 +103,22 @@ course::TResult<std::string> DecodeText(std::string_view bytes) {
     return bom || (utf8 && wide) ? std::string(bytes) : course::DecodeCp1251(bytes);
 }
 
+// A picture, an archive or a program under a .txt name: control bytes throughout,
+// not the odd one a damaged line holds (which its line's reason names).
+bool LooksBinary(std::string_view bytes) {
+    if (bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF") {
+        return false; // UTF-16, which has a reason of its own
+    }
+    constexpr std::size_t kFewest = 3;
+    constexpr std::size_t kOneIn = 20;
+    std::size_t control = 0;
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        control += byte < 0x20 && byte != '\t' && byte != '\r' && byte != '\n' ? 1 : 0;
+    }
+    return control >= kFewest && control * kOneIn > bytes.size();
+}
+
 std::vector<std::string_view> SplitLines(std::string_view text) {
     std::vector<std::string_view> lines;
     while (!text.empty()) {
@@ -179,6 +195,9 @@ std::optional<TResultName> ParseResultFileName(std::string_view name) {
 course::TResult<TResultRecord> ReadResultFile(std::string_view bytes, std::string_view fileName) {
     if (bytes.empty()) {
         return course::TError{"пустой файл"};
+    }
+    if (LooksBinary(bytes)) {
+        return course::TError{"не текстовый файл"};
     }
     const course::TResult<std::string> text = DecodeText(bytes);
     if (!text) {

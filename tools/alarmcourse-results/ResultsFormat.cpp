@@ -1,5 +1,7 @@
 #include "tools/alarmcourse-results/ResultsFormat.h"
 
+#include "common/cp1251/Utf8.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -49,6 +51,56 @@ std::string DecimalText(double value, bool wholeBare) {
         return std::to_string(whole);
     }
     return std::to_string(whole) + "," + std::to_string(tenth);
+}
+
+std::string FixedText(double value, int decimals, char point) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    std::string out = text;
+    if (out == "-0" || out.find_first_not_of("-0.") == std::string::npos) {
+        out.erase(0, out.front() == '-' ? 1 : 0); // no "-0,00"
+    }
+    for (char& c : out) {
+        c = c == '.' ? point : c;
+    }
+    return out;
+}
+
+namespace {
+
+const TQuestionBank& Bank() {
+    static const TQuestionBank bank = BuildQuestionBank();
+    return bank;
+}
+
+std::string OneLine(const std::string& text, std::size_t maxChars) {
+    std::string line;
+    for (const char c : text) {
+        line += c == '\r' || c == '\n' ? ' ' : c;
+    }
+    if (maxChars == 0 || course::Utf8Length(line) <= maxChars) {
+        return line;
+    }
+    std::string cut;
+    std::size_t chars = 0;
+    for (const char32_t ch : course::Utf8ToUtf32(line)) {
+        if (++chars >= maxChars) {
+            break;
+        }
+        course::AppendUtf8(cut, ch);
+    }
+    return cut + "…";
+}
+
+} // namespace
+
+std::string QuestionLine(int question, std::size_t maxChars) {
+    return OneLine(Bank()[static_cast<std::size_t>(question - 1)]->QuestionText, maxChars);
+}
+
+std::string OptionLine(int question, int option, std::size_t maxChars) {
+    const TQuestion& q = *Bank()[static_cast<std::size_t>(question - 1)];
+    return "«" + OneLine(q.Answers[static_cast<std::size_t>(option - 1)], maxChars) + "»";
 }
 
 } // namespace quiz::results

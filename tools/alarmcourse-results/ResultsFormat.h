@@ -4,6 +4,7 @@
 // All texts are Russian; numbers use the decimal comma.
 
 #include "tools/alarmcourse-results/ClassResults.h"
+#include "tools/alarmcourse-results/QuestionStats.h"
 
 #include <string>
 #include <vector>
@@ -21,22 +22,62 @@ std::string ScoreText(int score);
 std::string AttemptText(const TResultEntry& entry);
 // 7.25 -> "7,3" (one decimal), whole values without one when wholeBare: 7 -> "7".
 std::string DecimalText(double value, bool wholeBare);
+// value with `decimals` digits after `point`: (0.333, 2, ',') -> "0,33".
+std::string FixedText(double value, int decimals, char point);
+// A question's text on one line: its line breaks as blanks, cut after maxChars
+// characters with "…" (0: not cut).
+std::string QuestionLine(int question, std::size_t maxChars);
+// "«MS-REI»": option `option` of bank question `question`, cut after maxChars.
+std::string OptionLine(int question, int option, std::size_t maxChars);
 
-// The table of every attempt, then the figures of each group, then the files that
-// are no result files ("Файлы не распознаны") with their reasons.
-std::string FormatTable(const TClassResults& results, const std::vector<TGroupSummary>& groups);
+// The table of every attempt (with each file's account where the files tell them),
+// then the figures of each group, the checks of the accounts, the questions of the
+// class and of each group, then the files that are no result files ("Файлы не
+// распознаны") and the records of answers not counted, with their reasons.
+std::string FormatTable(const TClassResults& results, const std::vector<TGroupSummary>& groups,
+                        const std::vector<TQuestionTable>& questions);
 
-// "Файлы не распознаны (N):" and a line per file; empty when every file was read.
+// The per-question tables as text: a line per question, the hardest first.
+std::string FormatQuestionTables(const std::vector<TQuestionTable>& questions);
+
+// "Файлы не распознаны (N):" and a line per file, "Записи ответов не учтены (N):"
+// likewise; empty when every file was read.
 std::string FormatSkipped(const TClassResults& results);
 
-// RFC 4180 in UTF-8 with a byte-order mark (so spreadsheets take the letters right),
-// CR LF line ends, a header row; columns group, surname, first name, date
-// (2026-12-24), time (11:09:25), score, file. A text that a spreadsheet would take
-// for a formula (starting with = + - @) gets a leading apostrophe.
-std::string FormatCsv(const TClassResults& results);
+// CSV that a spreadsheet opens right: UTF-8 with a byte-order mark, CR LF line ends,
+// a header row, fields quoted as RFC 4180 has it with the separator given (';', a
+// Russian spreadsheet's list separator, by default; then numbers have a decimal
+// comma). A text that a spreadsheet would take for a formula (starting with = + - @)
+// gets a leading apostrophe.
+struct TCsvStyle {
+    char Separator = ';';
+    char DecimalPoint() const { return Separator == ';' ? ',' : '.'; }
+};
 
-// One page that needs nothing else: per group its figures and an inline SVG
-// histogram of the scores, then the table of attempts and the files not read.
-std::string FormatHtml(const TClassResults& results, const std::vector<TGroupSummary>& groups);
+// One row per attempt: group, surname, first name, date (2026-12-24), time
+// (11:09:25), score, the attempt's number and the student's count of attempts,
+// whether it is the counted one, the key the student is known by, the account that
+// owns the file, the file.
+std::string FormatCsv(const TClassResults& results, const TCsvStyle& style = {});
+
+// One row per question of each table: group (empty for the class), the bank's
+// number, kind, seen, right, facility, discrimination, whether too few saw it, how
+// often each option 1..6 was chosen, the right options, the question's text.
+std::string FormatQuestionsCsv(const std::vector<TQuestionTable>& questions,
+                               const TCsvStyle& style = {});
+
+// What the page says about itself: its title, when it was made, the paths read.
+struct TPageInfo {
+    std::string Title = "Результаты заключительного теста";
+    std::string Made; // "02.01.2027 22:15"; empty: not said
+    std::vector<std::string> Paths;
+};
+
+// One page that needs nothing else: what was read and when, per group its figures
+// and an inline SVG histogram of the scores, the checks of the accounts, a bar per
+// question by its facility (the class, then each group), then the table of attempts,
+// the files not read and the records not counted.
+std::string FormatHtml(const TClassResults& results, const std::vector<TGroupSummary>& groups,
+                       const std::vector<TQuestionTable>& questions, const TPageInfo& page = {});
 
 } // namespace quiz::results

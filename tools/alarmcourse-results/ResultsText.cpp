@@ -4,43 +4,52 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace quiz::results {
 
 namespace {
 
-constexpr std::size_t kColumns = 8;
 constexpr int kLongestBar = 40;
+constexpr std::size_t kQuestionChars = 60;
+constexpr std::size_t kOptionChars = 24;
 
-using TRow = std::array<std::string, kColumns>;
+using TRow = std::vector<std::string>;
 
-TRow RowOf(const TResultEntry& e) {
-    return {e.Record.Group,
-            e.Record.Surname,
-            e.Record.FirstName,
-            MomentText(e, TMomentPart::Date),
-            MomentText(e, TMomentPart::Time),
-            ScoreText(e.Record.Score),
-            AttemptText(e),
-            e.File};
+TRow RowOf(const TResultEntry& e, bool owners) {
+    TRow row = {e.Record.Group,
+                e.Record.Surname,
+                e.Record.FirstName,
+                MomentText(e, TMomentPart::Date),
+                MomentText(e, TMomentPart::Time),
+                ScoreText(e.Record.Score),
+                AttemptText(e)};
+    if (owners) {
+        row.push_back(e.Owner);
+    }
+    row.push_back(e.File);
+    return row;
 }
 
-std::string Padded(const std::string& text, std::size_t width) {
-    return text + std::string(width - std::min(width, course::Utf8Length(text)), ' ');
+std::string Padded(const std::string& text, std::size_t width, bool right = false) {
+    const std::string pad(width - std::min(width, course::Utf8Length(text)), ' ');
+    return right ? pad + text : text + pad;
 }
 
-std::string Table(const std::vector<TRow>& rows) {
-    std::array<std::size_t, kColumns> widths{};
+// Columns padded to their widest cell; the columns flagged in `right` flush right.
+std::string Table(const std::vector<TRow>& rows, const std::vector<bool>& right = {}) {
+    std::vector<std::size_t> widths(rows.front().size(), 0);
     for (const TRow& row : rows) {
-        for (std::size_t c = 0; c < kColumns; ++c) {
+        for (std::size_t c = 0; c < row.size(); ++c) {
             widths[c] = std::max(widths[c], course::Utf8Length(row[c]));
         }
     }
     std::string out;
     for (const TRow& row : rows) {
         std::string line;
-        for (std::size_t c = 0; c < kColumns; ++c) {
-            line += c + 1 < kColumns ? Padded(row[c], widths[c]) + "  " : row[c];
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            const bool flush = c < right.size() && right[c];
+            line += c + 1 < row.size() ? Padded(row[c], widths[c], flush) + "  " : row[c];
         }
         line.erase(line.find_last_not_of(' ') + 1);
         out += line + "\n";
@@ -65,18 +74,87 @@ std::string Chart(const TGroupSummary& group) {
     return out;
 }
 
+std::string Percent(const TQuestionFigures& q) {
+    return std::to_string(static_cast<int>(std::lround(100.0 * q.Facility()))) + " %";
+}
+
+std::string OneTable(const TQuestionTable& table) {
+    std::string out = "\nВопросы: " +
+                      (table.Group.empty() ? std::string("весь класс") : "группа " + table.Group) +
+                      " (попыток с записью ответов: " + std::to_string(table.Attempts) +
+                      "; у каждого студента учтена последняя попытка)\n";
+    std::vector<TRow> rows = {{"Вопрос", "Видели", "Верно", "Доля", "Различение",
+                               "Чаще всего выбирали неверно", "Текст вопроса"}};
+    std::vector<std::string> tooFew;
+    for (const TQuestionFigures& q : table.Questions) {
+        if (q.TooFew()) {
+            tooFew.push_back(std::to_string(q.Question) + " (" + std::to_string(q.Seen) + ")");
+            continue;
+        }
+        std::string wrong;
+        if (const std::optional<TOptionChoice> most = q.MostChosenWrong()) {
+            wrong = OptionLine(q.Question, most->Option, kOptionChars) + " — " +
+                    std::to_string(most->Chosen);
+        }
+        rows.push_back({std::to_string(q.Question), std::to_string(q.Seen), std::to_string(q.Right),
+                        Percent(q), q.Discrimination ? FixedText(*q.Discrimination, 2, ',') : "—",
+                        wrong, QuestionLine(q.Question, kQuestionChars)});
+    }
+    if (rows.size() > 1) {
+        out += Table(rows, {true, true, true, true, true, false, false});
+    }
+    if (!tooFew.empty()) {
+        std::string list;
+        for (const std::string& item : tooFew) {
+            list += (list.empty() ? "" : ", ") + item;
+        }
+        out += "  Мало данных, чтобы судить (видели меньше " + std::to_string(kFewestToJudge) +
+               " раз): вопросы " + list + "\n";
+    }
+    return out;
+}
+
+std::string SkippedList(const std::string& title, const std::vector<TSkippedFile>& files) {
+    if (files.empty()) {
+        return {};
+    }
+    std::string out = title + " (" + std::to_string(files.size()) + "):\n";
+    for (const TSkippedFile& file : files) {
+        out += "  " + file.File + ": " + file.Reason + "\n";
+    }
+    return out;
+}
+
 } // namespace
 
-std::string FormatTable(const TClassResults& results, const std::vector<TGroupSummary>& groups) {
+std::string FormatQuestionTables(const std::vector<TQuestionTable>& questions) {
+    std::string out;
+    for (const TQuestionTable& table : questions) {
+        out += OneTable(table);
+    }
+    if (!out.empty()) {
+        out += "  Доля — доля верных ответов среди видевших вопрос; различение — доля верных "
+               "среди 27 % лучших\n  попыток минус среди 27 % худших (по числу верных ответов), "
+               "от −1 до 1: ниже 0,2 вопрос\n  плохо отличает знающих.\n";
+    }
+    return out;
+}
+
+std::string FormatTable(const TClassResults& results, const std::vector<TGroupSummary>& groups,
+                        const std::vector<TQuestionTable>& questions) {
     std::string out = "Файлов с результатами: " + std::to_string(results.Entries.size()) +
                       "; студентов: " + std::to_string(results.Students) +
                       "; групп: " + std::to_string(groups.size()) +
                       "; файлов не распознано: " + std::to_string(results.Skipped.size()) + "\n";
     if (!results.Entries.empty()) {
-        std::vector<TRow> rows = {
-            {"Группа", "Фамилия", "Имя", "Дата", "Время", "Результат", "Попытка", "Файл"}};
+        TRow head = {"Группа", "Фамилия", "Имя", "Дата", "Время", "Результат", "Попытка"};
+        if (results.OwnersTell) {
+            head.push_back("Учётная запись");
+        }
+        head.push_back("Файл");
+        std::vector<TRow> rows = {head};
         for (const TResultEntry& entry : results.Entries) {
-            rows.push_back(RowOf(entry));
+            rows.push_back(RowOf(entry, results.OwnersTell));
         }
         out += "\n" + Table(rows);
     }
@@ -94,19 +172,21 @@ std::string FormatTable(const TClassResults& results, const std::vector<TGroupSu
                "; наибольший: " + std::to_string(group.Max) + "\n";
         out += "  Результаты студентов:\n" + Chart(group);
     }
+    if (!results.OwnerWarnings.empty()) {
+        out += "\nУчётные записи:\n";
+        for (const std::string& warning : results.OwnerWarnings) {
+            out += "  " + warning + "\n";
+        }
+    }
+    out += FormatQuestionTables(questions);
     const std::string skipped = FormatSkipped(results);
     return out + (skipped.empty() ? "" : "\n" + skipped);
 }
 
 std::string FormatSkipped(const TClassResults& results) {
-    if (results.Skipped.empty()) {
-        return {};
-    }
-    std::string out = "Файлы не распознаны (" + std::to_string(results.Skipped.size()) + "):\n";
-    for (const TSkippedFile& file : results.Skipped) {
-        out += "  " + file.File + ": " + file.Reason + "\n";
-    }
-    return out;
+    const std::string files = SkippedList("Файлы не распознаны", results.Skipped);
+    const std::string answers = SkippedList("Записи ответов не учтены", results.SkippedAnswers);
+    return files + (!files.empty() && !answers.empty() ? "\n" : "") + answers;
 }
 
 } // namespace quiz::results

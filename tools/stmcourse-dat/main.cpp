@@ -1,6 +1,7 @@
 // stmcourse-dat: compiles, prints and checks the assessment data files of stmcourse
 // ("questions.dat", "zadachi.dat") for the teacher who writes them.
 
+#include "common/files/StandardStreams.h"
 #include "stmcourse/engine/AssessmentFile.h"
 #include "stmcourse/engine/AssessmentKind.h"
 #include "tools/stmcourse-dat/DatCheck.h"
@@ -250,6 +251,7 @@ int Export(const TCommandLine& line, stm::TAssessmentKind kind, int variants) {
 } // namespace
 
 int main(int argc, char** argv) {
+    course::files::UseStandardStreamsAsBytes();
     const course::TResult<TCommandLine> parsed = ParseCommandLine(argc, argv);
     if (!parsed) {
         std::cerr << "stmcourse-dat: " << parsed.ErrorMessage() << "\n" << kUsage;

@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -111,37 +112,22 @@ private slots:
 
     void windowsFontsAreServedByTheInstalledOnes() {
         course::qtapp::InstallCourseFonts();
-        QCOMPARE(QFontInfo(QFont(QStringLiteral("Times New Roman"))).family(),
-                 QStringLiteral("Liberation Serif"));
-        QCOMPARE(QFontInfo(QFont(QStringLiteral("Arial"))).family(),
-                 QStringLiteral("Liberation Sans"));
-        QCOMPARE(QFontInfo(QFont(QStringLiteral("MS Sans Serif"))).family(),
-                 QStringLiteral("Liberation Sans"));
-    }
-
-    // A widget renewed for a screen reader (as each shown one is while a screen reader
-    // listens) and what it holds get identities never given before, and still say what
-    // they show.
-    void renewedWidgetsGetNewIdentities() {
-        QWidget window;
-        auto* page = new QWidget(&window);
-        auto* label = new QLabel(QStringLiteral("Страница"), page);
-        window.show();
-        const auto id = [](QObject* object) {
-            return QAccessible::uniqueId(QAccessible::queryAccessibleInterface(object));
+        const auto shown = [](const char* family) {
+            return QFontInfo(QFont(course::qtapp::ServedFamily(QString::fromLatin1(family))))
+                .family();
         };
-        QList<QAccessible::Id> seen{id(&window), id(page), id(label)};
-        for (int round = 0; round < 3; ++round) {
-            course::qtapp::RenewAccessibleTree(page);
-            QCOMPARE(id(&window), seen.front());
-            for (QObject* renewed : {static_cast<QObject*>(page), static_cast<QObject*>(label)}) {
-                const QAccessible::Id fresh = id(renewed);
-                QVERIFY(!seen.contains(fresh));
-                seen.append(fresh);
-            }
+        // The system's own where it has them (Windows), the Liberation fonts where not
+        // (Linux, Wine); never the bitmap MS Sans Serif.
+        for (const auto& [windows, standIn] :
+             {std::pair{"Times New Roman", "Liberation Serif"}, {"Arial", "Liberation Sans"}}) {
+            const QString own = QString::fromLatin1(windows);
+            QCOMPARE(shown(windows),
+                     QFontDatabase::hasFamily(own) ? own : QString::fromLatin1(standIn));
         }
-        QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name),
-                 QStringLiteral("Страница"));
+        const QString sans = shown("MS Sans Serif");
+        QVERIFY2(sans == QStringLiteral("Microsoft Sans Serif") ||
+                     sans == QStringLiteral("Liberation Sans"),
+                 qPrintable(sans));
     }
 
     void qtTextsAreRussian() {

@@ -1,6 +1,7 @@
 // A class's result files gathered from two lab PCs, rolled up: the table, the CSV,
 // the figures of each group and the HTML page (read back with an XML parser).
 
+#include "tools/alarmcourse-results/FileOwner.h"
 #include "tools/alarmcourse-results/ResultsFormat.h"
 #include "tools/alarmcourse-results/ResultsTool.h"
 
@@ -49,10 +50,11 @@ protected:
         Raw("pc01", "._24.12.2026 11.09.25.txt", std::string(8, '\0'));
     }
 
-
     static std::string Cp1251(const std::string& text) { return course::EncodeCp1251(text).Bytes; }
 
-    fs::path Folder(const char* pc) const { return Root / Utf8Path("класс") / pc / Utf8Path(kResultFolder); }
+    fs::path Folder(const char* pc) const {
+        return Root / Utf8Path("класс") / pc / Utf8Path(kResultFolder);
+    }
 
     void Lab(const char* pc, const TDateTime& t, const std::string& surname,
              const std::string& name, const std::string& group, const std::string& score) {
@@ -73,7 +75,8 @@ protected:
         options.push_back(PathUtf8(Root / Utf8Path("нет.txt")));
         std::ostringstream o;
         std::ostringstream e;
-        const int status = RunResultsTool("alarmcourse-results", options, o, e);
+        const int status =
+            RunResultsTool("alarmcourse-results", options, o, e, TDateTime{2027, 1, 2, 9, 5, 0});
         out = Relative(o.str());
         err = Relative(e.str());
         return status;
@@ -147,23 +150,45 @@ TEST_F(ClassResults, TableAndFiguresOfEachGroup) {
     EXPECT_EQ(out.substr(out.size() - std::min(out.size(), skipped.size())), skipped);
 }
 
+// A Russian spreadsheet's list separator by default, the comma on request; the
+// columns to roll one student up again (the key, the attempt, the counted one).
 TEST_F(ClassResults, CsvForASpreadsheet) {
     std::string out;
     std::string err;
     EXPECT_EQ(Run({"--csv"}, out, err), kSomeSkipped);
-    EXPECT_EQ(
-        out,
+    // Every file here belongs to the account that runs the test.
+    const std::string me = FileOwner(Folder("pc01") / Utf8Path("Петров.txt"));
+    std::string expected =
         "\xEF\xBB\xBF"
-        "Группа,Фамилия,Имя,Дата,Время,Правильных ответов,Файл\r\n"
-        "ИКТ-22,Бойко,Ольга,2026-12-24,09:15:00,8,класс/pc02/Тест/24.12.2026 9.15.00.txt\r\n"
-        "ИКТ-22,Ли,Ян,2026-12-24,09:40:12,10,класс/pc02/Тест/24.12.2026 9.40.12.txt\r\n"
-        "ИКТ-22,Орлов,Юрий,2026-12-25,00:00:00,4,класс/pc02/Тест/25.12.2026.txt\r\n"
-        "РС-21,Ёлкина,Анна,2026-12-24,11:09:25,10,класс/pc01/Тест/24.12.2026 11.09.25 (2).txt\r\n"
-        "РС-21,Иванов,Пётр,2026-12-24,11:09:25,7,класс/pc01/Тест/24.12.2026 11.09.25.txt\r\n"
-        "рс-21,иванов,Пётр,2026-12-24,12:00:03,9,класс/pc02/Тест/24.12.2026 12.00.03.txt\r\n"
-        "РС-21,Петров,Олег,,,6,класс/pc01/Тест/Петров.txt\r\n"
-        "РС-21,Сидоров,Илья,2026-12-24,11:20:41,5,класс/pc01/Тест/24.12.2026 11.20.41.txt\r\n");
+        "Группа;Фамилия;Имя;Дата;Время;Правильных ответов;Попытка;Попыток;Учтена;Студент;"
+        "Учётная запись;Файл\r\n"
+        "ИКТ-22;Бойко;Ольга;2026-12-24;09:15:00;8;1;1;да;бойко|ольга|икт-22;ME;"
+        "класс/pc02/Тест/24.12.2026 9.15.00.txt\r\n"
+        "ИКТ-22;Ли;Ян;2026-12-24;09:40:12;10;1;1;да;ли|ян|икт-22;ME;"
+        "класс/pc02/Тест/24.12.2026 9.40.12.txt\r\n"
+        "ИКТ-22;Орлов;Юрий;2026-12-25;00:00:00;4;1;1;да;орлов|юрий|икт-22;ME;"
+        "класс/pc02/Тест/25.12.2026.txt\r\n"
+        "РС-21;Ёлкина;Анна;2026-12-24;11:09:25;10;1;1;да;елкина|анна|рс-21;ME;"
+        "класс/pc01/Тест/24.12.2026 11.09.25 (2).txt\r\n"
+        "РС-21;Иванов;Пётр;2026-12-24;11:09:25;7;1;2;нет;иванов|петр|рс-21;ME;"
+        "класс/pc01/Тест/24.12.2026 11.09.25.txt\r\n"
+        "рс-21;иванов;Пётр;2026-12-24;12:00:03;9;2;2;да;иванов|петр|рс-21;ME;"
+        "класс/pc02/Тест/24.12.2026 12.00.03.txt\r\n"
+        "РС-21;Петров;Олег;;;6;1;1;да;петров|олег|рс-21;ME;класс/pc01/Тест/Петров.txt\r\n"
+        "РС-21;Сидоров;Илья;2026-12-24;11:20:41;5;1;1;да;сидоров|илья|рс-21;ME;"
+        "класс/pc01/Тест/24.12.2026 11.20.41.txt\r\n";
+    for (std::size_t at = expected.find(";ME;"); at != std::string::npos;
+         at = expected.find(";ME;", at)) {
+        expected.replace(at + 1, 2, me);
+    }
+    EXPECT_EQ(out, expected);
     EXPECT_EQ(err.rfind("Файлы не распознаны (3):\n", 0), 0u) << err;
+
+    EXPECT_EQ(Run({"--csv", "--csv-separator", ","}, out, err), kSomeSkipped);
+    EXPECT_EQ(out.substr(0, out.find("\r\n")),
+              "\xEF\xBB\xBFГруппа,Фамилия,Имя,Дата,Время,Правильных ответов,Попытка,Попыток,"
+              "Учтена,Студент,Учётная запись,Файл");
+    EXPECT_NE(out.find("\r\nРС-21,Петров,Олег,,,6,1,1,да,петров|олег|рс-21,"), std::string::npos);
 }
 
 // The texts of the cells of each row of the table with the given class.
@@ -215,11 +240,17 @@ TEST_F(ClassResults, HtmlPage) {
     const fs::path page = Root / Utf8Path("итоги.html");
     std::string out;
     std::string err;
-    EXPECT_EQ(Run({"--html", PathUtf8(page)}, out, err), kSomeSkipped);
+    EXPECT_EQ(Run({"--html", PathUtf8(page), "--title", "Группы РС-21 и ИКТ-22 <осень>"}, out, err),
+              kSomeSkipped);
     EXPECT_EQ(out, "Страница записана: итоги.html (файлов с результатами: 8; не распознано: 3)\n");
     std::ifstream in(page, std::ios::binary);
     const std::string html = Relative(std::string(std::istreambuf_iterator<char>(in), {}));
     EXPECT_EQ(html.find("http:"), html.find("http://www.w3.org/2000/svg")) << "nothing to fetch";
+    // The teacher's title, the date of the report and the paths read, escaped.
+    EXPECT_NE(html.find("<title>Группы РС-21 и ИКТ-22 &lt;осень&gt;</title>"), std::string::npos);
+    EXPECT_NE(html.find("<h1>Группы РС-21 и ИКТ-22 &lt;осень&gt;</h1>"), std::string::npos);
+    EXPECT_NE(html.find("Отчёт составлен 02.01.2027 9:05"), std::string::npos);
+    EXPECT_NE(html.find("Прочитаны: класс, нет.txt"), std::string::npos);
 
     const auto rows = TableRows(html, QStringLiteral("results"));
     ASSERT_EQ(rows.size(), 9u); // the heading row has no td cells
@@ -244,13 +275,32 @@ TEST_F(ClassResults, ExitStatusAndOptions) {
         return RunResultsTool("alarmcourse-results", args, out, err);
     };
     EXPECT_EQ(run({PathUtf8(Folder("pc01") / Utf8Path("Петров.txt"))}), kAllRead);
+    // A folder without a single result file is no class: said, and status 2.
+    fs::create_directories(Root / Utf8Path("пусто") / Utf8Path("Тест"));
+    std::ofstream(Root / Utf8Path("пусто") / "desktop.ini") << "[.ShellClassInfo]\r\n";
+    EXPECT_EQ(run({PathUtf8(Root / Utf8Path("пусто"))}), kBadOptions);
+    EXPECT_NE(err.str().find("ни одного файла результата (.txt) не найдено в «" +
+                             PathUtf8(Root / Utf8Path("пусто")) + "»"),
+              std::string::npos)
+        << err.str();
+    EXPECT_EQ(out.str(), "");
+    for (const std::vector<std::string>& wrong :
+         std::vector<std::vector<std::string>>{{"--title", "x", "."},
+                                               {"--csv", "--csv-separator", "|", "."},
+                                               {"--csv-separator", ";", "."},
+                                               {"--prepare-folder", "x"},
+                                               {"--prepare-folder", "x", "--group", "g", "."},
+                                               {"--csv-questions"}}) {
+        EXPECT_EQ(run(wrong), kBadOptions) << wrong[0];
+    }
     EXPECT_EQ(run({}), kBadOptions);
     EXPECT_NE(err.str().find("Использование: alarmcourse-results"), std::string::npos);
     EXPECT_EQ(run({"--csv", "--html", "x.html", "."}), kBadOptions);
     EXPECT_EQ(run({"--tsv", "."}), kBadOptions);
     EXPECT_EQ(run({"--html"}), kBadOptions);
-    EXPECT_EQ(run({"--html", PathUtf8(Root / Utf8Path("нет") / "x.html"), PathUtf8(Folder("pc01"))}),
-              kNotWritten);
+    EXPECT_EQ(
+        run({"--html", PathUtf8(Root / Utf8Path("нет") / "x.html"), PathUtf8(Folder("pc01"))}),
+        kNotWritten);
     EXPECT_NE(err.str().find("страница не записана"), std::string::npos) << err.str();
     EXPECT_FALSE(fs::exists(Root / Utf8Path("нет")));
 }
@@ -258,14 +308,19 @@ TEST_F(ClassResults, ExitStatusAndOptions) {
 TEST(ResultsCsv, FieldsAreQuotedAndNeverFormulas) {
     TClassResults results;
     const auto entry = [](std::string surname, std::string name, std::string group) {
-        return TResultEntry{
-            "Тест/x.txt", {std::move(surname), std::move(name), std::move(group), 5, std::nullopt}};
+        TResultEntry e;
+        e.File = "Тест/x.txt";
+        e.Record = {std::move(surname), std::move(name), std::move(group), 5, std::nullopt};
+        return e;
     };
-    results.Entries = {entry("О'Нил, Джон", "\"Ян\"", "=1+1"), entry("-5", "@x", "+7")};
-    EXPECT_EQ(FormatCsv(results),
-              "\xEF\xBB\xBFГруппа,Фамилия,Имя,Дата,Время,Правильных ответов,Файл\r\n"
-              "'=1+1,\"О'Нил, Джон\",\"\"\"Ян\"\"\",,,5,Тест/x.txt\r\n"
-              "'+7,'-5,'@x,,,5,Тест/x.txt\r\n");
+    results.Entries = {entry("О'Нил; Джон", "\"Ян\"", "=1+1"), entry("-5", "@x", "+7,5")};
+    const std::string head = "\xEF\xBB\xBFГруппа;Фамилия;Имя;Дата;Время;Правильных ответов;"
+                             "Попытка;Попыток;Учтена;Студент;Учётная запись;Файл\r\n";
+    EXPECT_EQ(
+        FormatCsv(results),
+        head + "'=1+1;\"О'Нил; Джон\";\"\"\"Ян\"\"\";;;5;1;1;да;\"о'нил; джон|\"\"ян\"\"|=1+1\";;"
+               "Тест/x.txt\r\n"
+               "'+7,5;'-5;'@x;;;5;1;1;да;'-5|@x|+7,5;;Тест/x.txt\r\n");
 }
 
 } // namespace

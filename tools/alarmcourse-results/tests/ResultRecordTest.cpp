@@ -111,6 +111,9 @@ TEST(ResultRecord, FilesThatAreNot) {
          Cp1251("Фамилия: Иванов\r\nИмя: Пётр\r\nГруппа: РС") + "\x98" +
              Cp1251("\r\nПравильных ответов: 7\r\n"),
          "строка 3 «Группа: РС\\xC2\\x98» содержит управляющий символ"},
+        {"a picture under a .txt name",
+         std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\x04\0\0\0\x03\0\x08\x02", 26),
+         "не текстовый файл"},
         {"a line of escapes quoted within the bounds of a reason",
          std::string(100, '\x98') + Cp1251("\r\nИмя: Пётр\r\nГруппа: РС-21\r\n" +
                                            std::string("Правильных ответов: 7\r\n")),

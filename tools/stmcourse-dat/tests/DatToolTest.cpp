@@ -397,11 +397,7 @@ int RunTool(const std::string& arguments, const TTempDir& dir, std::string& erro
     const std::string command = program + " " + arguments + " >" +
                                 (dir / "stdout.txt").string() + " 2>" + err.string();
     const int status = std::system(command.c_str());
-    errors = ReadText(err);
-#if defined(_WIN32)
-    // The run time of Windows ends the lines of a console program with CR LF.
-    std::erase(errors, '\r');
-#endif
+    errors = ReadText(err); // the same bytes on every system: no CR added on Windows
     fs::remove(err);
     fs::remove(dir / "stdout.txt");
 #if defined(_WIN32)
