@@ -1,6 +1,7 @@
 #include "alarmcourse/LabLook.h"
 
 #include "common/files/FileMode.h"
+#include "common/qtapp/FocusMark.h"
 #include "common/qtapp/Fonts.h"
 #include "common/qtapp/ScreenReaderSupport.h"
 #include "common/qtapp/Translations.h"
@@ -50,6 +51,8 @@ void PrepareLabApplication() {
     course::qtapp::InstallQtTranslations({"qtbase", "qtwebengine"});
     course::qtapp::InstallCourseFonts();
     course::qtapp::InstallScreenReaderSupport();
+    course::qtapp::InstallFocusMark(QColor(0, 0, 0));
+    course::qtapp::InstallFocusReturn();
     // A result file says what one student did: not for the other students' eyes.
     course::files::MakeNewFilesPrivate();
 }

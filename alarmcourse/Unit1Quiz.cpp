@@ -96,6 +96,9 @@ void TForm1::ShowQuestion() {
     Label8->adjustSize();
     Label9->setText(Lines(question.QuestionText));
     Label9->adjustSize();
+    // The frame of the answers is said on the way to each of them: it says the question.
+    Panel8->setAccessibleName(Label8->text() + QStringLiteral(". ") +
+                              OneLine(question.QuestionText));
     if (Answers.Number == nullptr) {
         MakeAnswerControls();
     }

@@ -2,6 +2,7 @@
 // application object, with the boxes answered by a timer as a user would.
 
 #include "common/qtapp/ErrorBox.h"
+#include "common/qtapp/FocusMark.h"
 #include "common/qtapp/Fonts.h"
 #include "common/qtapp/GuardedApplication.h"
 #include "common/qtapp/ScreenReaderSupport.h"
@@ -10,14 +11,18 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAccessibleObject>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <stdexcept>
 
@@ -36,6 +41,36 @@ protected:
         return QObject::event(event);
     }
 };
+
+// A window Qt draws into off the screen, with the accessible object a toolkit gives it.
+class TDrawingWindow : public QWindow {
+    Q_OBJECT
+public:
+    QAccessibleInterface* accessibleRoot() const override {
+        return QAccessible::queryAccessibleInterface(const_cast<TDrawingWindow*>(this));
+    }
+};
+
+class TDrawingWindowAccessible : public QAccessibleObject {
+public:
+    explicit TDrawingWindowAccessible(QObject* window) : QAccessibleObject(window) {}
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(qApp);
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text) const override {
+        return static_cast<QWindow*>(object())->title();
+    }
+    QAccessible::Role role() const override { return QAccessible::Window; }
+    QAccessible::State state() const override { return {}; }
+};
+
+QAccessibleInterface* DrawingWindowFactory(const QString& className, QObject* object) {
+    return className == QLatin1String("TDrawingWindow") ? new TDrawingWindowAccessible(object)
+                                                        : nullptr;
+}
 
 } // namespace
 
@@ -128,6 +163,65 @@ private slots:
         QVERIFY2(sans == QStringLiteral("Microsoft Sans Serif") ||
                      sans == QStringLiteral("Liberation Sans"),
                  qPrintable(sans));
+    }
+
+    // A focused button, choice or page tab carries the mark from the start, without a
+    // Tab key pressed in its window; one without the focus carries none.
+    void theFocusMarkIsDrawnWhereverTheFocusIs() {
+        course::qtapp::InstallFocusMark(QColor(0, 0, 0));
+        QWidget window;
+        auto* button = new QPushButton(QStringLiteral("Далее"), &window);
+        button->setGeometry(10, 10, 120, 30);
+        auto* choice = new QRadioButton(QStringLiteral("RDI"), &window);
+        choice->setGeometry(10, 50, 120, 30);
+        auto* tabs = new QTabBar(&window);
+        tabs->addTab(QStringLiteral("Страница 1"));
+        tabs->setGeometry(10, 90, 200, 30);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const auto darkPixels = [](QWidget* widget) {
+            const QImage image = widget->grab().toImage();
+            int count = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    count += qGray(image.pixel(x, y)) < 16 ? 1 : 0;
+                }
+            }
+            return count;
+        };
+        for (QWidget* control : {static_cast<QWidget*>(button), static_cast<QWidget*>(choice),
+                                 static_cast<QWidget*>(tabs)}) {
+            control->clearFocus();
+            const int unfocused = darkPixels(control);
+            control->setFocus(Qt::OtherFocusReason);
+            QVERIFY(control->hasFocus());
+            QVERIFY2(darkPixels(control) > unfocused + 40,
+                     qPrintable(control->metaObject()->className()));
+        }
+    }
+
+    // The application lists the windows of its widgets, not a window Qt draws into off
+    // the screen.
+    void theApplicationListsOnlyItsWidgetsWindows() {
+        QAccessible::installFactory(DrawingWindowFactory);
+        course::qtapp::InstallScreenReaderSupport();
+        QWidget widgetWindow;
+        widgetWindow.setWindowTitle(QStringLiteral("Лабораторная"));
+        widgetWindow.show();
+        TDrawingWindow offscreen;
+        QVERIFY(offscreen.accessibleRoot() != nullptr);
+        offscreen.setTitle(QStringLiteral("Offscreen"));
+        offscreen.create();
+        QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
+        QCOMPARE(application->role(), QAccessible::Application);
+        QStringList names;
+        for (int i = 0; i < application->childCount(); ++i) {
+            names << application->child(i)->text(QAccessible::Name);
+            QCOMPARE(application->indexOfChild(application->child(i)), i);
+        }
+        QVERIFY2(names.contains(QStringLiteral("Лабораторная")), qPrintable(names.join(u',')));
+        QVERIFY2(!names.contains(QStringLiteral("Offscreen")), qPrintable(names.join(u',')));
     }
 
     void qtTextsAreRussian() {

@@ -305,6 +305,33 @@ TEST_F(ClassResults, ExitStatusAndOptions) {
     EXPECT_FALSE(fs::exists(Root / Utf8Path("нет")));
 }
 
+// One student's attempts stand together in the order of time however the name is
+// spelled (ё or е, the letter case), with no other student between them.
+TEST(ResultsOrder, AttemptsOfOneStudentByTimeWhateverTheSpelling) {
+    const auto outcome = [](std::string file, std::string surname, std::string name, int hour) {
+        return TFileOutcome{file,
+                            TResultRecord{std::move(surname), std::move(name), "РС-21", 5,
+                                          TResultName{{2026, 12, 24, hour, 0, 0}, 1}},
+                            {},
+                            std::nullopt};
+    };
+    std::vector<TFileOutcome> files;
+    files.push_back(outcome("a.txt", "Ёлкин", "Пётр", 12));
+    files.push_back(outcome("b.txt", "Ежов", "Ян", 10));
+    files.push_back(outcome("c.txt", "елкин", "Петр", 9));
+    files.push_back(outcome("d.txt", "Елкин", "Пётр", 11));
+    files.push_back(outcome("e.txt", "Ельцов", "Ян", 8)); // between е and ё letter by letter
+    const TClassResults results = RollUp(std::move(files));
+    std::vector<std::string> order;
+    for (const TResultEntry& e : results.Entries) {
+        order.push_back(e.File + " " + std::to_string(e.Attempt) + "/" +
+                        std::to_string(e.Attempts));
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"b.txt 1/1", "c.txt 1/3", "d.txt 2/3", "a.txt 3/3",
+                                               "e.txt 1/1"}));
+    EXPECT_TRUE(results.Entries[3].Counted);
+}
+
 TEST(ResultsCsv, FieldsAreQuotedAndNeverFormulas) {
     TClassResults results;
     const auto entry = [](std::string surname, std::string name, std::string group) {

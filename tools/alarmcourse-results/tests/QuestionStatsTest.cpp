@@ -329,9 +329,11 @@ TEST_F(QuestionStats, SeedRebuildsTheTestThroughTheBank) {
         SCOPED_TRACE(seed);
         const TAnswerRecord record = AnswerRecordOf(Run(seed), seed);
         const fs::path listing = Dir / "bank.tsv";
-        const std::string command = "\"" + std::string(ALARMCOURSE_BANK_PROGRAM) + "\" --seed " +
-                                    std::to_string(record.Seed) + " --tsv >\"" + PathUtf8(listing) +
-                                    "\"";
+        std::string command = "\"" + std::string(ALARMCOURSE_BANK_PROGRAM) + "\" --seed " +
+                              std::to_string(record.Seed) + " --tsv >\"" + PathUtf8(listing) + "\"";
+#ifdef _WIN32
+        command = "\"" + command + "\""; // cmd.exe takes the outer pair of quotes away
+#endif
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
         std::ifstream in(listing, std::ios::binary);
         const std::string tsv((std::istreambuf_iterator<char>(in)), {});
@@ -339,6 +341,9 @@ TEST_F(QuestionStats, SeedRebuildsTheTestThroughTheBank) {
         std::string line;
         for (int p = 1; p <= kAskedQuestions; ++p) {
             ASSERT_TRUE(std::getline(lines, line));
+            if (!line.empty() && line.back() == '\r') {
+                line.pop_back(); // standard output in text mode on Windows
+            }
             std::vector<std::string> fields;
             std::istringstream parts(line);
             for (std::string field; std::getline(parts, field, '\t');) {
