@@ -1,7 +1,6 @@
 // A class's result files gathered from two lab PCs, rolled up: the table, the CSV,
 // the figures of each group and the HTML page (read back with an XML parser).
 
-#include "tools/alarmcourse-results/FileOwner.h"
 #include "tools/alarmcourse-results/ResultsFormat.h"
 #include "tools/alarmcourse-results/ResultsTool.h"
 
@@ -156,8 +155,9 @@ TEST_F(ClassResults, CsvForASpreadsheet) {
     std::string out;
     std::string err;
     EXPECT_EQ(Run({"--csv"}, out, err), kSomeSkipped);
-    // Every file here belongs to the account that runs the test.
-    const std::string me = FileOwner(Folder("pc01") / Utf8Path("Петров.txt"));
+    // Every file here belongs to the account that runs the test: the accounts tell
+    // nothing, and the column stays empty.
+    const std::string me;
     std::string expected =
         "\xEF\xBB\xBF"
         "Группа;Фамилия;Имя;Дата;Время;Правильных ответов;Попытка;Попыток;Учтена;Студент;"

@@ -261,6 +261,7 @@ TEST(QuestionOwners, AccountsThatWroteTheFiles) {
                   "Петров Имя (РС-21), Сидоров Имя (РС-21)",
                   "проверьте: результаты студента Иванов Имя (РС-21) записаны разными учётными "
                   "записями: ivanov, sidorov"}));
+    EXPECT_NE(FormatCsv(results).find(";петров|имя|рс-21;petrov;b.txt\r\n"), std::string::npos);
     const std::string table = FormatTable(results, SummariseGroups(results), {});
     EXPECT_NE(table.find("Учётная запись"), std::string::npos);
     EXPECT_NE(table.find("Учётные записи:\n  проверьте: учётная запись «petrov»"),
@@ -274,6 +275,7 @@ TEST(QuestionOwners, AccountsThatWroteTheFiles) {
     EXPECT_FALSE(one.OwnersTell);
     EXPECT_TRUE(one.OwnerWarnings.empty());
     EXPECT_EQ(FormatTable(one, SummariseGroups(one), {}).find("Учётная запись"), std::string::npos);
+    EXPECT_NE(FormatCsv(one).find(";иванов|имя|рс-21;;a.txt\r\n"), std::string::npos);
 }
 
 TEST_F(QuestionStats, QuestionsInCsvAndHtml) {
