@@ -3,6 +3,7 @@
 #include "common/qtapp/ErrorBox.h"
 #include "common/qtapp/FocusMark.h"
 #include "common/qtapp/Fonts.h"
+#include "common/qtapp/HighContrast.h"
 #include "common/qtapp/ScreenReaderSupport.h"
 #include "common/qtapp/Translations.h"
 #include "stmcourse/About.h"
@@ -147,6 +148,9 @@ void PrepareApplication() {
     course::qtapp::InstallScreenReaderSupport();
     course::qtapp::InstallFocusMark(QColor(0, 0, 0));
     course::qtapp::InstallFocusReturn();
+    if (course::qtapp::HighContrastWanted(QCoreApplication::arguments())) {
+        course::qtapp::UseHighContrast();
+    }
     course::qtapp::InstallCourseFonts();
     shell::FollowApplicationActivation();
 }

@@ -18,6 +18,21 @@ QColor& MarkColour() {
     return colour;
 }
 
+void DrawMark(const QRect& around, QPainter* painter) {
+    const QRect frame = around.adjusted(0, 0, -1, -1);
+    if (frame.width() < 3 || frame.height() < 3) {
+        return;
+    }
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    QPen pen(MarkColour(), 2);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter->setPen(pen);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(frame.adjusted(1, 1, 0, 0));
+    painter->restore();
+}
+
 class TFocusMarkStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
@@ -43,22 +58,6 @@ public:
         } else if (element == CE_TabBarTabLabel) {
             DrawMark(option->rect.adjusted(3, 3, -3, -3), painter);
         }
-    }
-
-private:
-    static void DrawMark(const QRect& around, QPainter* painter) {
-        const QRect frame = around.adjusted(0, 0, -1, -1);
-        if (frame.width() < 3 || frame.height() < 3) {
-            return;
-        }
-        painter->save();
-        painter->setRenderHint(QPainter::Antialiasing, false);
-        QPen pen(MarkColour(), 2);
-        pen.setJoinStyle(Qt::MiterJoin);
-        painter->setPen(pen);
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRect(frame.adjusted(1, 1, 0, 0));
-        painter->restore();
     }
 };
 
@@ -120,6 +119,11 @@ void InstallFocusMark(const QColor& colour) {
 
 QColor FocusMarkColour() {
     return MarkColour();
+}
+
+void DrawFocusMark(QWidget* widget) {
+    QPainter painter(widget);
+    DrawMark(widget->rect(), &painter);
 }
 
 } // namespace course::qtapp

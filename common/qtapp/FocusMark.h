@@ -7,6 +7,8 @@
 
 #include <QColor>
 
+class QWidget;
+
 namespace course::qtapp {
 
 // Installs the mark on the application's style; call once at start-up, before the
@@ -20,5 +22,8 @@ void InstallFocusReturn();
 
 // The colour of the mark, for widgets that draw their own focus.
 QColor FocusMarkColour();
+
+// Draws the mark along the edges of `widget`, from its paint event.
+void DrawFocusMark(QWidget* widget);
 
 } // namespace course::qtapp

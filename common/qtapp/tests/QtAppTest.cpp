@@ -5,6 +5,7 @@
 #include "common/qtapp/FocusMark.h"
 #include "common/qtapp/Fonts.h"
 #include "common/qtapp/GuardedApplication.h"
+#include "common/qtapp/HighContrast.h"
 #include "common/qtapp/ScreenReaderSupport.h"
 #include "common/qtapp/Translations.h"
 #include "tests/support/ModalDriver.h"
@@ -222,6 +223,73 @@ private slots:
         }
         QVERIFY2(names.contains(QStringLiteral("Лабораторная")), qPrintable(names.join(u',')));
         QVERIFY2(!names.contains(QStringLiteral("Offscreen")), qPrintable(names.join(u',')));
+    }
+
+    void contrastRatios_data() {
+        QTest::addColumn<QColor>("first");
+        QTest::addColumn<QColor>("second");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("black on white") << QColor(0, 0, 0) << QColor(255, 255, 255) << 21.0;
+        QTest::newRow("same") << QColor(10, 200, 30) << QColor(10, 200, 30) << 1.0;
+        QTest::newRow("red on white") << QColor(255, 0, 0) << QColor(255, 255, 255) << 4.00;
+        QTest::newRow("blue on black") << QColor(0, 0, 255) << QColor(0, 0, 0) << 2.44;
+    }
+    void contrastRatios() {
+        QFETCH(QColor, first);
+        QFETCH(QColor, second);
+        QFETCH(double, ratio);
+        QVERIFY2(qAbs(course::qtapp::ContrastRatio(first, second) - ratio) < 0.01,
+                 qPrintable(QString::number(course::qtapp::ContrastRatio(first, second))));
+        QCOMPARE(course::qtapp::ContrastRatio(second, first),
+                 course::qtapp::ContrastRatio(first, second));
+    }
+
+    // A colour is darkened on a light ground (lightened on a dark one) just to the
+    // ratio, its hue kept; one that already stands out stays as it is.
+    void coloursAreBroughtToTheRatio() {
+        const QColor white(255, 255, 255);
+        for (const QColor& colour :
+             {QColor(0, 255, 0), QColor(255, 0, 0), QColor(0, 255, 255), QColor(0, 128, 128)}) {
+            const QColor shown = course::qtapp::WithContrast(colour, white, 7.0);
+            QVERIFY(course::qtapp::ContrastRatio(shown, white) >= 7.0);
+            QVERIFY2(course::qtapp::ContrastRatio(shown, white) < 7.1, qPrintable(shown.name() + " " + QString::number(course::qtapp::ContrastRatio(shown, white))));
+            QCOMPARE(shown.hue(), colour.hue());
+        }
+        QCOMPARE(course::qtapp::WithContrast(QColor(0, 0, 128), white, 7.0), QColor(0, 0, 128));
+        const QColor light = course::qtapp::WithContrast(QColor(0, 0, 255), QColor(0, 0, 0), 7.0);
+        QVERIFY(course::qtapp::ContrastRatio(light, QColor(0, 0, 0)) >= 7.0);
+    }
+
+    // In the high-contrast look every widget has a plain ground and texts of 7:1 at least,
+    // also when its colours are set after it was first shown. (Last: the look stays on.)
+    void theHighContrastLookReachesItsRatio() {
+        QVERIFY(course::qtapp::HighContrastWanted(
+            {QStringLiteral("program"), QStringLiteral("--high-contrast")}));
+        course::qtapp::UseHighContrast();
+        QWidget window;
+        QPalette tinted = window.palette();
+        tinted.setColor(QPalette::Window, QColor(166, 202, 240));
+        window.setPalette(tinted);
+        auto* label = new QLabel(QStringLiteral("Фамилия :"), &window);
+        auto* button = new QPushButton(QStringLiteral("Далее"), &window);
+        window.show();
+        QPalette lime = label->palette();
+        lime.setColor(QPalette::WindowText, QColor(0, 255, 0));
+        label->setPalette(lime);
+        QPalette red = button->palette();
+        red.setColor(QPalette::ButtonText, QColor(255, 0, 0));
+        button->setPalette(red);
+        const QColor ground = course::qtapp::HighContrastGround();
+        QCOMPARE(window.palette().color(QPalette::Window), ground);
+        for (QWidget* widget : {static_cast<QWidget*>(label), static_cast<QWidget*>(button)}) {
+            const QPalette& palette = widget->palette();
+            QCOMPARE(palette.color(QPalette::Window), ground);
+            for (const QPalette::ColorRole role :
+                 {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+                QVERIFY(course::qtapp::ContrastRatio(palette.color(role), ground) >= 7.0);
+            }
+        }
+        QCOMPARE(label->palette().color(QPalette::WindowText).hue(), QColor(0, 255, 0).hue());
     }
 
     void qtTextsAreRussian() {
