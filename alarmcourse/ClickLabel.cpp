@@ -1,5 +1,8 @@
 #include "alarmcourse/ClickLabel.h"
 
+#include "common/qtapp/FocusMark.h"
+#include "common/qtapp/HighContrast.h"
+
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -80,10 +83,14 @@ void TClickLabel::keyPressEvent(QKeyEvent* event) {
     QLabel::keyPressEvent(event);
 }
 
-// The focused label lies on a light band, which keeps clear of its letters.
+// The focused label lies on a light band, which keeps clear of its letters; in the
+// high-contrast look it is framed by the focus mark instead.
 void TClickLabel::paintEvent(QPaintEvent* event) {
-    if (hasFocus()) {
+    if (hasFocus() && !course::qtapp::HighContrast()) {
         QPainter(this).fillRect(rect(), QColor(255, 255, 255, 150));
     }
     QLabel::paintEvent(event);
+    if (hasFocus() && course::qtapp::HighContrast()) {
+        course::qtapp::DrawFocusMark(this);
+    }
 }

@@ -1,10 +1,13 @@
 #include "alarmcourse/LabLook.h"
 
 #include "common/files/FileMode.h"
+#include "common/qtapp/FocusMark.h"
 #include "common/qtapp/Fonts.h"
+#include "common/qtapp/HighContrast.h"
 #include "common/qtapp/ScreenReaderSupport.h"
 #include "common/qtapp/Translations.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLocale>
 #include <QPalette>
@@ -50,6 +53,11 @@ void PrepareLabApplication() {
     course::qtapp::InstallQtTranslations({"qtbase", "qtwebengine"});
     course::qtapp::InstallCourseFonts();
     course::qtapp::InstallScreenReaderSupport();
+    course::qtapp::InstallFocusMark(QColor(0, 0, 0));
+    course::qtapp::InstallFocusReturn();
+    if (course::qtapp::HighContrastWanted(QCoreApplication::arguments())) {
+        course::qtapp::UseHighContrast();
+    }
     // A result file says what one student did: not for the other students' eyes.
     course::files::MakeNewFilesPrivate();
 }

@@ -23,8 +23,14 @@ public:
     TDocumentView() {
         setObjectName(QStringLiteral("DocumentView"));
         setOpenLinks(false);
+        // A caret that moves over the text (and Tab from link to link): a screen reader
+        // reads the page line by line where the caret goes, its tables cell by cell.
+        setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
         KeepReadingColumn(this);
         connect(this, &QTextBrowser::anchorClicked, this, &TDocumentView::Follow);
+        // Reached, the page says which document it is.
+        connect(this, &QTextBrowser::sourceChanged, this,
+                [this] { setAccessibleName(documentTitle()); });
     }
 
     void Open(const QUrl& url) {

@@ -96,6 +96,9 @@ void TForm1::ShowQuestion() {
     Label8->adjustSize();
     Label9->setText(Lines(question.QuestionText));
     Label9->adjustSize();
+    // The frame of the answers is said on the way to each of them: it says the question.
+    Panel8->setAccessibleName(Label8->text() + QStringLiteral(". ") +
+                              OneLine(question.QuestionText));
     if (Answers.Number == nullptr) {
         MakeAnswerControls();
     }
@@ -241,8 +244,11 @@ bool TForm1::SaveResult() {
 
 std::optional<QString> TForm1::WriteResult() {
     const auto saved =
-        Quiz.SaveReport(QuizDateTime(Environment.Now()),
-                        quiz::Utf8Path(Environment.CurrentDirectory().toStdString()));
+        Environment.ResultsFolder.isEmpty()
+            ? Quiz.SaveReport(QuizDateTime(Environment.Now()),
+                              quiz::Utf8Path(Environment.CurrentDirectory().toStdString()))
+            : Quiz.SaveReportInto(QuizDateTime(Environment.Now()),
+                                  quiz::Utf8Path(Environment.ResultsFolder.toStdString()));
     if (!saved) {
         UnsavedResult = QString::fromStdString(saved.ErrorMessage());
         return UnsavedResult;
@@ -340,7 +346,10 @@ void TForm1::ShowReport() {
 // on all the same, and the save at the end reports its own error as ever.
 void TForm1::WarnIfResultCannotBeSaved() {
     const std::string problem =
-        quiz::ResultFolderProblem(quiz::Utf8Path(Environment.CurrentDirectory().toStdString()));
+        Environment.ResultsFolder.isEmpty()
+            ? quiz::ResultFolderProblem(
+                  quiz::Utf8Path(Environment.CurrentDirectory().toStdString()))
+            : quiz::ResultFolderProblemAt(quiz::Utf8Path(Environment.ResultsFolder.toStdString()));
     if (problem.empty()) {
         return;
     }

@@ -2,12 +2,12 @@
 
 #include "alarmcourse/Cp1251Validator.h"
 #include "alarmcourse/LabLook.h"
+#include "common/qtapp/ErrorBox.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 TForm2* Form2 = nullptr;
 
@@ -71,6 +71,9 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     for (QLineEdit* edit : {Edit1, Edit2, Edit3}) {
         connect(edit, &QLineEdit::textChanged, this, &TForm2::Edit1Change);
     }
+    // The dialog holds the lab until it is answered: minimised by a window manager, it
+    // comes back at once rather than leave the lab blocked with no dialog in sight.
+    course::qtapp::KeepFromMinimising(this);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -97,20 +100,5 @@ void TForm2::keyPressEvent(QKeyEvent* event) {
         return;
     default:
         QDialog::keyPressEvent(event);
-    }
-}
-
-// The dialog holds the lab until it is answered: a window manager's minimise button
-// would leave the lab blocked with no dialog in sight, so the dialog comes back at once.
-void TForm2::changeEvent(QEvent* event) {
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
-        QTimer::singleShot(0, this, [this] {
-            if (isMinimized() && isVisible()) {
-                setWindowState(windowState() & ~Qt::WindowMinimized);
-                raise();
-                activateWindow();
-            }
-        });
     }
 }

@@ -26,7 +26,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void changeEvent(QEvent* event) override;
 };
 
 extern TForm2* Form2;

@@ -295,6 +295,7 @@ void TFmain::CreateGlossary() {
 
     ListBox1 = new TGlossaryListBox(TabSheet4);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setAccessibleName(QStringLiteral("Словарь"));
     ListBox1->setGeometry(32, 104, 385, 409);
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListBox1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);

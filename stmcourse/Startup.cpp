@@ -1,8 +1,10 @@
 #include "stmcourse/Startup.h"
 
-#include "common/qtapp/ScreenReaderSupport.h"
 #include "common/qtapp/ErrorBox.h"
+#include "common/qtapp/FocusMark.h"
 #include "common/qtapp/Fonts.h"
+#include "common/qtapp/HighContrast.h"
+#include "common/qtapp/ScreenReaderSupport.h"
 #include "common/qtapp/Translations.h"
 #include "stmcourse/About.h"
 #include "stmcourse/Avtorr.h"
@@ -28,8 +30,11 @@
 #include "stmcourse/topics/TopicList.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QEventLoop>
+#include <QKeySequence>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QTimer>
 
 #include <array>
@@ -141,6 +146,11 @@ void PrepareApplication() {
     QApplication::setWindowIcon(QIcon(shell::ProgramIconPicture));
     InstallCourseAccessibility();
     course::qtapp::InstallScreenReaderSupport();
+    course::qtapp::InstallFocusMark(QColor(0, 0, 0));
+    course::qtapp::InstallFocusReturn();
+    if (course::qtapp::HighContrastWanted(QCoreApplication::arguments())) {
+        course::qtapp::UseHighContrast();
+    }
     course::qtapp::InstallCourseFonts();
     shell::FollowApplicationActivation();
 }
@@ -158,6 +168,14 @@ std::vector<QObject*> CreateWindowSet(const TStartupOptions& options) {
     set.push_back(Fmain);
     DataModule1 = new TDataModule1(qApp);
     Fmain->setMenuBar(DataModule1->MainMenu1);
+    // F10 opens the menu, as it does on the desktop.
+    QObject::connect(new QShortcut(QKeySequence(Qt::Key_F10), Fmain), &QShortcut::activated, Fmain,
+                     [] {
+                         QMenuBar* bar = Fmain->menuBar();
+                         if (!bar->actions().isEmpty()) {
+                             bar->setActiveAction(bar->actions().constFirst());
+                         }
+                     });
     set.push_back(DataModule1);
     CreateTopic(Tema1, set);
     CreateTopic(Tema2, set);

@@ -126,9 +126,19 @@ std::vector<std::string> TQuizRun::ReportWithResult() const {
 
 course::TResult<std::filesystem::path>
 TQuizRun::SaveReport(const TDateTime& now, const std::filesystem::path& directory) {
+    return SaveLines(directory, ResultFileName(now));
+}
+
+course::TResult<std::filesystem::path>
+TQuizRun::SaveReportInto(const TDateTime& now, const std::filesystem::path& folder) {
+    // The whole path as the file's name, relative to no directory: a failure shows it so.
+    return SaveLines({}, PathUtf8(folder / Utf8Path(DateTimeText(now) + ".txt")));
+}
+
+course::TResult<std::filesystem::path>
+TQuizRun::SaveLines(const std::filesystem::path& directory, const std::string& fileName) {
     std::vector<std::string> lines = ReportWithResult();
-    course::TResult<std::filesystem::path> result =
-        WriteResultFile(directory, ResultFileName(now), lines);
+    course::TResult<std::filesystem::path> result = WriteResultFile(directory, fileName, lines);
     if (result.Ok()) {
         Report_ = std::move(lines);
     }

@@ -60,6 +60,11 @@ public:
     // On failure nothing is left on disk and the run stays as it is.
     course::TResult<std::filesystem::path> SaveReport(const TDateTime& now,
                                                       const std::filesystem::path& directory);
+    // The same into folder itself (the results folder named at the lab's start, an
+    // absolute path): folder/DateTimeText(now) + ".txt"; a failure names the file by
+    // its whole path.
+    course::TResult<std::filesystem::path> SaveReportInto(const TDateTime& now,
+                                                          const std::filesystem::path& folder);
 
     int CurrentQuestion() const { return CurrentQuestion_; } // 1..10
     const TQuestion& Question(int position) const;           // position 1..32
@@ -71,6 +76,8 @@ public:
 private:
     TQuestion& CurrentMutable() { return *QuestionBank_[Slot(CurrentQuestion_)]; }
     std::vector<std::string> ReportWithResult() const;
+    course::TResult<std::filesystem::path> SaveLines(const std::filesystem::path& directory,
+                                                     const std::string& fileName);
 
     TQuestionBank QuestionBank_;
     int CurrentQuestion_ = 1;

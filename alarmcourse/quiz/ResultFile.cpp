@@ -71,13 +71,16 @@ course::TResult<fs::path> WriteResultFile(const fs::path& directory, const std::
 }
 
 std::string ResultFolderProblem(const fs::path& directory) {
-    const fs::path folder = directory / Utf8Path(kResultFolder);
+    return ResultFolderProblemAt(directory / Utf8Path(kResultFolder));
+}
+
+std::string ResultFolderProblemAt(const fs::path& folder) {
     fs::path shown = folder;
     std::error_code ec;
     if (fs::is_symlink(folder, ec)) {
         const fs::path target = fs::read_symlink(folder, ec);
         if (!ec) {
-            shown = target.is_absolute() ? target : directory / target;
+            shown = target.is_absolute() ? target : folder.parent_path() / target;
         }
     }
     std::string reason;

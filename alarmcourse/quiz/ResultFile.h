@@ -56,6 +56,8 @@ course::TResult<std::filesystem::path> WriteResultFile(const std::filesystem::pa
 // the system's reason, or empty when a file can be written there. It tries by
 // creating and removing an empty temporary file in the folder.
 std::string ResultFolderProblem(const std::filesystem::path& directory);
+// The same for the results folder itself (a folder named at the lab's start).
+std::string ResultFolderProblemAt(const std::filesystem::path& folder);
 
 using course::files::PathUtf8;
 using course::files::Utf8Path;

@@ -81,6 +81,9 @@ private slots:
             dialog->setWindowState(Qt::WindowMinimized);
             QTRY_VERIFY(!dialog->isMinimized());
             QVERIFY(dialog->isVisible());
+            // The frame of the answers, said on the way to them, says the question.
+            QCOMPARE(QAccessible::queryAccessibleInterface(Form->Panel8)->text(QAccessible::Name),
+                     "Вопрос 1. " + Form->Label9->text().simplified());
             Form2->Button2->click();
         });
         QMenuBar* bar = Form->menuBar();

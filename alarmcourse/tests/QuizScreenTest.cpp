@@ -110,10 +110,11 @@ private slots:
         ClockReadAfterMessage = false;
     }
 
-    void MakeForm(bool answerRecords) {
+    void MakeForm(bool answerRecords, const QString& resultsFolder = {}) {
         Lab.reset();
         TLabEnvironment environment;
         environment.AnswerRecords = answerRecords;
+        environment.ResultsFolder = resultsFolder;
         environment.Now = [this] {
             ClockReadAfterMessage = MessageClosed;
             return Now;
@@ -459,6 +460,51 @@ private slots:
         QVERIFY(second.readAll().endsWith(
             QByteArray::fromStdString(course::EncodeCp1251("Правильных ответов: 0\r\n").Bytes)));
         QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 3);
+    }
+
+    // The results folder named at the start (--results DIR, as the launcher passes the
+    // administrator's folder): the warning before a test names it while it is missing,
+    // then the result and its answer record go there and not into "Тест".
+    void namedResultsFolder() {
+        struct TCase {
+            QStringList Arguments;
+            QString Folder; // relative to the current directory; empty: none
+        };
+        const QString shared = Scratch->path() + QStringLiteral("/класс/Тест");
+        const TCase cases[] = {
+            {{QStringLiteral("--results"), shared}, shared},
+            {{QStringLiteral("--answer-records"), QStringLiteral("--results=") + shared}, shared},
+            {{QStringLiteral("--results"), QStringLiteral("итоги/./группа")}, QStringLiteral("итоги/группа")},
+            {{QStringLiteral("--results")}, {}},
+            {{QStringLiteral("--results=")}, {}},
+            {{QStringLiteral("Тест")}, {}},
+        };
+        for (const TCase& c : cases) {
+            const QString folder = LabEnvironmentFor(QStringList{QStringLiteral("alarmcourse")} +
+                                                     c.Arguments)
+                                       .ResultsFolder;
+            const QString expected =
+                c.Folder.isEmpty()
+                    ? QString()
+                    : QDir::toNativeSeparators(QDir::current().absoluteFilePath(c.Folder));
+            QCOMPARE(folder, expected);
+        }
+
+        MakeForm(true, QDir::toNativeSeparators(shared));
+        QString warning;
+        Script->Then([&](QWidget* dialog) { warning = CloseMessageBox(dialog); });
+        Identify();
+        QVERIFY2(warning.contains(QLatin1Char('"') + QDir::toNativeSeparators(shared) + u'"'),
+                 qPrintable(warning));
+        QVERIFY(QDir().mkpath(shared));
+        while (Form->QuizRun().CurrentQuestion() < 10) {
+            Form->Button3->click();
+        }
+        FinishAndCancel(QStringLiteral("Тест завершён. Ваш результат 0 из 10"));
+        QCOMPARE(QDir(shared).entryList(QDir::Files),
+                 (QStringList{QStringLiteral("05.03.2008 9.05.07.answers.tsv"),
+                              QStringLiteral("05.03.2008 9.05.07.txt")}));
+        QVERIFY(QDir(Scratch->path() + QStringLiteral("/Тест")).isEmpty());
     }
 
     // No folder "Тест" when a test starts: a warning that names the folder and

@@ -10,6 +10,7 @@
 #include "alarmcourse/Unit1.h"
 #include "alarmcourse/Unit2.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -165,6 +166,23 @@ private slots:
         const qreal margin = (browser.View->viewport()->width() - kReadingColumnWidth) / 2.0;
         QCOMPARE(root.leftMargin(), margin);
         QCOMPARE(root.rightMargin(), margin);
+    }
+
+    // For a screen reader: the page is named by its title, and the arrows move a caret
+    // line by line over the text it reads, without changing the text.
+    void readByCaret() {
+        TOpenBrowser browser;
+        browser.Open(kRunDir + QStringLiteral("/Теория/1.html"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(browser.View)->text(QAccessible::Name),
+                 browser.Title());
+        browser.View->setFocus();
+        const QString text = browser.Text();
+        const int start = browser.View->textCursor().position();
+        QTest::keyClick(browser.View, Qt::Key_Down);
+        QTest::keyClick(browser.View, Qt::Key_Down);
+        QVERIFY(browser.View->textCursor().position() > start);
+        QTest::keyClick(browser.View, Qt::Key_Delete);
+        QCOMPARE(browser.Text(), text);
     }
 
     // A click on a link opens the document it names, and the back key returns.

@@ -1,13 +1,17 @@
 #include "common/qtapp/ScreenReaderSupport.h"
 
 #include <QAccessible>
+#include <QAccessibleObject>
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
+#include <algorithm>
 #include <vector>
 
 namespace course::qtapp {
@@ -30,6 +34,72 @@ public:
     QAccessible::Role role() const override { return QAccessible::NoRole; }
     QAccessible::State state() const override { return {}; }
 };
+
+// The application as a screen reader meets it, with the windows of its widgets only. Qt
+// lists every window it has made, among them those it draws into off the screen (the
+// browser's, which a screen reader would announce as a frame named "Offscreen").
+class TWidgetApplication : public QAccessibleObject {
+public:
+    TWidgetApplication() : QAccessibleObject(qApp) {}
+
+    QAccessibleInterface* parent() const override { return nullptr; }
+    int childCount() const override { return static_cast<int>(Windows().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const std::vector<QAccessibleInterface*> windows = Windows();
+        return index >= 0 && index < static_cast<int>(windows.size())
+                   ? windows[static_cast<std::size_t>(index)]
+                   : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const std::vector<QAccessibleInterface*> windows = Windows();
+        const auto found = std::find(windows.begin(), windows.end(), child);
+        return found == windows.end() ? -1 : static_cast<int>(found - windows.begin());
+    }
+    QAccessibleInterface* focusChild() const override {
+        if (QWindow* window = QGuiApplication::focusWindow()) {
+            if (QAccessibleInterface* root = window->accessibleRoot();
+                root != nullptr && qobject_cast<QWidget*>(root->object()) != nullptr) {
+                return root;
+            }
+        }
+        return nullptr;
+    }
+    QString text(QAccessible::Text text) const override {
+        switch (text) {
+        case QAccessible::Name:
+            return QGuiApplication::applicationName();
+        case QAccessible::Description:
+            return QGuiApplication::applicationFilePath();
+        default:
+            return {};
+        }
+    }
+    QAccessible::Role role() const override { return QAccessible::Application; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.active = QGuiApplication::applicationState() == Qt::ApplicationActive;
+        return state;
+    }
+
+private:
+    static std::vector<QAccessibleInterface*> Windows() {
+        std::vector<QAccessibleInterface*> windows;
+        for (QWindow* window : QGuiApplication::topLevelWindows()) {
+            if (window->type() == Qt::Popup || window->type() == Qt::Desktop) {
+                continue;
+            }
+            if (QAccessibleInterface* root = window->accessibleRoot();
+                root != nullptr && qobject_cast<QWidget*>(root->object()) != nullptr) {
+                windows.push_back(root);
+            }
+        }
+        return windows;
+    }
+};
+
+QAccessibleInterface* WidgetApplicationFactory(const QString& /*className*/, QObject* object) {
+    return object != nullptr && object == qApp ? new TWidgetApplication : nullptr;
+}
 
 class TScreenReaderSupport : public QObject {
 public:
@@ -84,6 +154,7 @@ private:
 
 void InstallScreenReaderSupport() {
     static TScreenReaderSupport* filter = [] {
+        QAccessible::installFactory(WidgetApplicationFactory);
         auto* support = new TScreenReaderSupport(qApp);
         qApp->installEventFilter(support);
         return support;

@@ -14,12 +14,14 @@
 // - A text field reached with Tab moves its caret and its selection only once its focus
 //   is announced: Qt tells the caret first, and a screen reader that hears of the caret
 //   first takes the field for the focus silently, without saying its name.
+// - The application lists only the windows of its widgets: the windows Qt draws into off
+//   the screen (the browser's) would be announced as frames named "Offscreen".
 
 class QWidget;
 
 namespace course::qtapp {
 
-// Installs both on the application; call once at start-up. Nothing is done while no
+// Installs these on the application; call once at start-up. Nothing is done while no
 // screen reader or other assistive client is active.
 void InstallScreenReaderSupport();
 

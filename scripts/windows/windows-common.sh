@@ -156,8 +156,9 @@ package_windows() {
     find "$stage" -name '*.exe' -o -name '*.dll' | xargs $MINGW_TRIPLE-strip --strip-unneeded
 
     python3 "$ROOT_DIR/scripts/windows/zip_folder.py" "$stage" "$dist/$name.zip" || return 1
-    # FIXME: the installer (NSIS) is not made yet; the portable archive is the deliverable.
-    ls -l "$dist"/*.zip
+    "$ROOT_DIR/scripts/windows/make-installer.sh" "$stage" "$WINDOWS_BUILD_DIR" \
+        "$dist/sdhcourse-$version-setup.exe" || return 1
+    ls -l "$dist"/*.zip "$dist"/*.exe
 }
 
 # The Windows tests: ctest under Wine, then the programs of the archive.

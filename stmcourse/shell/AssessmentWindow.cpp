@@ -247,6 +247,8 @@ void TAssessmentWindow::PresentItem(const stm::TItemView& view) {
         break;
     case stm::TAnswerMode::amTwoChoices:
     case stm::TAnswerMode::amThreeChoices:
+        // The frame of the choices takes the focus on its way to them: it says the question.
+        RadioGroup1->setAccessibleName(Label12->text().simplified());
         RadioGroup1->show();
         for (std::size_t k = 0; k < radios.size(); ++k) {
             if (k < view.Options.size()) {

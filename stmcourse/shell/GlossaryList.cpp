@@ -1,6 +1,7 @@
 #include "stmcourse/shell/GlossaryList.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
 
@@ -42,4 +43,18 @@ QItemSelectionModel::SelectionFlags TGlossaryListBox::selectionCommand(const QMo
         return QItemSelectionModel::NoUpdate;
     }
     return flags;
+}
+
+void TGlossaryListBox::keyPressEvent(QKeyEvent* event) {
+    const bool arrow = event->key() == Qt::Key_Down || event->key() == Qt::Key_Up;
+    const QModelIndex start = currentIndex();
+    if (arrow && event->modifiers() == Qt::NoModifier && start.isValid() &&
+        !selectionModel()->hasSelection()) {
+        // The list takes the first entry as its current one when it takes the focus,
+        // unchosen: Down would choose the second.
+        selectionModel()->setCurrentIndex(start, QItemSelectionModel::ClearAndSelect);
+        event->accept();
+        return;
+    }
+    QListWidget::keyPressEvent(event);
 }

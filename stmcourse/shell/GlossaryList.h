@@ -17,11 +17,14 @@ public:
 
 // The glossary's list: one entry is chosen at a time, and a chosen entry stays chosen
 // until another one is (Ctrl+click on it does not leave the list without a choice).
+// Until an entry is chosen, the arrow keys choose the entry the list starts from (the
+// first) rather than moving past it.
 class TGlossaryListBox : public QListWidget {
 public:
     using QListWidget::QListWidget;
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
 };

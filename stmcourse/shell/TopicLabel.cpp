@@ -1,5 +1,8 @@
 #include "stmcourse/shell/TopicLabel.h"
 
+#include "common/qtapp/FocusMark.h"
+#include "common/qtapp/HighContrast.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -51,12 +54,16 @@ void TTopicLabel::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-// The focused label lies on a dark band, which keeps clear of its letters.
+// The focused label lies on a dark band, which keeps clear of its letters; in the
+// high-contrast look it is framed by the focus mark instead.
 void TTopicLabel::paintEvent(QPaintEvent* event) {
-    if (hasFocus()) {
+    if (hasFocus() && !course::qtapp::HighContrast()) {
         QPainter(this).fillRect(rect(), QColor(0, 0, 40, 120));
     }
     QLabel::paintEvent(event);
+    if (hasFocus() && course::qtapp::HighContrast()) {
+        course::qtapp::DrawFocusMark(this);
+    }
 }
 
 TTopicLabel* TTopicLabel::Neighbour(int step) const {

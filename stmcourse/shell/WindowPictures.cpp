@@ -1,5 +1,7 @@
 #include "stmcourse/shell/WindowPictures.h"
 
+#include "common/qtapp/HighContrast.h"
+
 #include <QFile>
 #include <QPainter>
 #include <QPixmapCache>
@@ -24,6 +26,11 @@ QString PictureFor(const QString& picture, qreal devicePixelRatio) {
     return picture;
 }
 
+bool IsTexture(const QString& picture) {
+    return picture == TabBackgroundPicture || picture == DialogBackgroundPicture ||
+           picture == CanvasPicture || picture == AquaPicture;
+}
+
 } // namespace
 
 void TPictureLabel::showEvent(QShowEvent* event) {
@@ -40,6 +47,11 @@ void TPictureLabel::showEvent(QShowEvent* event) {
 
 void TPictureLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    if (course::qtapp::HighContrast() && IsTexture(Picture_)) {
+        // The texture gives way to the plain ground of the high-contrast look.
+        painter.fillRect(rect(), course::qtapp::HighContrastGround());
+        return;
+    }
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(rect(), Pixmap_);
 }

@@ -8,6 +8,7 @@
 #include "content/stmcourse/glossary/Glossary.h"
 #include "stmcourse/About.h"
 #include "stmcourse/Avtorr.h"
+#include "stmcourse/Components.h"
 #include "stmcourse/Main.h"
 #include "stmcourse/Startup.h"
 #include "stmcourse/Test.h"
@@ -20,9 +21,12 @@
 #include "tests/support/RecordBuilder.h"
 
 #include <QAccessible>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -52,6 +56,7 @@ private slots:
     void glossaryExplanation();
     void quizScreenNamesItsAnswers();
     void minimisingReturnsToTheMainWindow();
+    void focusComesBackWhereItWas();
 
 private:
     // Opens topic `topic` with `key` on its focused index entry and checks the hand-over.
@@ -170,13 +175,27 @@ void AccessTest::windowsAndDialogs() {
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
     QCOMPARE(Accessible(Fmain->Label5)->role(), QAccessible::PushButton);
+    // F10 opens the menu "Файл".
+    QVERIFY(QTest::qWaitForWindowActive(Fmain));
+    QTest::keyClick(Fmain, Qt::Key_F10);
+    QMenuBar* bar = Fmain->menuBar();
+    QCOMPARE(bar->activeAction(), bar->actions().constFirst());
+    QTRY_VERIFY(bar->actions().constFirst()->menu()->isVisible());
+    bar->actions().constFirst()->menu()->close();
     QCOMPARE(Name(Fmain->Label5), QStringLiteral("4. Формирование транспортного блока TU - 12"));
 }
 
-// The explanation of the chosen term is read as the term's description in the list and
-// as the text beside it.
+// The list is named "Словарь", and its first Down chooses the first term. The
+// explanation of the chosen term is read as the term's description in the list and as
+// the text beside it.
 void AccessTest::glossaryExplanation() {
     Fmain->PageControl1->setCurrentIndex(3);
+    QCOMPARE(Name(Fmain->ListBox1), QStringLiteral("Словарь"));
+    Fmain->ListBox1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Fmain->ListBox1, Qt::Key_Down);
+    QCOMPARE(Fmain->ListBox1->selectedItems(), QList<QListWidgetItem*>{Fmain->ListBox1->item(0)});
+    QTest::keyClick(Fmain->ListBox1, Qt::Key_Down);
+    QCOMPARE(Fmain->ListBox1->selectedItems(), QList<QListWidgetItem*>{Fmain->ListBox1->item(1)});
     Fmain->ListBox1->setCurrentRow(4);
     const QString explanation = QString::fromUtf8(Glossary()[4].Explanation).trimmed();
     QCOMPARE(Name(Fmain->Label11).trimmed(), explanation);
@@ -200,6 +219,7 @@ void AccessTest::quizScreenNamesItsAnswers() {
     QCOMPARE(Name(FTest->RadioButton1), QStringLiteral("V1, V2, V3"));
     QCOMPARE(Name(FTest->RadioButton2), QStringLiteral("K1, K2"));
     QCOMPARE(Name(FTest->RadioButton3), QStringLiteral("H1, H2, H3"));
+    QCOMPARE(Name(FTest->RadioGroup1), QStringLiteral("Какие байты образуют указатель AU-4?"));
     FTest->RadioButton3->setChecked(true);
     FTest->BitBtn1->click();
     QVERIFY(FTest->Edit1->isVisible());
@@ -219,6 +239,27 @@ void AccessTest::minimisingReturnsToTheMainWindow() {
         QVERIFY(Fmain->isVisible());
         QVERIFY(!window->isMinimized());
     }
+}
+
+// Back from another window, the main window's focus is where the student left it,
+// whatever the window system said of the hidden window meanwhile.
+void AccessTest::focusComesBackWhereItWas() {
+    Fmain->PageControl1->setCurrentIndex(1);
+    QVERIFY(QTest::qWaitForWindowActive(Fmain));
+    Fmain->BitBtn1->setFocus(Qt::TabFocusReason);
+    const std::pair<QAction*, QWidget*> items[] = {{DataModule1->N4, FAvtor},
+                                                   {DataModule1->N5, FAbout}};
+    for (const auto& [item, window] : items) {
+        item->trigger();
+        // As the window system may do: the hidden window reported active once more.
+        QApplication::setActiveWindow(Fmain);
+        QApplication::setActiveWindow(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_Escape);
+        QVERIFY(QTest::qWaitForWindowActive(Fmain));
+        QCOMPARE(QApplication::focusWidget(), Fmain->BitBtn1);
+    }
+    Fmain->PageControl1->setCurrentIndex(0);
 }
 
 QTEST_MAIN(AccessTest)

@@ -1,5 +1,7 @@
 #include "stmcourse/topics/PageBlocks.h"
 
+#include "common/qtapp/HighContrast.h"
+
 #include "common/diagram/Diagram.h"
 #include "content/stmcourse/pictures/TopicPictures.h"
 
@@ -22,6 +24,28 @@ constexpr int kWrapSlack = 2;
 
 QColor ToColor(TRgb rgb) {
     return QColor(rgb.R, rgb.G, rgb.B);
+}
+
+// The ground of the pages: the topics' sky blue, or the plain one of the high-contrast
+// look.
+QColor PageGround() {
+    return course::qtapp::HighContrast() ? course::qtapp::HighContrastGround() : ToColor(kSkyBlue);
+}
+
+// The ground of a block: its own colour, or the page's where it has none or the page's
+// own (a key keeps its colour, which the legend of a picture explains).
+QColor BlockGround(const TBlockLook& look) {
+    const bool own =
+        look.Background && !(look.Background->R == kSkyBlue.R && look.Background->G == kSkyBlue.G &&
+                             look.Background->B == kSkyBlue.B);
+    return own ? ToColor(*look.Background) : PageGround();
+}
+
+// A text's colour as it is shown on `ground`.
+QColor TextOn(const QColor& text, const QColor& ground) {
+    return course::qtapp::HighContrast()
+               ? course::qtapp::WithContrast(text, ground, course::qtapp::kHighContrastRatio)
+               : text;
 }
 
 QFont LookFont(const TBlockLook& look) {
@@ -181,9 +205,12 @@ TTextBlock::TTextBlock(const TPageBlock& block, QWidget* parent)
 void TTextBlock::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const TBlockLook& look = block_.Look;
-    painter.fillRect(event->rect(), ToColor(look.Background.value_or(kSkyBlue)));
-    painter.setPen(look.WindowTextColour ? palette().color(QPalette::Active, QPalette::WindowText)
-                                         : ToColor(look.TextColour));
+    const QColor ground = BlockGround(look);
+    painter.fillRect(event->rect(), ground);
+    painter.setPen(TextOn(look.WindowTextColour
+                              ? palette().color(QPalette::Active, QPalette::WindowText)
+                              : ToColor(look.TextColour),
+                          ground));
     const int margin = look.Margin;
     painter.setClipRect(rect().adjusted(margin, margin, -margin, -margin));
     const int bottom = height() - 2 * margin;
@@ -233,8 +260,8 @@ void TPictureBlock::paintEvent(QPaintEvent*) {
     if (cached == nullptr) {
         // Drawn at the screen's pixel ratio, so that a high-resolution screen shows the
         // picture sharp.
-        QPixmap drawn = QPixmap::fromImage(diagram::RenderAt(
-            size(), devicePixelRatioF(), ToColor(kSkyBlue), [&](QPainter& picture) {
+        QPixmap drawn = QPixmap::fromImage(
+            diagram::RenderAt(size(), devicePixelRatioF(), PageGround(), [&](QPainter& picture) {
                 picture.setRenderHint(QPainter::Antialiasing);
                 picture.setRenderHint(QPainter::TextAntialiasing);
                 asset->Draw(picture, size());
@@ -262,13 +289,13 @@ void TLabelBlock::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const TBlockLook& look = block_.Look;
     if (look.Background) {
-        painter.fillRect(rect(), ToColor(*look.Background));
+        painter.fillRect(rect(), BlockGround(look));
     }
     if (block_.Caption.empty()) {
         return;
     }
     painter.setFont(LookFont(look));
-    painter.setPen(ToColor(look.TextColour));
+    painter.setPen(TextOn(ToColor(look.TextColour), BlockGround(look)));
     int flags = look.HAlign == THAlign::haCenter ? Qt::AlignHCenter : Qt::AlignLeft;
     flags |= look.VAlign == TVAlign::vaCenter ? Qt::AlignVCenter : Qt::AlignTop;
     flags |= look.WordWrap ? Qt::TextWordWrap : Qt::TextSingleLine;
@@ -294,7 +321,7 @@ TSurfaceBlock::TSurfaceBlock(const TPageBlock& block, QWidget* parent) : QWidget
 const QPixmap& TSurfaceBlock::Surface() const {
     if (surface_.isNull()) {
         surface_ = QPixmap(size());
-        surface_.fill(ToColor(kSkyBlue));
+        surface_.fill(PageGround());
     }
     return surface_;
 }

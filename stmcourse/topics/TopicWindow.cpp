@@ -50,6 +50,15 @@ TTopicWindow::TTopicWindow(int topicNumber, QWidget* parent)
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setWidgetResizable(true);
     scroll_->setWidget(canvas);
+    // The scroll area is a focus stop of its own; it says which page it shows.
+    const auto namePage = [this](int page) {
+        scroll_->setAccessibleName(QStringLiteral("Страница %1").arg(page + 1));
+    };
+    namePage(0);
+    for (int page = 0; page < PageControl1->PageCount(); ++page) {
+        connect(PageControl1->Page(page), &TTabSheet::shown, this,
+                [namePage, page] { namePage(page); });
+    }
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll_);

@@ -22,15 +22,21 @@ NEEDED = {"orca": "orca", "Xvfb": "xvfb", "xdotool": "xdotool", "openbox": "open
 AT_SPI_BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 
 # Orca started with its debug log written line by line, so that the session can read
-# it while Orca runs (its own --debug-file is block-buffered).
+# it while Orca runs (its own --debug-file is block-buffered). Orca refuses to start
+# while another Orca of the same user runs, for two would speak over each other on one
+# desktop; the session's Orca has a display and buses of its own, so that check is left
+# out and test runs side by side (or a user's own Orca) do not stand in its way.
 ORCA_WITH_LOG = """
-import runpy, sys
+import sys
 import orca.debug as debug
 debug.debugLevel = debug.LEVEL_INFO
 debug.eventDebugLevel = debug.LEVEL_OFF
 debug.debugFile = open(sys.argv[1], "w", buffering=1)
 sys.argv = ["orca", "--user-prefs", sys.argv[2]]
-runpy.run_path("/usr/bin/orca", run_name="__main__")
+with open("/usr/bin/orca", encoding="utf-8") as launcher:
+    source = launcher.read()
+source = source.replace("if otherOrcas():", "if False:")
+exec(compile(source, "/usr/bin/orca", "exec"), {"__name__": "__main__"})
 """
 
 # Orca's settings: no speech server (speech is only logged), no braille, no sounds, and

@@ -11,7 +11,6 @@ texts/t4.txt). Exits with 77 (skipped) when Orca or what it needs is not install
 import argparse
 import os
 import re
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -175,13 +174,6 @@ def main():
     missing = missing_tools()
     if missing:
         print("Skipped: Orca's session needs the packages: " + " ".join(missing))
-        return SKIPPED
-    # Orca runs once per user: another test run's Orca (on a shared build machine) or a
-    # user's own would refuse this one.
-    others = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
-                            capture_output=True, text=True).stdout.split()
-    if others:
-        print("Skipped: another Orca of this user is running (process %s)" % " ".join(others))
         return SKIPPED
     failed = 0
     for name in args.cases:

@@ -86,7 +86,7 @@ std::string FormatCsv(const TClassResults& results, const TCsvStyle& style) {
             .Number(e.Attempts)
             .Field(e.Counted ? "да" : "нет")
             .Field(StudentKeyText(e.Record))
-            .Field(e.Owner)
+            .Field(results.OwnersTell ? e.Owner : std::string())
             .Field(e.File);
         csv.EndRow();
     }

@@ -57,7 +57,7 @@ struct TCsvStyle {
 // One row per attempt: group, surname, first name, date (2026-12-24), time
 // (11:09:25), score, the attempt's number and the student's count of attempts,
 // whether it is the counted one, the key the student is known by, the account that
-// owns the file, the file.
+// owns the file (empty where the files do not tell: all of one account), the file.
 std::string FormatCsv(const TClassResults& results, const TCsvStyle& style = {});
 
 // One row per question of each table: group (empty for the class), the bank's

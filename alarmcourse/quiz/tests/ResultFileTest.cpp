@@ -119,6 +119,29 @@ TEST(ResultFile, FailedWriteThenRetryLeavesOneResultLine) {
     EXPECT_EQ(dir.Read(kFileName), kReportBytes);
 }
 
+// A results folder named at the start: the file goes into it by the same rules, and
+// a failure names the file by its whole path (a share's folder, not "Тест").
+TEST(ResultFile, SavesIntoANamedFolder) {
+    TResultDir dir;
+    const std::filesystem::path folder = dir.Path() / TResultDir::Utf8("общая папка");
+    TQuizRun run = FinishedRun();
+    const auto failed = run.SaveReportInto(kFinish, folder);
+    ASSERT_FALSE(failed.Ok());
+    const std::string whole = PathUtf8(folder / TResultDir::Utf8("05.03.2008 9.05.07.txt"));
+    EXPECT_NE(failed.ErrorMessage().find("\"" + whole + "\""), std::string::npos)
+        << failed.ErrorMessage();
+    EXPECT_NE(ResultFolderProblemAt(folder).find("\"" + PathUtf8(folder) + "\""), std::string::npos);
+
+    std::filesystem::create_directory(folder);
+    EXPECT_EQ(ResultFolderProblemAt(folder), "");
+    ASSERT_TRUE(run.SaveReportInto(kFinish, folder).Ok());
+    const auto second = run.SaveReportInto(kFinish, folder);
+    ASSERT_TRUE(second.Ok()) << second.ErrorMessage();
+    EXPECT_EQ(second.Value(), folder / TResultDir::Utf8("05.03.2008 9.05.07 (2).txt"));
+    EXPECT_EQ(dir.Read("общая папка/05.03.2008 9.05.07.txt"), kReportBytes);
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / TResultDir::Utf8("Тест")));
+}
+
 using course::testing::TFileSizeLimit;
 
 TEST(ResultFile, FailedWriteLeavesNothingBehind) {

@@ -2,22 +2,28 @@
 // application object, with the boxes answered by a timer as a user would.
 
 #include "common/qtapp/ErrorBox.h"
+#include "common/qtapp/FocusMark.h"
 #include "common/qtapp/Fonts.h"
 #include "common/qtapp/GuardedApplication.h"
+#include "common/qtapp/HighContrast.h"
 #include "common/qtapp/ScreenReaderSupport.h"
 #include "common/qtapp/Translations.h"
 #include "tests/support/ModalDriver.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAccessibleObject>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <stdexcept>
 
@@ -36,6 +42,36 @@ protected:
         return QObject::event(event);
     }
 };
+
+// A window Qt draws into off the screen, with the accessible object a toolkit gives it.
+class TDrawingWindow : public QWindow {
+    Q_OBJECT
+public:
+    QAccessibleInterface* accessibleRoot() const override {
+        return QAccessible::queryAccessibleInterface(const_cast<TDrawingWindow*>(this));
+    }
+};
+
+class TDrawingWindowAccessible : public QAccessibleObject {
+public:
+    explicit TDrawingWindowAccessible(QObject* window) : QAccessibleObject(window) {}
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(qApp);
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text) const override {
+        return static_cast<QWindow*>(object())->title();
+    }
+    QAccessible::Role role() const override { return QAccessible::Window; }
+    QAccessible::State state() const override { return {}; }
+};
+
+QAccessibleInterface* DrawingWindowFactory(const QString& className, QObject* object) {
+    return className == QLatin1String("TDrawingWindow") ? new TDrawingWindowAccessible(object)
+                                                        : nullptr;
+}
 
 } // namespace
 
@@ -128,6 +164,132 @@ private slots:
         QVERIFY2(sans == QStringLiteral("Microsoft Sans Serif") ||
                      sans == QStringLiteral("Liberation Sans"),
                  qPrintable(sans));
+    }
+
+    // A focused button, choice or page tab carries the mark from the start, without a
+    // Tab key pressed in its window; one without the focus carries none.
+    void theFocusMarkIsDrawnWhereverTheFocusIs() {
+        course::qtapp::InstallFocusMark(QColor(0, 0, 0));
+        QWidget window;
+        auto* button = new QPushButton(QStringLiteral("Далее"), &window);
+        button->setGeometry(10, 10, 120, 30);
+        auto* choice = new QRadioButton(QStringLiteral("RDI"), &window);
+        choice->setGeometry(10, 50, 120, 30);
+        auto* tabs = new QTabBar(&window);
+        tabs->addTab(QStringLiteral("Страница 1"));
+        tabs->setGeometry(10, 90, 200, 30);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const auto darkPixels = [](QWidget* widget) {
+            const QImage image = widget->grab().toImage();
+            int count = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    count += qGray(image.pixel(x, y)) < 16 ? 1 : 0;
+                }
+            }
+            return count;
+        };
+        for (QWidget* control : {static_cast<QWidget*>(button), static_cast<QWidget*>(choice),
+                                 static_cast<QWidget*>(tabs)}) {
+            control->clearFocus();
+            const int unfocused = darkPixels(control);
+            control->setFocus(Qt::OtherFocusReason);
+            QVERIFY(control->hasFocus());
+            QVERIFY2(darkPixels(control) > unfocused + 40,
+                     qPrintable(control->metaObject()->className()));
+        }
+    }
+
+    // The application lists the windows of its widgets, not a window Qt draws into off
+    // the screen.
+    void theApplicationListsOnlyItsWidgetsWindows() {
+        QAccessible::installFactory(DrawingWindowFactory);
+        course::qtapp::InstallScreenReaderSupport();
+        QWidget widgetWindow;
+        widgetWindow.setWindowTitle(QStringLiteral("Лабораторная"));
+        widgetWindow.show();
+        TDrawingWindow offscreen;
+        QVERIFY(offscreen.accessibleRoot() != nullptr);
+        offscreen.setTitle(QStringLiteral("Offscreen"));
+        offscreen.create();
+        QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
+        QCOMPARE(application->role(), QAccessible::Application);
+        QStringList names;
+        for (int i = 0; i < application->childCount(); ++i) {
+            names << application->child(i)->text(QAccessible::Name);
+            QCOMPARE(application->indexOfChild(application->child(i)), i);
+        }
+        QVERIFY2(names.contains(QStringLiteral("Лабораторная")), qPrintable(names.join(u',')));
+        QVERIFY2(!names.contains(QStringLiteral("Offscreen")), qPrintable(names.join(u',')));
+    }
+
+    void contrastRatios_data() {
+        QTest::addColumn<QColor>("first");
+        QTest::addColumn<QColor>("second");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("black on white") << QColor(0, 0, 0) << QColor(255, 255, 255) << 21.0;
+        QTest::newRow("same") << QColor(10, 200, 30) << QColor(10, 200, 30) << 1.0;
+        QTest::newRow("red on white") << QColor(255, 0, 0) << QColor(255, 255, 255) << 4.00;
+        QTest::newRow("blue on black") << QColor(0, 0, 255) << QColor(0, 0, 0) << 2.44;
+    }
+    void contrastRatios() {
+        QFETCH(QColor, first);
+        QFETCH(QColor, second);
+        QFETCH(double, ratio);
+        QVERIFY2(qAbs(course::qtapp::ContrastRatio(first, second) - ratio) < 0.01,
+                 qPrintable(QString::number(course::qtapp::ContrastRatio(first, second))));
+        QCOMPARE(course::qtapp::ContrastRatio(second, first),
+                 course::qtapp::ContrastRatio(first, second));
+    }
+
+    // A colour is darkened on a light ground (lightened on a dark one) just to the
+    // ratio, its hue kept; one that already stands out stays as it is.
+    void coloursAreBroughtToTheRatio() {
+        const QColor white(255, 255, 255);
+        for (const QColor& colour :
+             {QColor(0, 255, 0), QColor(255, 0, 0), QColor(0, 255, 255), QColor(0, 128, 128)}) {
+            const QColor shown = course::qtapp::WithContrast(colour, white, 7.0);
+            QVERIFY(course::qtapp::ContrastRatio(shown, white) >= 7.0);
+            QVERIFY2(course::qtapp::ContrastRatio(shown, white) < 7.1, qPrintable(shown.name() + " " + QString::number(course::qtapp::ContrastRatio(shown, white))));
+            QCOMPARE(shown.hue(), colour.hue());
+        }
+        QCOMPARE(course::qtapp::WithContrast(QColor(0, 0, 128), white, 7.0), QColor(0, 0, 128));
+        const QColor light = course::qtapp::WithContrast(QColor(0, 0, 255), QColor(0, 0, 0), 7.0);
+        QVERIFY(course::qtapp::ContrastRatio(light, QColor(0, 0, 0)) >= 7.0);
+    }
+
+    // In the high-contrast look every widget has a plain ground and texts of 7:1 at least,
+    // also when its colours are set after it was first shown. (Last: the look stays on.)
+    void theHighContrastLookReachesItsRatio() {
+        QVERIFY(course::qtapp::HighContrastWanted(
+            {QStringLiteral("program"), QStringLiteral("--high-contrast")}));
+        course::qtapp::UseHighContrast();
+        QWidget window;
+        QPalette tinted = window.palette();
+        tinted.setColor(QPalette::Window, QColor(166, 202, 240));
+        window.setPalette(tinted);
+        auto* label = new QLabel(QStringLiteral("Фамилия :"), &window);
+        auto* button = new QPushButton(QStringLiteral("Далее"), &window);
+        window.show();
+        QPalette lime = label->palette();
+        lime.setColor(QPalette::WindowText, QColor(0, 255, 0));
+        label->setPalette(lime);
+        QPalette red = button->palette();
+        red.setColor(QPalette::ButtonText, QColor(255, 0, 0));
+        button->setPalette(red);
+        const QColor ground = course::qtapp::HighContrastGround();
+        QCOMPARE(window.palette().color(QPalette::Window), ground);
+        for (QWidget* widget : {static_cast<QWidget*>(label), static_cast<QWidget*>(button)}) {
+            const QPalette& palette = widget->palette();
+            QCOMPARE(palette.color(QPalette::Window), ground);
+            for (const QPalette::ColorRole role :
+                 {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+                QVERIFY(course::qtapp::ContrastRatio(palette.color(role), ground) >= 7.0);
+            }
+        }
+        QCOMPARE(label->palette().color(QPalette::WindowText).hue(), QColor(0, 255, 0).hue());
     }
 
     void qtTextsAreRussian() {

@@ -20,6 +20,7 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -347,6 +348,9 @@ void TopicWindowTest::screenReaderReadsThePagesInOrder() {
     tab9->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(window.PageControl1->ActivePageIndex(), 8);
     QVERIFY(tab9->state().selected);
+    // The scroll area, a focus stop, names the page it shows.
+    QCOMPARE(Accessible(window.findChild<QScrollArea*>())->text(QAccessible::Name),
+             QStringLiteral("Страница 9"));
     QVERIFY(!Accessible(window.PageControl1->Tabs()->Button(0))->state().selected);
 
     QAccessibleInterface* page = Accessible(window.TabSheet(9));

@@ -1,7 +1,6 @@
 // A class's result files gathered from two lab PCs, rolled up: the table, the CSV,
 // the figures of each group and the HTML page (read back with an XML parser).
 
-#include "tools/alarmcourse-results/FileOwner.h"
 #include "tools/alarmcourse-results/ResultsFormat.h"
 #include "tools/alarmcourse-results/ResultsTool.h"
 
@@ -156,8 +155,9 @@ TEST_F(ClassResults, CsvForASpreadsheet) {
     std::string out;
     std::string err;
     EXPECT_EQ(Run({"--csv"}, out, err), kSomeSkipped);
-    // Every file here belongs to the account that runs the test.
-    const std::string me = FileOwner(Folder("pc01") / Utf8Path("Петров.txt"));
+    // Every file here belongs to the account that runs the test: the accounts tell
+    // nothing, and the column stays empty.
+    const std::string me;
     std::string expected =
         "\xEF\xBB\xBF"
         "Группа;Фамилия;Имя;Дата;Время;Правильных ответов;Попытка;Попыток;Учтена;Студент;"
@@ -303,6 +303,33 @@ TEST_F(ClassResults, ExitStatusAndOptions) {
         kNotWritten);
     EXPECT_NE(err.str().find("страница не записана"), std::string::npos) << err.str();
     EXPECT_FALSE(fs::exists(Root / Utf8Path("нет")));
+}
+
+// One student's attempts stand together in the order of time however the name is
+// spelled (ё or е, the letter case), with no other student between them.
+TEST(ResultsOrder, AttemptsOfOneStudentByTimeWhateverTheSpelling) {
+    const auto outcome = [](std::string file, std::string surname, std::string name, int hour) {
+        return TFileOutcome{file,
+                            TResultRecord{std::move(surname), std::move(name), "РС-21", 5,
+                                          TResultName{{2026, 12, 24, hour, 0, 0}, 1}},
+                            {},
+                            std::nullopt};
+    };
+    std::vector<TFileOutcome> files;
+    files.push_back(outcome("a.txt", "Ёлкин", "Пётр", 12));
+    files.push_back(outcome("b.txt", "Ежов", "Ян", 10));
+    files.push_back(outcome("c.txt", "елкин", "Петр", 9));
+    files.push_back(outcome("d.txt", "Елкин", "Пётр", 11));
+    files.push_back(outcome("e.txt", "Ельцов", "Ян", 8)); // between е and ё letter by letter
+    const TClassResults results = RollUp(std::move(files));
+    std::vector<std::string> order;
+    for (const TResultEntry& e : results.Entries) {
+        order.push_back(e.File + " " + std::to_string(e.Attempt) + "/" +
+                        std::to_string(e.Attempts));
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"b.txt 1/1", "c.txt 1/3", "d.txt 2/3", "a.txt 3/3",
+                                               "e.txt 1/1"}));
+    EXPECT_TRUE(results.Entries[3].Counted);
 }
 
 TEST(ResultsCsv, FieldsAreQuotedAndNeverFormulas) {

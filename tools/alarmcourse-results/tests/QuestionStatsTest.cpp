@@ -261,6 +261,7 @@ TEST(QuestionOwners, AccountsThatWroteTheFiles) {
                   "Петров Имя (РС-21), Сидоров Имя (РС-21)",
                   "проверьте: результаты студента Иванов Имя (РС-21) записаны разными учётными "
                   "записями: ivanov, sidorov"}));
+    EXPECT_NE(FormatCsv(results).find(";петров|имя|рс-21;petrov;b.txt\r\n"), std::string::npos);
     const std::string table = FormatTable(results, SummariseGroups(results), {});
     EXPECT_NE(table.find("Учётная запись"), std::string::npos);
     EXPECT_NE(table.find("Учётные записи:\n  проверьте: учётная запись «petrov»"),
@@ -274,6 +275,7 @@ TEST(QuestionOwners, AccountsThatWroteTheFiles) {
     EXPECT_FALSE(one.OwnersTell);
     EXPECT_TRUE(one.OwnerWarnings.empty());
     EXPECT_EQ(FormatTable(one, SummariseGroups(one), {}).find("Учётная запись"), std::string::npos);
+    EXPECT_NE(FormatCsv(one).find(";иванов|имя|рс-21;;a.txt\r\n"), std::string::npos);
 }
 
 TEST_F(QuestionStats, QuestionsInCsvAndHtml) {
@@ -329,9 +331,11 @@ TEST_F(QuestionStats, SeedRebuildsTheTestThroughTheBank) {
         SCOPED_TRACE(seed);
         const TAnswerRecord record = AnswerRecordOf(Run(seed), seed);
         const fs::path listing = Dir / "bank.tsv";
-        const std::string command = "\"" + std::string(ALARMCOURSE_BANK_PROGRAM) + "\" --seed " +
-                                    std::to_string(record.Seed) + " --tsv >\"" + PathUtf8(listing) +
-                                    "\"";
+        std::string command = "\"" + std::string(ALARMCOURSE_BANK_PROGRAM) + "\" --seed " +
+                              std::to_string(record.Seed) + " --tsv >\"" + PathUtf8(listing) + "\"";
+#ifdef _WIN32
+        command = "\"" + command + "\""; // cmd.exe takes the outer pair of quotes away
+#endif
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
         std::ifstream in(listing, std::ios::binary);
         const std::string tsv((std::istreambuf_iterator<char>(in)), {});
@@ -339,6 +343,9 @@ TEST_F(QuestionStats, SeedRebuildsTheTestThroughTheBank) {
         std::string line;
         for (int p = 1; p <= kAskedQuestions; ++p) {
             ASSERT_TRUE(std::getline(lines, line));
+            if (!line.empty() && line.back() == '\r') {
+                line.pop_back(); // standard output in text mode on Windows
+            }
             std::vector<std::string> fields;
             std::istringstream parts(line);
             for (std::string field; std::getline(parts, field, '\t');) {
