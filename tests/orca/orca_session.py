@@ -94,7 +94,11 @@ class OrcaSession:
 
     # Start and stop.
     def __enter__(self):
-        self.start()
+        try:
+            self.start()
+        except BaseException:
+            self.stop()  # what was started before the failure ends with it
+            raise
         return self
 
     def __exit__(self, *error):

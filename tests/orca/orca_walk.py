@@ -136,19 +136,20 @@ def case_alarmcourse(session, args):
     session.settle(quiet=3, timeout=30)
     # Alt alone takes the keys to the menu bar; the arrows go to "Теория" and its first
     # document.
-    # (Pressed again while the window is still being made anew and misses it.)
+    # (Pressed again while the window is still being made anew, which takes the menu
+    # bar's keys away before or after "Цель" is said.)
     for attempt in range(5):
         session.keys("Alt_L")
         try:
             session.expect("Цель", timeout=4)
+            session.keys("Right")
+            session.expect("Теория", timeout=6)
             break
         except SpeechTimeout:
             if attempt == 4:
                 raise
             session.keys("Escape")
             session.settle(quiet=2)
-    session.keys("Right")
-    session.expect("Теория")
     session.keys("Down")
     session.expect(re.compile("Процедура проверки на +чётность BIP"))
     session.keys("Return")
