@@ -35,15 +35,43 @@ char32_t LowerLetter(char32_t ch) {
     return ch;
 }
 
-// Letters in Russian alphabetical order whatever their case (ё between е and ж),
-// blanks collapsed; with sameStudent, ё counts as е.
-std::u32string Key(std::string_view text, bool sameStudent) {
-    std::u32string key;
-    bool blank = false;
-    for (const char32_t raw : course::Utf8ToUtf32(text)) {
-        if (raw == U' ' || raw == U'\t') {
-            blank = !key.empty();
+// The characters of a name: one- and two-byte UTF-8 (Latin and Cyrillic) decoded on
+// the way, any other text as the UTF-8 decoder reads it.
+template <typename TEach> void ForEachChar(std::string_view text, TEach each) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x80) {
             continue;
+        }
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        if (byte < 0xC2 || byte > 0xDF || (next & 0xC0) != 0x80) {
+            for (const char32_t ch : course::Utf8ToUtf32(text)) {
+                each(ch);
+            }
+            return;
+        }
+        ++i;
+    }
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x80) {
+            each(static_cast<char32_t>(byte));
+        } else {
+            each(static_cast<char32_t>(((byte & 0x1F) << 6) |
+                                       (static_cast<unsigned char>(text[++i]) & 0x3F)));
+        }
+    }
+}
+
+// Letters in Russian alphabetical order whatever their case (ё between е and ж),
+// blanks collapsed; with sameStudent, ё counts as е. Appended to key.
+void AppendKey(std::u32string& key, std::string_view text, bool sameStudent) {
+    bool blank = false;
+    const std::size_t start = key.size();
+    ForEachChar(text, [&](const char32_t raw) {
+        if (raw == U' ' || raw == U'\t') {
+            blank = key.size() > start;
+            return;
         }
         if (blank) {
             key += static_cast<char32_t>(U' ' * 2);
@@ -55,7 +83,27 @@ std::u32string Key(std::string_view text, bool sameStudent) {
         } else {
             key += static_cast<char32_t>(ch * 2);
         }
-    }
+    });
+}
+
+std::u32string Key(std::string_view text, bool sameStudent) {
+    std::u32string key;
+    AppendKey(key, text, sameStudent);
+    return key;
+}
+
+// The group, surname and first name keys of a record in one text, each closed by a
+// character below every character of a key, so that the texts compare as the three
+// keys one after another.
+std::u32string JoinedStudentKey(const TResultRecord& r) {
+    std::u32string key;
+    key.reserve(r.Group.size() + r.Surname.size() + r.FirstName.size() + 3);
+    AppendKey(key, r.Group, true);
+    key += U'\0';
+    AppendKey(key, r.Surname, true);
+    key += U'\0';
+    AppendKey(key, r.FirstName, true);
+    key += U'\0';
     return key;
 }
 
@@ -498,6 +546,24 @@ std::string NameList(const std::vector<std::string>& names) {
 
 // One account behind several students, or one student behind several accounts.
 void CheckOwners(TClassResults& results) {
+    // Where all files belong to one account (or none is known), the owners tell
+    // nothing.
+    const std::string* firstOwner = nullptr;
+    results.OwnersTell = false;
+    for (const TResultEntry& e : results.Entries) {
+        if (e.Owner.empty()) {
+            continue;
+        }
+        if (firstOwner == nullptr) {
+            firstOwner = &e.Owner;
+        } else if (e.Owner != *firstOwner) {
+            results.OwnersTell = true;
+            break;
+        }
+    }
+    if (!results.OwnersTell) {
+        return;
+    }
     std::map<std::string, std::map<TStudentKey, std::string>> studentsOf; // by owner
     std::map<TStudentKey, std::pair<std::string, std::set<std::string>>> ownersOf;
     for (const TResultEntry& e : results.Entries) {
@@ -509,10 +575,6 @@ void CheckOwners(TClassResults& results) {
         auto& [name, owners] = ownersOf[key];
         name = name.empty() ? StudentName(e.Record) : name;
         owners.insert(e.Owner);
-    }
-    results.OwnersTell = studentsOf.size() > 1;
-    if (!results.OwnersTell) {
-        return;
     }
     for (const auto& [owner, students] : studentsOf) {
         if (students.size() > 1) {
@@ -591,39 +653,49 @@ TClassResults RollUp(std::vector<TFileOutcome> files) {
     std::sort(results.SkippedAnswers.begin(), results.SkippedAnswers.end(), byFile);
     // One student's attempts stand together in the order of time, however each
     // spells the name.
-    using TSortKey = std::tuple<std::u32string, std::u32string, std::u32string,
-                                decltype(TimeKey(results.Entries.front())), std::string>;
-    std::vector<std::pair<TSortKey, std::size_t>> order;
-    for (std::size_t i = 0; i < results.Entries.size(); ++i) {
-        const TResultEntry& e = results.Entries[i];
-        order.push_back({{Key(e.Record.Group, true), Key(e.Record.Surname, true),
-                          Key(e.Record.FirstName, true), TimeKey(e), e.File},
-                         i});
+    const std::size_t count = results.Entries.size();
+    std::vector<std::u32string> keys(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        keys[i] = JoinedStudentKey(results.Entries[i].Record);
     }
-    std::sort(order.begin(), order.end());
+    std::vector<std::size_t> order(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        order[i] = i;
+    }
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        if (const int byKey = keys[a].compare(keys[b]); byKey != 0) {
+            return byKey < 0;
+        }
+        const TResultEntry& ea = results.Entries[a];
+        const TResultEntry& eb = results.Entries[b];
+        const auto timeA = TimeKey(ea);
+        const auto timeB = TimeKey(eb);
+        return timeA != timeB ? timeA < timeB : ea.File < eb.File;
+    });
     std::vector<TResultEntry> sorted;
-    sorted.reserve(order.size());
-    for (const auto& [key, i] : order) {
+    sorted.reserve(count);
+    for (const std::size_t i : order) {
         sorted.push_back(std::move(results.Entries[i]));
     }
     results.Entries = std::move(sorted);
-    // The attempts of one student, in the order of time; the last one counts.
-    std::map<TStudentKey, std::vector<TResultEntry*>> students;
-    for (TResultEntry& entry : results.Entries) {
-        students[StudentKey(entry.Record)].push_back(&entry);
-    }
-    for (auto& [key, attempts] : students) {
-        std::stable_sort(attempts.begin(), attempts.end(), [](const auto* a, const auto* b) {
-            return std::make_tuple(TimeKey(*a), a->File) < std::make_tuple(TimeKey(*b), b->File);
-        });
-        const int count = static_cast<int>(attempts.size());
-        for (int i = 0; i < count; ++i) {
-            attempts[static_cast<std::size_t>(i)]->Attempt = i + 1;
-            attempts[static_cast<std::size_t>(i)]->Attempts = count;
-            attempts[static_cast<std::size_t>(i)]->Counted = i + 1 == count;
+    // The attempts of one student, in the order of time (as they now stand); the last
+    // one counts.
+    for (std::size_t first = 0; first < count;) {
+        const std::u32string& key = keys[order[first]];
+        std::size_t end = first + 1;
+        while (end < count && keys[order[end]] == key) {
+            ++end;
+        }
+        const int attempts = static_cast<int>(end - first);
+        for (std::size_t i = first; i < end; ++i) {
+            TResultEntry& attempt = results.Entries[i];
+            attempt.Attempt = static_cast<int>(i - first) + 1;
+            attempt.Attempts = attempts;
+            attempt.Counted = i + 1 == end;
         }
         ++results.Students;
-        results.StudentsWithSeveralAttempts += count > 1 ? 1 : 0;
+        results.StudentsWithSeveralAttempts += attempts > 1 ? 1 : 0;
+        first = end;
     }
     CheckOwners(results);
     return results;
@@ -633,12 +705,17 @@ std::vector<TGroupSummary> SummariseGroups(const TClassResults& results) {
     std::vector<TGroupSummary> groups;
     std::vector<std::vector<int>> scores;
     std::u32string lastKey;
+    const std::string* lastGroup = nullptr;
     for (const TResultEntry& entry : results.Entries) {
-        const std::u32string key = Key(entry.Record.Group, true);
-        if (groups.empty() || key != lastKey) {
-            groups.push_back({entry.Record.Group});
-            scores.emplace_back();
-            lastKey = key;
+        // (The same text has the same key.)
+        if (lastGroup == nullptr || entry.Record.Group != *lastGroup) {
+            std::u32string key = Key(entry.Record.Group, true);
+            if (groups.empty() || key != lastKey) {
+                groups.push_back({entry.Record.Group});
+                scores.emplace_back();
+                lastKey = std::move(key);
+            }
+            lastGroup = &entry.Record.Group;
         }
         if (!entry.Counted) {
             continue;
