@@ -470,11 +470,18 @@ std::vector<TFileOutcome> ReadResultPaths(const std::vector<fs::path>& paths) {
     walk.FollowLinks();
     // Each file once, under its own path where a link inside the folders leads to it
     // as well.
-    std::vector<TFound>& files = walk.Files;
+    std::vector<TFound>& found = walk.Files;
     // (Sorted by the text of the paths, which costs a fraction of comparing paths part
     // by part; the order of the report is made later.)
-    std::sort(files.begin(), files.end(), [](const TFound& a, const TFound& b) {
-        return std::tie(a.ViaLink, a.Shown) < std::tie(b.ViaLink, b.Shown);
+    std::vector<const TFound*> files;
+    files.reserve(found.size());
+    bool mayRepeat = false; // only a named file or a link's target may be found twice
+    for (const TFound& file : found) {
+        files.push_back(&file);
+        mayRepeat = mayRepeat || file.Named || file.ViaLink;
+    }
+    std::sort(files.begin(), files.end(), [](const TFound* a, const TFound* b) {
+        return std::tie(a->ViaLink, a->Shown) < std::tie(b->ViaLink, b->Shown);
     });
     // The records by the path they were found under, each claimed by the result file
     // beside it; a result file named on its own takes the record beside it on disk.
@@ -487,7 +494,8 @@ std::vector<TFileOutcome> ReadResultPaths(const std::vector<fs::path>& paths) {
     std::set<TNativeName> seen;
     std::vector<TFileOutcome> outcomes = std::move(walk.Problems);
     outcomes.reserve(outcomes.size() + files.size());
-    for (const TFound& file : files) {
+    for (const TFound* each : files) {
+        const TFound& file = *each;
         std::error_code ec;
         // Only a file the teacher named may be known under another path; the walk
         // gives canonical ones.
@@ -496,7 +504,7 @@ std::vector<TFileOutcome> ReadResultPaths(const std::vector<fs::path>& paths) {
             if (!seen.insert(ec ? file.Real : real.native()).second) {
                 continue;
             }
-        } else if (!seen.insert(file.Real).second) {
+        } else if (mayRepeat && !seen.insert(file.Real).second) {
             continue;
         }
         std::optional<TFound> answers;

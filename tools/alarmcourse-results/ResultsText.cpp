@@ -31,28 +31,70 @@ TRow RowOf(const TResultEntry& e, bool owners) {
     return row;
 }
 
-std::string Padded(const std::string& text, std::size_t width, bool right = false) {
-    const std::string pad(width - std::min(width, course::Utf8Length(text)), ' ');
-    return right ? pad + text : text + pad;
+// The characters of a cell: counted on the way for Latin and Cyrillic text, by the
+// UTF-8 decoder for any other.
+std::size_t CellWidth(const std::string& text) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < text.size(); ++i, ++count) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x80) {
+            continue;
+        }
+        if (byte < 0xC2 || byte > 0xDF || i + 1 >= text.size() ||
+            (static_cast<unsigned char>(text[i + 1]) & 0xC0) != 0x80) {
+            return course::Utf8Length(text);
+        }
+        ++i;
+    }
+    return count;
 }
 
 // Columns padded to their widest cell; the columns flagged in `right` flush right.
 std::string Table(const std::vector<TRow>& rows, const std::vector<bool>& right = {}) {
-    std::vector<std::size_t> widths(rows.front().size(), 0);
+    const std::size_t columns = rows.front().size();
+    std::vector<std::size_t> cellWidths;
+    cellWidths.reserve(rows.size() * columns);
+    std::vector<std::size_t> widths(columns, 0);
+    std::size_t bytes = 0;
     for (const TRow& row : rows) {
         for (std::size_t c = 0; c < row.size(); ++c) {
-            widths[c] = std::max(widths[c], course::Utf8Length(row[c]));
+            const std::size_t width = CellWidth(row[c]);
+            cellWidths.push_back(width);
+            widths[c] = std::max(widths[c], width);
+            bytes += row[c].size();
         }
     }
+    std::size_t lineWidth = 0;
+    for (const std::size_t width : widths) {
+        lineWidth += width + 2;
+    }
     std::string out;
+    out.reserve(bytes + rows.size() * (lineWidth + 1));
+    std::size_t cell = 0;
     for (const TRow& row : rows) {
-        std::string line;
-        for (std::size_t c = 0; c < row.size(); ++c) {
-            const bool flush = c < right.size() && right[c];
-            line += c + 1 < row.size() ? Padded(row[c], widths[c], flush) + "  " : row[c];
+        const std::size_t start = out.size();
+        for (std::size_t c = 0; c < row.size(); ++c, ++cell) {
+            if (c + 1 == row.size()) {
+                out += row[c];
+                continue;
+            }
+            const std::size_t pad = widths[c] - std::min(widths[c], cellWidths[cell]);
+            if (c < right.size() && right[c]) {
+                out.append(pad, ' ');
+                out += row[c];
+            } else {
+                out += row[c];
+                out.append(pad, ' ');
+            }
+            out += "  ";
         }
-        line.erase(line.find_last_not_of(' ') + 1);
-        out += line + "\n";
+        // No blanks at the end of a line.
+        std::size_t end = out.size();
+        while (end > start && out[end - 1] == ' ') {
+            --end;
+        }
+        out.resize(end);
+        out += '\n';
     }
     return out;
 }
