@@ -92,18 +92,25 @@ std::u32string Key(std::string_view text, bool sameStudent) {
     return key;
 }
 
-// The group, surname and first name keys of a record in one text, each closed by a
-// character below every character of a key, so that the texts compare as the three
+// The group, surname and first name keys of a record in one text of bytes, each
+// character of a key as three bytes (the high first) and each key closed by three
+// zero bytes, below every character: the texts compare byte by byte as the three
 // keys one after another.
-std::u32string JoinedStudentKey(const TResultRecord& r) {
-    std::u32string key;
-    key.reserve(r.Group.size() + r.Surname.size() + r.FirstName.size() + 3);
-    AppendKey(key, r.Group, true);
-    key += U'\0';
-    AppendKey(key, r.Surname, true);
-    key += U'\0';
-    AppendKey(key, r.FirstName, true);
-    key += U'\0';
+std::string JoinedStudentKey(const TResultRecord& r) {
+    std::u32string chars;
+    chars.reserve(r.Group.size() + r.Surname.size() + r.FirstName.size() + 3);
+    AppendKey(chars, r.Group, true);
+    chars += U'\0';
+    AppendKey(chars, r.Surname, true);
+    chars += U'\0';
+    AppendKey(chars, r.FirstName, true);
+    chars += U'\0';
+    std::string key(chars.size() * 3, '\0');
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+        key[3 * i] = static_cast<char>((chars[i] >> 16) & 0xFF);
+        key[3 * i + 1] = static_cast<char>((chars[i] >> 8) & 0xFF);
+        key[3 * i + 2] = static_cast<char>(chars[i] & 0xFF);
+    }
     return key;
 }
 
@@ -508,7 +515,9 @@ std::vector<TFileOutcome> ReadResultPaths(const std::vector<fs::path>& paths) {
             continue;
         }
         std::optional<TFound> answers;
-        if (const auto record = unclaimed.find(RecordOf(file.Shown)); record != unclaimed.end()) {
+        if (const auto record =
+                unclaimed.empty() ? unclaimed.end() : unclaimed.find(RecordOf(file.Shown));
+            record != unclaimed.end()) {
             answers = std::move(record->second);
             unclaimed.erase(record);
         } else if (const TNativeName beside = RecordOf(file.Real);
@@ -662,7 +671,7 @@ TClassResults RollUp(std::vector<TFileOutcome> files) {
     // One student's attempts stand together in the order of time, however each
     // spells the name.
     const std::size_t count = results.Entries.size();
-    std::vector<std::u32string> keys(count);
+    std::vector<std::string> keys(count);
     for (std::size_t i = 0; i < count; ++i) {
         keys[i] = JoinedStudentKey(results.Entries[i].Record);
     }
@@ -689,7 +698,7 @@ TClassResults RollUp(std::vector<TFileOutcome> files) {
     // The attempts of one student, in the order of time (as they now stand); the last
     // one counts.
     for (std::size_t first = 0; first < count;) {
-        const std::u32string& key = keys[order[first]];
+        const std::string& key = keys[order[first]];
         std::size_t end = first + 1;
         while (end < count && keys[order[end]] == key) {
             ++end;
