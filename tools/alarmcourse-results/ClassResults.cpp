@@ -151,6 +151,11 @@ std::string Shown(const TNativeName& path) {
             ++i;
             continue;
         }
+        if (byte > 0xC2 && byte <= 0xDF && i + 1 < path.size() &&
+            (static_cast<unsigned char>(path[i + 1]) & 0xC0) == 0x80) {
+            i += 2; // a letter of two bytes (Cyrillic), never a control
+            continue;
+        }
         const std::size_t length = byte >= 0x80 ? course::Utf8SequenceLength(path, i) : 0;
         if (length == 0 || (byte == 0xC2 && static_cast<unsigned char>(path[i + 1]) < 0xA0)) {
             return course::PrintableText(path, std::string::npos).Text;
