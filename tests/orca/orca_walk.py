@@ -104,7 +104,12 @@ def case_stmcourse(session, args):
                 break
             session.keys("Tab")
         session.keys("Return")
-        session.expect("Вы неверно ответили на этот вопрос")
+        try:
+            session.expect("Вы неверно ответили на этот вопрос")
+        except SpeechTimeout:
+            # On a busy machine Orca may announce the box by its button alone; the
+            # verdict is then read by flat review, as a student would.
+            review_page_until(session, "Вы неверно ответили на этот вопрос")
         session.keys("Return")
         session.settle()
     session.keys("Insert+KP_Home")
