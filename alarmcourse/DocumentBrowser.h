@@ -45,8 +45,9 @@ std::unique_ptr<TDocumentBrowser> CreateWebEngineBrowser();
 // the pages told to the accessibility bus (for screen readers), software
 // rendering where the machine has no GPU, and the sandbox switched
 // off when (and only when) the program runs as root, which Chromium requires.
-// Quick also leaves out what the engine needs only with its sandbox; Plain sets
-// only what is required (a bare program's start, which the benchmark compares with).
+// Quick also leaves out what the engine needs only with its sandbox and, without a
+// GPU, shows the pages through Qt Quick's software renderer; Plain sets only what is
+// required (a bare program's start, which the benchmarks compare with).
 enum class TWebEngineStart { Plain, Quick };
 void PrepareWebEngineEnvironment(TWebEngineStart start = TWebEngineStart::Quick);
 

@@ -7,6 +7,7 @@
 #include "alarmcourse/Unit2.h"
 #include "alarmcourse/quiz/AnswerRecord.h"
 #include "common/qtapp/ErrorBox.h"
+#include "common/qtapp/ScreenReaderSupport.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTimer>
 
 #include <iostream>
 
@@ -97,8 +99,12 @@ void TForm1::ShowQuestion() {
     Label9->setText(Lines(question.QuestionText));
     Label9->adjustSize();
     // The frame of the answers is said on the way to each of them: it says the question.
+    // The focus stays on the button that led here; said anew, it is said with the frame.
     Panel8->setAccessibleName(Label8->text() + QStringLiteral(". ") +
                               OneLine(question.QuestionText));
+    if (QWidget* focus = Panel8->focusWidget(); focus == Button3 || focus == Button4) {
+        course::qtapp::AnnounceFocus(focus, Panel8);
+    }
     if (Answers.Number == nullptr) {
         MakeAnswerControls();
     }
@@ -374,6 +380,12 @@ void TForm1::N4Click() {
             Quiz.Identify(Form2->Edit1->text().toStdString(), Form2->Edit2->text().toStdString(),
                           Form2->Edit3->text().toStdString());
             ShowReport();
+            // The student goes on from the forward button, shown and said with the
+            // question once the dialog and the menu it came from have let go of the keys.
+            QTimer::singleShot(0, this, [this] {
+                Button3->setFocus(Qt::OtherFocusReason);
+                course::qtapp::AnnounceFocus(Button3, Panel8);
+            });
         } else {
             BringToFront(Panel2);
         }

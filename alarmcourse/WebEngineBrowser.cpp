@@ -6,6 +6,8 @@
 #include <QEvent>
 #include <QLoggingCategory>
 #include <QPointer>
+#include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEngineView>
 #include <QWidget>
@@ -60,6 +62,7 @@ public:
         }
         View_ = new QWebEngineView(Host_);
         Host_->layout()->addWidget(View_);
+        QObject::connect(View_, &QWebEngineView::loadFinished, Host_, [this] { Prepare(); });
         // The page's keys (and a screen reader's browse mode) go to the page shown.
         Host_->setFocusProxy(View_);
         if (!Pending_.isEmpty()) {
@@ -84,7 +87,43 @@ private:
         LoadedHidden_ = false;
     }
 
+    // Once the first document has loaded while another page is in front, the
+    // document page is shown for a moment beneath that page, wholly covered by it:
+    // the view draws itself once (its first showing costs as much again as a page
+    // change), and the student's first change to a document is as quick as the
+    // others.
+    void Prepare() {
+        const auto* pages = Host_ ? qobject_cast<QStackedWidget*>(Host_->parentWidget()) : nullptr;
+        // (Not for a screen reader: it would be told of a document that is not shown.)
+        if (Prepared_ || pages == nullptr || !pages->isVisible() || Host_->isVisible() ||
+            QAccessible::isActive()) {
+            return;
+        }
+        Prepared_ = true;
+        QTimer::singleShot(kPrepareAfterMs, Host_, [this] {
+            if (IsFront()) {
+                return;
+            }
+            Host_->lower();
+            Host_->show();
+            QTimer::singleShot(kPrepareForMs, Host_, [this] {
+                if (!IsFront()) {
+                    Host_->hide();
+                }
+            });
+        });
+    }
+
+    bool IsFront() const {
+        const auto* pages = qobject_cast<QStackedWidget*>(Host_->parentWidget());
+        return pages != nullptr && pages->currentWidget() == Host_;
+    }
+
+    static constexpr int kPrepareAfterMs = 200;
+    static constexpr int kPrepareForMs = 400;
+
     bool LoadedHidden_ = false;
+    bool Prepared_ = false;
     QPointer<QWidget> Host_;
     QWebEngineView* View_ = nullptr;
     QUrl Pending_;
@@ -110,6 +149,14 @@ void PrepareWebEngineEnvironment(TWebEngineStart start) {
     if (!HasRenderNode()) {
         flags << "--disable-gpu";
         QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
+        // Without a GPU the engine draws its pages in software anyway. Shown through
+        // Qt Quick's software renderer, they are painted like any widget; on its
+        // OpenGL renderer the view would make the whole lab window be composed by
+        // the (software) OpenGL stack at every paint, of every page: a question
+        // switch of the quiz would take ten times as long.
+        if (start == TWebEngineStart::Quick && qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) {
+            qputenv("QT_QUICK_BACKEND", "software");
+        }
     }
     // The engine tells the accessibility bus of the desktop what its pages hold (their
     // headings, paragraphs, lists, tables and links) only when asked to; a screen reader

@@ -1,16 +1,24 @@
-// The quiz screen of the lab going from question to question ("Далее" from 1 to 10,
-// "Назад" from 10 back to 1, several times), each switch timed from the press to the
-// panel painted, beside the bare switch: a panel of the same size and font holding
-// the same kinds of controls made once, where a switch only sets the texts of the two
-// labels and of the answer controls the question needs, shows those and hides the rest.
-// Both run the same ten questions in the same process; the figures are medians.
-//   build/bench/alarmcourse_quiz_bench [rounds]    (default 20; DISPLAY if set, else offscreen)
+// The quiz screen of the lab going from question to question as a student sees it:
+// from the click on "Далее" (questions 1 to 10) or "Назад" (10 back to 1), sent to
+// the X server, to the next question's pixels on screen, polled every 0.2 ms. Beside
+// it the bare switch: a full-screen window holding a panel of the same size and font
+// with the same kinds of controls made once, whose buttons only set the texts of the
+// labels and of the answer controls the question needs and show those.
+// Each program runs in fresh processes, turn by turn; the figures are medians.
+//   build/bench/alarmcourse_quiz_bench [rounds] [run dir]    (default 5; needs DISPLAY)
+// The lab runs with its web engine, after its document page has been shown once.
 
+#include "alarmcourse/AppTitle.h"
 #include "alarmcourse/DocumentBrowser.h"
 #include "alarmcourse/LabLook.h"
 #include "alarmcourse/Unit1.h"
 #include "alarmcourse/Unit2.h"
 #include "alarmcourse/quiz/QuizRun.h"
+#include "bench/probe/Children.h"
+#include "bench/probe/DrivenChild.h"
+#include "bench/probe/Report.h"
+#include "bench/probe/ScreenProbe.h"
+#include "common/qtapp/GuardedApplication.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -18,77 +26,34 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWebEngineView>
 #include <QWindow>
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
+#include <cstring>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace {
 
-class TNoBrowser : public TDocumentBrowser {
-public:
-    ~TNoBrowser() override { delete Page; }
-    QWidget* Widget() override { return Page; }
-    std::optional<QString> Navigate(const QUrl&) override { return std::nullopt; }
+constexpr std::uint32_t kSeed = 2008; // both programs show the same ten questions
 
-private:
-    QPointer<QWidget> Page = new QWidget;
-};
-
-// Counts the paints of a panel.
-class TPaints : public QObject {
-public:
-    int Count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        Count += event->type() == QEvent::Paint ? 1 : 0;
-        return false;
-    }
-};
-
-// The time of `change` and of the turn of the event loop after it, which does what
-// the change left for later and paints the panel. Switches after which the panel was
-// not painted are counted in `unpainted`.
-double SwitchMs(QWidget* panel, const std::function<void()>& change, int& unpainted) {
-    TPaints paints;
-    panel->installEventFilter(&paints);
-    const auto begin = std::chrono::steady_clock::now();
-    change();
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-    const auto end = std::chrono::steady_clock::now();
-    panel->removeEventFilter(&paints);
-    unpainted += paints.Count == 0 ? 1 : 0;
-    return std::chrono::duration<double, std::milli>(end - begin).count();
-}
-
-// Runs the event loop for `ms`, or until the window is exposed when one is given.
-bool Wait(int ms, QWidget* exposed = nullptr) {
+// Runs the event loop until `done` holds or `limitMs` have passed.
+template <typename Done> bool WaitFor(Done done, int limitMs = 10000) {
     QElapsedTimer waited;
     waited.start();
-    while (waited.elapsed() < ms) {
-        if (exposed && exposed->windowHandle() && exposed->windowHandle()->isExposed()) {
-            return true;
-        }
+    while (!done() && waited.elapsed() < limitMs) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
-    return exposed == nullptr;
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
+    return done();
 }
 
 QString Caption(const std::string& text) {
@@ -108,6 +73,8 @@ public:
         Label9->move(8, 40);
         Forward->setGeometry(464, 344, 89, 25);
         Back->setGeometry(16, 344, 75, 25);
+        Forward->setFont(LabFont(13));
+        Back->setFont(LabFont(13));
         for (int k = 0; k < quiz::kMaxAnswers; ++k) {
             Radios[k] = new QRadioButton(this);
             Checks[k] = new QCheckBox(this);
@@ -135,114 +102,170 @@ public:
         }
     }
 
-private:
     QLabel* Label8 = new QLabel(this);
     QLabel* Label9 = new QLabel(this);
     QLineEdit* Number = new QLineEdit(QStringLiteral("0"), this);
     QPushButton* Forward = new QPushButton(this);
     QPushButton* Back = new QPushButton(QStringLiteral("Назад"), this);
+
+private:
     std::array<QRadioButton*, quiz::kMaxAnswers> Radios{};
     std::array<QCheckBox*, quiz::kMaxAnswers> Checks{};
 };
 
-} // namespace
+// The questions' area of a quiz panel, above its two buttons.
+QRect QuestionArea(const QWidget* panel) {
+    return {2, 2, panel->width() - 4, 336};
+}
 
-int main(int argc, char** argv) {
-    if (std::getenv("DISPLAY") == nullptr) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    }
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
-    QApplication app(argc, argv);
+void ReportButtons(const QWidget* panel, const QWidget* forward, const QWidget* back) {
+    bench::ReportRect("probe", panel, QuestionArea(panel));
+    bench::ReportRect("forward", forward);
+    bench::ReportRect("back", back);
+    bench::ReportReady();
+}
+
+int RunLab(int argc, char** argv) {
+    PrepareWebEngineEnvironment();
+    course::qtapp::TGuardedApplication app(argc, argv);
+    SetApplicationTitle(ApplicationTitleFromPath(QCoreApplication::applicationFilePath()));
     PrepareLabApplication();
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-
+    bench::QuitWhenInputCloses();
     TLabEnvironment environment;
-    environment.Seed = [] { return 2008u; };
-    TForm1 form(std::make_unique<TNoBrowser>(), environment);
+    environment.Seed = [] { return kSeed; };
+    TForm1 form(CreateWebEngineBrowser(), environment);
     Form1 = &form;
     TForm2 dialog;
     Form2 = &dialog;
-    form.setGeometry(screen);
-    form.show();
-    if (!Wait(5000, &form)) {
-        std::fprintf(stderr, "the lab window was not shown\n");
-        return 1;
+    form.setGeometry(form.screen()->availableGeometry());
+    form.showMaximized();
+    // The student has read a document before the test: the web view has been shown.
+    QWebEngineView* view = nullptr;
+    bool loaded = false;
+    WaitFor([&] {
+        view = form.WebBrowser1->findChild<QWebEngineView*>();
+        return view != nullptr;
+    });
+    if (view != nullptr) {
+        QObject::connect(view, &QWebEngineView::loadFinished, [&] { loaded = true; });
     }
+    form.Label4Click();
+    WaitFor([&] { return loaded; });
+    WaitFor([] { return false; }, 500);
     QTimer::singleShot(0, &dialog, &QDialog::accept);
     form.N4Click();
-    Wait(50);
+    WaitFor([] { return false; }, 300);
+    ReportButtons(form.Panel8, form.Button3, form.Button4);
+    return QApplication::exec();
+}
 
-    int unpainted = 0;
-    std::vector<double> lab;
-    for (int round = 0; round < rounds; ++round) {
+int RunBare(int argc, char** argv) {
+    QApplication app(argc, argv);
+    PrepareLabApplication();
+    bench::QuitWhenInputCloses();
+    quiz::TQuizRun run;
+    run.StartTest(kSeed);
+    QWidget window;
+    SetLabBackground(&window);
+    TBarePanel bare(&window);
+    int number = 1;
+    const auto show = [&](int step) {
+        number = std::clamp(number + step, 1, 10);
+        bare.Show(run.Question(number), number);
+    };
+    QObject::connect(bare.Forward, &QPushButton::clicked, [&] { show(1); });
+    QObject::connect(bare.Back, &QPushButton::clicked, [&] { show(-1); });
+    show(0);
+    window.setGeometry(window.screen()->availableGeometry());
+    bare.move((window.width() - bare.width()) / 2, (window.height() - bare.height()) / 2);
+    window.showMaximized();
+    WaitFor([&] { return window.windowHandle()->isExposed(); });
+    WaitFor([] { return false; }, 300);
+    bare.move((window.width() - bare.width()) / 2, (window.height() - bare.height()) / 2);
+    WaitFor([] { return false; }, 100);
+    ReportButtons(&bare, bare.Forward, bare.Back);
+    return QApplication::exec();
+}
+
+// Ms from each click to the next question on screen: forward from 1 to 10, back to 1.
+std::vector<double> Switches(bench::TScreenProbe& probe, bench::TDrivenChild& child) {
+    std::vector<double> times;
+    const bench::TScreenRect area = child.Rect("probe");
+    for (const char* button : {"forward", "back"}) {
+        const bench::TScreenRect at = child.Rect(button);
+        probe.MovePointer(at.X + at.Width / 2, at.Y + at.Height / 2);
         for (int step = 0; step < 9; ++step) {
-            lab.push_back(SwitchMs(
-                form.Panel8, [&] { form.Button3Click(); }, unpainted));
-        }
-        for (int step = 0; step < 9; ++step) {
-            lab.push_back(SwitchMs(
-                form.Panel8, [&] { form.Button4Click(); }, unpainted));
+            const auto settled = [&] {
+                return probe.UntilSettled(area, probe.Grab(area), bench::ProbeNowMs(), 40, 40);
+            };
+            settled(); // the button's hover and focus looks are left behind
+            const std::uint64_t before = probe.Grab(area);
+            const double pressed = probe.Click();
+            const double ms = probe.UntilSettled(area, before, pressed, 80, 3000);
+            if (ms >= 0) {
+                times.push_back(ms);
+            }
         }
     }
-    const quiz::TQuizRun& run = form.QuizRun();
-    form.hide();
+    return times;
+}
 
-    QWidget bareWindow;
-    bareWindow.setGeometry(screen);
-    SetLabBackground(&bareWindow);
-    TBarePanel bare(&bareWindow);
-    bare.move((screen.width() - bare.width()) / 2, (screen.height() - bare.height()) / 2);
-    bare.Show(run.Question(1), 1);
-    bareWindow.show();
-    if (!Wait(5000, &bareWindow)) {
-        std::fprintf(stderr, "the bare window was not shown\n");
+int RunDriver(int argc, char** argv) {
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const std::string runDir = argc > 2 ? argv[2] : LAB_RUN_DIR;
+    bench::TScreenProbe probe;
+    if (!probe.Error().empty()) {
+        std::fprintf(stderr, "%s\n", probe.Error().c_str());
         return 1;
     }
-    Wait(50);
-    std::vector<double> baseline;
+    const std::string self = bench::ProgramFolder() + "/alarmcourse_quiz_bench";
+    std::map<std::string, std::vector<double>> times;
     for (int round = 0; round < rounds; ++round) {
-        for (int number = 2; number <= 10; ++number) {
-            baseline.push_back(SwitchMs(
-                &bare, [&] { bare.Show(run.Question(number), number); }, unpainted));
-        }
-        for (int number = 9; number >= 1; --number) {
-            baseline.push_back(SwitchMs(
-                &bare, [&] { bare.Show(run.Question(number), number); }, unpainted));
+        for (const char* program : {"bare", "lab"}) {
+            bench::TDrivenChild child(self, {"--child", program}, runDir);
+            if (!child.WaitReady()) {
+                std::fprintf(stderr, "%s did not get ready:\n%s\n", program,
+                             child.Errors().c_str());
+                return 1;
+            }
+            const std::vector<double> switches = Switches(probe, child);
+            auto& all = times[program];
+            all.insert(all.end(), switches.begin(), switches.end());
         }
     }
-
-    const auto mean = [](const std::vector<double>& values) {
-        double sum = 0;
-        for (const double value : values) {
-            sum += value;
-        }
-        return values.empty() ? 0 : sum / static_cast<double>(values.size());
-    };
-    std::printf("quiz screen switch, %zu switches each (questions 1 to 10 and back), platform"
+    const std::string manager = bench::WindowManager();
+    std::printf("alarmcourse quiz switch, click -> next question on screen, %zu switches each in"
+                " %d rounds (questions 1 to 10 and back)\nplatform: X display %s, window manager:"
                 " %s\n",
-                lab.size(), qPrintable(QGuiApplication::platformName()));
-    const struct {
-        const char* Name;
-        double Bare;
-        double Lab;
-        double Goal;
-    } rows[] = {
-        {"median", Median(baseline), Median(lab), 1.5},
-        {"mean", mean(baseline), mean(lab), 0},
-        {"slowest", *std::max_element(baseline.begin(), baseline.end()),
-         *std::max_element(lab.begin(), lab.end()), 0},
+                times["lab"].size(), rounds, std::getenv("DISPLAY"),
+                manager.empty() ? "none" : manager.c_str());
+    std::printf("%-38s %12s %12s\n", "", "bare panel", "alarmcourse");
+    bench::PrintRatio("quiz switch, median", bench::Median(times["bare"]),
+                      bench::Median(times["lab"]), "ms", 1.5);
+    const auto slowest = [](const std::vector<double>& values) {
+        return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
     };
-    for (const auto& row : rows) {
-        const double ratio = row.Bare > 0 ? row.Lab / row.Bare : 0;
-        std::printf("  %-8s bare switch %7.3f ms, alarmcourse %7.3f ms: %5.2f x", row.Name,
-                    row.Bare, row.Lab, ratio);
-        if (row.Goal > 0) {
-            std::printf("   goal <= %.1f x  %s", row.Goal, ratio <= row.Goal ? "met" : "NOT MET");
+    bench::PrintRatio("quiz switch, slowest", slowest(times["bare"]), slowest(times["lab"]), "ms",
+                      0);
+    return times["lab"].empty() || times["bare"].empty() ? 1 : 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 2 && std::strcmp(argv[1], "--child") == 0) {
+        int childArgc = 1;
+        if (std::strcmp(argv[2], "lab") == 0) {
+            return RunLab(childArgc, argv);
         }
-        std::printf("\n");
+        if (std::strcmp(argv[2], "bare") == 0) {
+            return RunBare(childArgc, argv);
+        }
+        return 2;
     }
-    if (unpainted > 0) {
-        std::printf("  warning: %d switches were not painted within their turn\n", unpainted);
+    if (std::getenv("DISPLAY") == nullptr) {
+        std::fprintf(stderr, "alarmcourse_quiz_bench needs an X display (xvfb-run -a ...)\n");
+        return 1;
     }
-    return 0;
+    return RunDriver(argc, argv);
 }

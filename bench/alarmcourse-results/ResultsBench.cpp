@@ -3,8 +3,11 @@
 // beside a baseline that only walks the same folders and reads every file whole;
 // and a class of as many tests taken by the lab's own run, each with the record of
 // its answers beside its result file, rolled up with the per-question figures.
-// Prints the medians in files per second, and the cost of the records against the
-// roll-up without them (goal: at most 1.5 times).
+// First the programs as a teacher starts them, each run in a fresh process turn by
+// turn: the tool itself on the first class (its table written to /dev/null) against
+// the bare reader bare_results_reader; then the work inside this process, in files
+// per second, and the cost of the records against the roll-up without them (goal:
+// at most 1.5 times). Prints the medians.
 //   alarmcourse_results_bench [files=10000] [rounds=7]
 
 #include "alarmcourse/quiz/AnswerRecord.h"
@@ -23,6 +26,8 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -151,6 +156,24 @@ struct TFigure {
     std::size_t Files = 0;
 };
 
+// The ms from starting `program` with `folder` to its end; -1 when it failed.
+double RunMs(const char* program, const fs::path& folder) {
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (std::freopen("/dev/null", "w", stdout) == nullptr) {
+            _exit(126);
+        }
+        execl(program, program, folder.c_str(), nullptr);
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ms : -1;
+}
+
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
@@ -174,6 +197,23 @@ int main(int argc, char** argv) {
     GenerateClass(root, files);
     const fs::path recorded = fs::path(pattern) / "класс-с-записями";
     GenerateClassWithRecords(recorded, files);
+
+    // The programs, in fresh processes.
+    const char* const programs[] = {BARE_READER, RESULTS_TOOL};
+    std::vector<double> programMs[2];
+    for (int round = 0; round <= rounds; ++round) { // the first round warms the file cache
+        for (int i = 0; i < 2; ++i) {
+            const double ms = RunMs(programs[i], root);
+            if (ms < 0) {
+                std::fprintf(stderr, "%s failed on %s\n", programs[i], root.c_str());
+                fs::remove_all(pattern);
+                return 1;
+            }
+            if (round > 0) {
+                programMs[i].push_back(ms);
+            }
+        }
+    }
 
     std::vector<TFigure> figures = {
         {"baseline: recursive walk, every file read whole", [&] { return WalkAndRead(root); }, {}},
@@ -201,6 +241,14 @@ int main(int argc, char** argv) {
     }
     std::printf("%d result files in %d folders (%s), median of %d rounds\n", files,
                 (files + kFilesPerPc - 1) / kFilesPerPc, root.string().c_str(), rounds);
+    const double bare = Median(programMs[0]);
+    const double tool = Median(programMs[1]);
+    const double ratio = tool / bare;
+    std::printf("  %-50s %7.1f ms\n", "bare program reading every file", bare);
+    std::printf("  %-50s %7.1f ms  %5.2fx the bare program   goal <= 1.5 x  %s\n",
+                "alarmcourse-results, the table to /dev/null", tool, ratio,
+                ratio <= 1.5 ? "met" : "NOT MET");
+    std::printf("inside this process:\n");
     const double baseline = Median(figures[0].Seconds);
     for (const TFigure& figure : figures) {
         const double seconds = Median(figure.Seconds);

@@ -215,7 +215,7 @@ int RunDriver(int argc, char** argv) {
                       median("lab-title", "title"), "ms", 0);
     bench::PrintRatio("title page / bare window with WebEngine",
                       median("bare-window-webengine", "painted"), median("lab-title", "title"),
-                      "ms", 1.3);
+                      "ms", 1.2);
     bench::PrintRatio("document 1 loaded / bare web view", median("bare-web", "loaded"),
                       median("lab-document", "loaded"), "ms", 1.5);
     std::printf("%-38s %9.1f ms (the bare view asking once the loop runs), %.1f ms (with the"

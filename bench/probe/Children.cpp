@@ -182,7 +182,7 @@ void PrintRatio(const char* name, double baseline, double measured, const char* 
     const double ratio = baseline > 0 ? measured / baseline : 0;
     std::printf("%-38s %9.1f %-2s %9.1f %-2s %7.2f x", name, baseline, unit, measured, unit, ratio);
     if (goal > 0) {
-        std::printf("   goal <= %.1f x  %s", goal, ratio <= goal ? "met" : "NOT MET");
+        std::printf("   goal <= %g x  %s", goal, ratio <= goal ? "met" : "NOT MET");
     }
     std::printf("\n");
 }

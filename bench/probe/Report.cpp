@@ -2,12 +2,16 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QRect>
+#include <QSocketNotifier>
 #include <QTimer>
+#include <QWidget>
 
 #include <cstdio>
 #include <fstream>
 #include <string>
 #include <time.h>
+#include <unistd.h>
 
 namespace bench {
 
@@ -74,6 +78,32 @@ void ReportMemory(const char* name) {
 
 long ResidentKb() {
     return StatusKb("VmRSS");
+}
+
+void ReportRect(const char* name, const QWidget* widget) {
+    ReportRect(name, widget, widget->rect());
+}
+
+void ReportRect(const char* name, const QWidget* widget, const QRect& area) {
+    const QPoint at = widget->mapToGlobal(area.topLeft());
+    std::printf("rect %s %d %d %d %d\n", name, at.x(), at.y(), area.width() & ~1, area.height());
+    std::fflush(stdout);
+}
+
+void ReportReady() {
+    std::printf("ready\n");
+    std::fflush(stdout);
+}
+
+void QuitWhenInputCloses() {
+    auto* input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, qApp);
+    QObject::connect(input, &QSocketNotifier::activated, qApp, [input] {
+        char buffer[256];
+        if (read(STDIN_FILENO, buffer, sizeof buffer) <= 0) {
+            input->setEnabled(false);
+            QCoreApplication::quit();
+        }
+    });
 }
 
 void AfterFirstPaint(const QString& objectName, std::function<void(double)> then) {

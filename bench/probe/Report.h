@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class QRect;
 class QWidget;
 
 namespace bench {
@@ -26,6 +27,15 @@ void ReportNumber(const char* name, double value);
 void ReportMemory(const char* name);
 // The resident memory of this process now, in kB.
 long ResidentKb();
+
+// For a program that a benchmark drives (bench/probe/DrivenChild.h): the screen
+// rectangle of `widget`, or of `area` inside it ("rect NAME X Y W H", the width made
+// even), and "ready" once everything has been said.
+void ReportRect(const char* name, const QWidget* widget);
+void ReportRect(const char* name, const QWidget* widget, const QRect& area);
+void ReportReady();
+// Ends the application once its standard input is closed.
+void QuitWhenInputCloses();
 
 // Calls `then` with the time of the first paint of the widget named `objectName`
 // (which may not exist yet), on the next turn of the event loop: the paint has

@@ -230,9 +230,11 @@ int RunHandOvers(int runs) {
 }
 
 int RunDriver(int runs) {
-    std::vector<bench::TChildReport> bare, course;
+    std::vector<bench::TChildReport> bare, bareFull, course;
     for (int i = 0; i < runs; ++i) {
         bare.push_back(bench::RunChild(bench::ProgramFolder() + "/bare_window"));
+        bareFull.push_back(
+            bench::RunChild(bench::ProgramFolder() + "/bare_window", {"--full-screen"}));
         course.push_back(
             bench::RunChild(Self(), {"--course", std::to_string(kBenchHandOverMs), "--pages"}));
     }
@@ -241,12 +243,15 @@ int RunDriver(int runs) {
     PrintPlatform();
     std::printf("%-38s %12s %12s\n", "", "bare window", "stmcourse");
     bench::PrintRatio("splash on screen", Median(bare, "painted"), Median(course, "splash"), "ms",
-                      1.3);
+                      1.2);
     std::printf("%-38s %12s %9.1f ms\n", "16 objects created", "", Median(course, "created"));
     std::printf("%-38s %12s %9.1f ms   (hand-over after %d ms here)\n", "main window on screen", "",
                 Median(course, "main"), kBenchHandOverMs);
     bench::PrintRatio("peak memory at the main window", Median(bare, "painted-peak") / 1024,
-                      Median(course, "main-peak") / 1024, "MB", 1.6);
+                      Median(course, "main-peak") / 1024, "MB", 0);
+    bench::PrintRatio("memory at the main window / full screen",
+                      Median(bareFull, "painted-rss") / 1024, Median(course, "main-rss") / 1024,
+                      "MB", 1.35);
     const double mainMb = Median(course, "main-rss") / 1024;
     const double picturesMb = Median(course, "largest-topic-pictures") / 1024;
     const double pagesMb = Median(course, "pages-rss") / 1024;
@@ -264,6 +269,7 @@ int RunDriver(int runs) {
     };
     std::printf("resident memory by kind:\n");
     breakdown("bare window on screen", bare, "painted");
+    breakdown("full-screen bare window on screen", bareFull, "painted");
     breakdown("stmcourse at the main window", course, "main");
     breakdown("stmcourse after all pages", course, "pages");
     std::fflush(stdout);

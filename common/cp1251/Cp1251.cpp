@@ -51,7 +51,18 @@ std::string DecodeCp1251(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() * 2);
     for (char c : bytes) {
-        AppendUtf8(out, Cp1251ToUnicode(static_cast<unsigned char>(c)));
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) { // most bytes of a text: as they are
+            out.push_back(c);
+            continue;
+        }
+        const char32_t ch = Cp1251ToUnicode(byte);
+        if (ch < 0x800) { // Cyrillic letters: two bytes
+            out.push_back(static_cast<char>(0xC0 | (ch >> 6)));
+            out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
+        } else {
+            AppendUtf8(out, ch);
+        }
     }
     return out;
 }

@@ -118,7 +118,11 @@ std::size_t Utf8Length(std::string_view utf8) {
     std::size_t count = 0;
     std::size_t pos = 0;
     while (pos < utf8.size()) {
-        DecodeOne(utf8, pos);
+        if (static_cast<unsigned char>(utf8[pos]) < 0x80) {
+            ++pos;
+        } else {
+            DecodeOne(utf8, pos);
+        }
         ++count;
     }
     return count;

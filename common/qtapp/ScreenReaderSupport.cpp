@@ -7,6 +7,7 @@
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -160,6 +161,22 @@ void InstallScreenReaderSupport() {
         return support;
     }();
     Q_UNUSED(filter);
+}
+
+void AnnounceFocus(QWidget* widget, QWidget* renewed) {
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    QTimer::singleShot(0, widget, [widget, around = QPointer<QWidget>(renewed)] {
+        if (!widget->hasFocus()) {
+            return;
+        }
+        if (around) {
+            RenewAccessibleTree(around);
+        }
+        QAccessibleEvent focus(widget, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    });
 }
 
 void RenewAccessibleTree(QWidget* widget) {

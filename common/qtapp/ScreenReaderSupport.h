@@ -29,4 +29,13 @@ void InstallScreenReaderSupport();
 // a window) that its children changed.
 void RenewAccessibleTree(QWidget* widget);
 
+// Tells a screen reader once more that `widget` has the focus, once the events already
+// queued (a window's activation) are handled, for when what surrounds it has changed
+// while the focus stayed on it (the button that leads to the next question). A screen
+// reader says nothing for a focus it already knows: `renewed` (the widget's surroundings,
+// whose name says what changed) is met afresh first, so that the focus is new to it and
+// is said with the surroundings' name. Nothing is done while no screen reader is active
+// or when the widget has lost the focus meanwhile.
+void AnnounceFocus(QWidget* widget, QWidget* renewed);
+
 } // namespace course::qtapp

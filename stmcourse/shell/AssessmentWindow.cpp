@@ -235,6 +235,11 @@ void TAssessmentWindow::PresentItem(const stm::TItemView& view) {
     Label2->setText(Text(view.CounterText));
     Label2->adjustSize();
     Label12->setText(Text(view.ItemText));
+    // The verdict box gives the keys back to the next button or the answer field: each
+    // says the question it now stands for.
+    const QString spoken = Label12->text().simplified();
+    BitBtn1->setAccessibleDescription(spoken);
+    Edit1->setAccessibleDescription(spoken);
     const std::array<QRadioButton*, 3> radios{RadioButton1, RadioButton2, RadioButton3};
     switch (view.Mode) {
     case stm::TAnswerMode::amTyped:
@@ -248,7 +253,7 @@ void TAssessmentWindow::PresentItem(const stm::TItemView& view) {
     case stm::TAnswerMode::amTwoChoices:
     case stm::TAnswerMode::amThreeChoices:
         // The frame of the choices takes the focus on its way to them: it says the question.
-        RadioGroup1->setAccessibleName(Label12->text().simplified());
+        RadioGroup1->setAccessibleName(spoken);
         RadioGroup1->show();
         for (std::size_t k = 0; k < radios.size(); ++k) {
             if (k < view.Options.size()) {

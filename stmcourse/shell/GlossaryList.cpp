@@ -51,7 +51,9 @@ void TGlossaryListBox::keyPressEvent(QKeyEvent* event) {
     if (arrow && event->modifiers() == Qt::NoModifier && start.isValid() &&
         !selectionModel()->hasSelection()) {
         // The list takes the first entry as its current one when it takes the focus,
-        // unchosen: Down would choose the second.
+        // unchosen: Down would choose the second. The entry is made current anew, so
+        // that a screen reader hears of it as it does of every entry the arrows reach.
+        selectionModel()->clearCurrentIndex();
         selectionModel()->setCurrentIndex(start, QItemSelectionModel::ClearAndSelect);
         event->accept();
         return;

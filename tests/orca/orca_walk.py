@@ -106,8 +106,11 @@ def case_stmcourse(session, args):
         session.keys("Return")
         try:
             session.expect("Вы неверно ответили на этот вопрос")
+            # The box's button has the keys once it is said; Return before that may go
+            # to the test window underneath on a busy machine.
+            session.expect("OK push button")
         except SpeechTimeout:
-            # On a busy machine Orca may announce the box by its button alone; the
+            # On a busy machine Orca may also announce the box by its button alone; the
             # verdict is then read by flat review, as a student would.
             review_page_until(session, "Вы неверно ответили на этот вопрос")
         session.keys("Return")
@@ -133,7 +136,8 @@ def first_paragraph(document):
 
 def case_alarmcourse(session, args):
     """Theory document 1 of the lab, chosen from the menu, its first paragraph read by
-    flat review."""
+    flat review; the test started from the menu, the identification fields named, the
+    first two questions said."""
     program = os.path.join(args.run_dir, "alarmcourse")
     session.launch([os.path.join(program, "alarmcourse")], cwd=program)
     session.expect("Лабораторная frame", timeout=40)
@@ -164,6 +168,27 @@ def case_alarmcourse(session, args):
     wanted = first_paragraph(os.path.join(program, "Теория", "1.html"))[:30]
     heard = review_page_until(session, wanted, lines=20)
     print("document read: %s" % heard[:120])
+
+    # The test from the menu: the identification fields by their captions, then each
+    # question said as the focus stays on the forward button.
+    session.keys("Alt_L")
+    session.expect("Цель")
+    session.keys("Right", "Right", "Right")
+    session.expect("Тест")
+    session.keys("Return")
+    session.expect("Идентификация dialog")
+    session.expect("Фамилия text")
+    for text, then in (("Ivanov", "Имя text"), ("Ivan", "Группа text"),
+                       ("RS21", "Ok push button")):
+        session.type(text)
+        session.keys("Tab")
+        session.expect(then)
+    session.keys("Return")
+    session.expect(re.compile(r"^Вопрос 1\. "))
+    session.expect("Пропустить push button")
+    session.keys("Return")
+    heard = session.expect(re.compile(r"^Вопрос 2\. "))
+    print("next question said: %s" % heard[-1][:100])
 
 
 CASES = {"stmcourse": case_stmcourse, "alarmcourse": case_alarmcourse}

@@ -189,10 +189,13 @@ public:
 
     void Folder(const fs::path& shown, const fs::path& real, int depth) {
         std::error_code ec;
-        if (!Walked_.insert(fs::canonical(real, ec)).second) {
+        const fs::path canonical = fs::canonical(real, ec);
+        if (!Walked_.insert(canonical).second) {
             return; // read already, through another path
         }
-        fs::directory_iterator it(real, ec);
+        // Walked under its canonical path, so that the files found in it (no links)
+        // carry their canonical paths as they are.
+        fs::directory_iterator it(ec ? real : canonical, ec);
         for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
             Entry(shown / it->path().filename(), it->path(), depth);
         }
@@ -305,8 +308,10 @@ std::vector<TFileOutcome> ReadResultPaths(const std::vector<fs::path>& paths) {
     // Each file once, under its own path where a link inside the folders leads to it
     // as well.
     std::vector<TFound>& files = walk.Files;
+    // (Sorted by the text of the paths, which costs a fraction of comparing paths part
+    // by part; the order of the report is made later.)
     std::sort(files.begin(), files.end(), [](const TFound& a, const TFound& b) {
-        return std::tie(a.ViaLink, a.Shown) < std::tie(b.ViaLink, b.Shown);
+        return std::tie(a.ViaLink, a.Shown.native()) < std::tie(b.ViaLink, b.Shown.native());
     });
     // The records by the path they were found under, each claimed by the result file
     // beside it; a result file named on its own takes the record beside it on disk.
@@ -316,12 +321,14 @@ std::vector<TFileOutcome> ReadResultPaths(const std::vector<fs::path>& paths) {
         const fs::path::string_type key = record.Shown.native();
         unclaimed.emplace(key, std::move(record));
     }
-    std::set<fs::path> seen;
+    std::set<fs::path::string_type> seen;
     std::vector<TFileOutcome> outcomes = std::move(walk.Problems);
     for (const TFound& file : files) {
         std::error_code ec;
-        const fs::path real = fs::canonical(file.Real, ec);
-        if (!seen.insert(ec ? file.Real : real).second) {
+        // Only a file the teacher named may be known under another path; the walk
+        // gives canonical ones.
+        const fs::path real = file.Named ? fs::canonical(file.Real, ec) : file.Real;
+        if (!seen.insert((ec ? file.Real : real).native()).second) {
             continue;
         }
         std::optional<TFound> answers;

@@ -166,6 +166,31 @@ private slots:
                  qPrintable(sans));
     }
 
+    // A widget renewed for a screen reader (as each shown one is while a screen reader
+    // listens) and what it holds get identities never given before, and still say what
+    // they show.
+    void renewedWidgetsGetNewIdentities() {
+        QWidget window;
+        auto* page = new QWidget(&window);
+        auto* label = new QLabel(QStringLiteral("Страница"), page);
+        window.show();
+        const auto id = [](QObject* object) {
+            return QAccessible::uniqueId(QAccessible::queryAccessibleInterface(object));
+        };
+        QList<QAccessible::Id> seen{id(&window), id(page), id(label)};
+        for (int round = 0; round < 3; ++round) {
+            course::qtapp::RenewAccessibleTree(page);
+            QCOMPARE(id(&window), seen.front());
+            for (QObject* renewed : {static_cast<QObject*>(page), static_cast<QObject*>(label)}) {
+                const QAccessible::Id fresh = id(renewed);
+                QVERIFY(!seen.contains(fresh));
+                seen.append(fresh);
+            }
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name),
+                 QStringLiteral("Страница"));
+    }
+
     // A focused button, choice or page tab carries the mark from the start, without a
     // Tab key pressed in its window; one without the focus carries none.
     void theFocusMarkIsDrawnWhereverTheFocusIs() {
@@ -252,7 +277,9 @@ private slots:
              {QColor(0, 255, 0), QColor(255, 0, 0), QColor(0, 255, 255), QColor(0, 128, 128)}) {
             const QColor shown = course::qtapp::WithContrast(colour, white, 7.0);
             QVERIFY(course::qtapp::ContrastRatio(shown, white) >= 7.0);
-            QVERIFY2(course::qtapp::ContrastRatio(shown, white) < 7.1, qPrintable(shown.name() + " " + QString::number(course::qtapp::ContrastRatio(shown, white))));
+            QVERIFY2(course::qtapp::ContrastRatio(shown, white) < 7.1,
+                     qPrintable(shown.name() + " " +
+                                QString::number(course::qtapp::ContrastRatio(shown, white))));
             QCOMPARE(shown.hue(), colour.hue());
         }
         QCOMPARE(course::qtapp::WithContrast(QColor(0, 0, 128), white, 7.0), QColor(0, 0, 128));
