@@ -13,7 +13,11 @@ const QString kMsSansSerif = QStringLiteral("MS Sans Serif");
 const std::pair<QString, QString> kStandIns[] = {
     {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")},
     {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")},
-    {kMsSansSerif, QStringLiteral("Liberation Sans")}};
+    {kMsSansSerif, QStringLiteral("Liberation Sans")},
+    // The system's font of message boxes and dialogs on Windows, where a system
+    // lacks it (Wine).
+    {QStringLiteral("Segoe UI"), QStringLiteral("Liberation Sans")},
+    {QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans")}};
 
 } // namespace
 
