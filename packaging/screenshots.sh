@@ -21,15 +21,17 @@ trap cleanup EXIT
 export HOME="$home" QT_QPA_PLATFORM=xcb
 unset XDG_DATA_HOME WAYLAND_DISPLAY
 
-# Waits at most $2 seconds for a window titled $1 to be shown.
+# Waits at most $2 seconds of the clock for a window titled $1 to be shown; when none
+# is, says so with what the program wrote ($3). The bounds are generous: on a loaded
+# machine the lab's web engine takes its time.
 wait_window() {
-    tenths=0
-    while [ "$tenths" -lt $(($2 * 10)) ]; do
+    deadline=$(($(date +%s) + $2))
+    while [ "$(date +%s)" -le "$deadline" ]; do
         xwininfo -name "$1" 2>/dev/null | grep -q IsViewable && return 0
         sleep 0.1
-        tenths=$((tenths + 1))
     done
-    echo "screenshots: no window \"$1\" was shown within $2 s" >&2
+    echo "screenshots: no window \"$1\" was shown within $2 s; the program wrote:" >&2
+    cat "$3" >&2
     return 1
 }
 
@@ -47,14 +49,15 @@ stop() {
 
 "$2" >"$home/stmcourse.log" 2>&1 &
 pid=$!
-wait_window zastavka 30 || exit 1
+wait_window zastavka 120 "$home/stmcourse.log" || exit 1
 shot stmcourse-splash 1
-wait_window "Формирование синхронного транспортного модуля STM-1" 30 || exit 1
+wait_window "Формирование синхронного транспортного модуля STM-1" 120 "$home/stmcourse.log" ||
+    exit 1
 shot stmcourse-main 1
 stop
 
 "$3" >"$home/alarmcourse.log" 2>&1 &
 pid=$!
-wait_window "Лабораторная" 60 || exit 1
+wait_window "Лабораторная" 240 "$home/alarmcourse.log" || exit 1
 shot alarmcourse-title 3
 stop

@@ -71,10 +71,16 @@ bool IsRight(const TQuestion& built, const TAskedQuestion& asked) {
     if (built.Kind == TQuestionKind::qkNumber) {
         return asked.Number == built.CorrectAnswers[0];
     }
-    std::vector<int> correct(built.CorrectAnswers.begin(),
-                             built.CorrectAnswers.begin() + built.CorrectCount);
-    std::sort(correct.begin(), correct.end());
-    return asked.Chosen == correct;
+    std::array<int, kMaxAnswers> correct{};
+    const auto count = static_cast<std::size_t>(built.CorrectCount);
+    std::copy_n(built.CorrectAnswers.begin(), count, correct.begin());
+    for (std::size_t i = 1; i < count; ++i) { // a few numbers: in order by insertion
+        for (std::size_t j = i; j > 0 && correct[j - 1] > correct[j]; --j) {
+            std::swap(correct[j - 1], correct[j]);
+        }
+    }
+    return std::equal(asked.Chosen.begin(), asked.Chosen.end(), correct.begin(),
+                      correct.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 // The part of text up to the separator, which it consumes with the separator.
@@ -120,6 +126,7 @@ bool NumberListOf(std::string_view text, std::vector<int>& numbers) {
     if (text.empty()) {
         return true;
     }
+    numbers.reserve(static_cast<std::size_t>(kMaxAnswers));
     for (;;) {
         const bool last = text.find(',') == std::string_view::npos;
         const std::optional<int> number = WholeNumber<int>(TakeUntil(text, ','));

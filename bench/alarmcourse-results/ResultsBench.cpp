@@ -188,15 +188,36 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s [files] [rounds]\n", argv[0]);
         return 2;
     }
-    std::string pattern = (fs::temp_directory_path() / "results_bench_XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        std::perror("mkdtemp");
-        return 1;
+    // RESULTS_BENCH_KEEP=FOLDER keeps the two classes there and reuses them when they
+    // were made for as many files (making them takes minutes: every file is flushed).
+    const char* keep = std::getenv("RESULTS_BENCH_KEEP");
+    std::string pattern;
+    if (keep != nullptr && *keep != '\0') {
+        pattern = (fs::path(keep) / std::to_string(files)).string();
+    } else {
+        pattern = (fs::temp_directory_path() / "results_bench_XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            std::perror("mkdtemp");
+            return 1;
+        }
     }
     const fs::path root = fs::path(pattern) / "класс";
-    GenerateClass(root, files);
     const fs::path recorded = fs::path(pattern) / "класс-с-записями";
-    GenerateClassWithRecords(recorded, files);
+    const fs::path made = fs::path(pattern) / "made";
+    if (keep == nullptr || !fs::exists(made)) {
+        fs::remove_all(root);
+        fs::remove_all(recorded);
+        GenerateClass(root, files);
+        GenerateClassWithRecords(recorded, files);
+        if (keep != nullptr) {
+            std::ofstream(made) << files << "\n";
+        }
+    }
+    const auto cleanUp = [&] {
+        if (keep == nullptr) {
+            fs::remove_all(pattern);
+        }
+    };
 
     // The programs, in fresh processes.
     const char* const programs[] = {BARE_READER, RESULTS_TOOL};
@@ -206,7 +227,7 @@ int main(int argc, char** argv) {
             const double ms = RunMs(programs[i], root);
             if (ms < 0) {
                 std::fprintf(stderr, "%s failed on %s\n", programs[i], root.c_str());
-                fs::remove_all(pattern);
+                cleanUp();
                 return 1;
             }
             if (round > 0) {
@@ -262,7 +283,7 @@ int main(int argc, char** argv) {
         std::printf("  records cost: \"%s\" takes %.2fx \"%s\" (goal: at most 1.5x)\n",
                     figures[with].Name, ratio, figures[without].Name);
     }
-    fs::remove_all(pattern);
+    cleanUp();
     for (const TFigure& figure : figures) {
         if (figure.Files != static_cast<std::size_t>(files)) {
             std::fprintf(stderr, "%s: %zu files instead of %d\n", figure.Name, figure.Files, files);

@@ -2,6 +2,7 @@
 
 #include "common/cp1251/Utf8.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -48,22 +49,27 @@ std::optional<unsigned char> UnicodeToCp1251(char32_t ch) {
 }
 
 std::string DecodeCp1251(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size() * 2);
-    for (char c : bytes) {
+    // At most three bytes of UTF-8 per byte (the euro sign, the dashes, №), written
+    // straight into the text.
+    std::string out(bytes.size() * 3, '\0');
+    char* to = out.data();
+    for (const char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte < 0x80) { // most bytes of a text: as they are
-            out.push_back(c);
+            *to++ = c;
             continue;
         }
         const char32_t ch = Cp1251ToUnicode(byte);
         if (ch < 0x800) { // Cyrillic letters: two bytes
-            out.push_back(static_cast<char>(0xC0 | (ch >> 6)));
-            out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
+            *to++ = static_cast<char>(0xC0 | (ch >> 6));
+            *to++ = static_cast<char>(0x80 | (ch & 0x3F));
         } else {
-            AppendUtf8(out, ch);
+            std::string wide;
+            AppendUtf8(wide, ch);
+            to = std::copy(wide.begin(), wide.end(), to);
         }
     }
+    out.resize(static_cast<std::size_t>(to - out.data()));
     return out;
 }
 

@@ -7,7 +7,9 @@ its folder there.
                and hands over to the main window after its ten seconds;
   alarmcourse  shows its title page, opens a theory document from its menu, runs a
                test to its end (every question skipped) and leaves a whole result
-               file in "Тест": four lines in Windows-1251 with CR LF;
+               file in "Тест": four lines in Windows-1251 with CR LF; a result it
+               could not write (its folder gone) is written when the Windows session
+               ends (wineboot --end-session), once the folder is back;
   tools        the three teacher tools give the same outputs as the Linux tools of
                the same sources on the same inputs.
 
@@ -133,6 +135,59 @@ def dark(colour):
     return colour is not None and sum(colour) < 3 * 110
 
 
+def start_test(lab, what):
+    """Starts the test from the lab's menu and identifies the student; whether it did."""
+    keys("alt", "Right", "Right", "Right", "Down", "Return")  # Тест
+    dialog = wait_for(window_named(IDENTIFICATION_TITLE), 20)
+    if not check(dialog is not None, f"{what}: the test starts with the identification"):
+        return False
+    for text in ("Ivanov", "Ivan", "RS21"):
+        subprocess.run(["xdotool", "type", "--delay", "40", text], check=False)
+        keys("Tab")
+    keys("Return")  # on «Ok»
+    return check(wait_for(lambda: window_named(IDENTIFICATION_TITLE)() is None, 10) is not None,
+                 f"{what}: the identification is accepted")
+
+
+def skip_every_question(lab):
+    # «Пропустить», at the lower right of the quiz panel centred in the lab window.
+    skip = (lab[4] + lab[2] // 2 + 227, lab[5] + lab[3] // 2 + 172)
+    for _ in range(10):
+        click(*skip)
+        time.sleep(0.8)
+
+
+EXPECTED_RESULT = "Фамилия: Ivanov\r\nИмя: Ivan\r\nГруппа: RS21\r\nПравильных ответов: 0\r\n"
+
+
+def smoke_session_end(folder):
+    """A result the lab could not write (its folder gone) is written when the Windows
+    session ends, once the folder is back."""
+    results = os.path.join(folder, "Тест")
+    shutil.rmtree(results)  # the result of the test before
+    os.mkdir(results)
+    process = start("alarmcourse", folder)
+    lab = wait_for(window_named(LAB_TITLE), 60)
+    if not check(lab is not None, "session end: the lab window appears"):
+        stop(process)
+        return
+    time.sleep(2)
+    if start_test(lab, "session end"):
+        os.rmdir(results)
+        skip_every_question(lab)
+        box = wait_for(lambda: next((w for w in windows() if w[0] == "alarmcourse"), None), 20)
+        check(box is not None, "session end: the failed save is reported")
+        os.mkdir(results)
+        subprocess.run(["wineboot", "--end-session"], timeout=60, check=False)
+        files = wait_for(lambda: [n for n in os.listdir(results) if n.endswith(".txt")], 20)
+        if check(files is not None and len(files) == 1,
+                 "session end: the unsaved result is written as the session ends"):
+            with open(os.path.join(results, files[0]), "rb") as f:
+                check(f.read() == EXPECTED_RESULT.encode("cp1251"),
+                      "session end: the result file is whole")
+    stop(process)
+
+
 def smoke_alarmcourse(folder, shots):
     results = os.path.join(folder, "Тест")
     process = start("alarmcourse", folder)
@@ -150,27 +205,14 @@ def smoke_alarmcourse(folder, shots):
     opened = wait_for(lambda: dark(pixel(*bar)), 20)
     check(bool(opened), "alarmcourse: theory document 1 opens from the menu")
     screenshot(os.path.join(shots, "alarmcourse-document.png"))
-    keys("alt", "Right", "Right", "Right", "Down", "Return")  # Тест
-    dialog = wait_for(window_named(IDENTIFICATION_TITLE), 20)
-    if check(dialog is not None, "alarmcourse: the test starts with the identification"):
-        for text in ("Ivanov", "Ivan", "RS21"):
-            subprocess.run(["xdotool", "type", "--delay", "40", text], check=False)
-            keys("Tab")
-        keys("Return")  # on «Ok»
-        check(wait_for(lambda: window_named(IDENTIFICATION_TITLE)() is None, 10) is not None,
-              "alarmcourse: the identification is accepted")
-        # «Пропустить», at the lower right of the quiz panel centred in the lab window.
-        skip = (lab[4] + lab[2] // 2 + 227, lab[5] + lab[3] // 2 + 172)
-        for _ in range(10):
-            click(*skip)
-            time.sleep(0.8)
+    if start_test(lab, "alarmcourse"):
+        skip_every_question(lab)
         files = wait_for(lambda: [n for n in os.listdir(results) if n.endswith(".txt")], 20)
         screenshot(os.path.join(shots, "alarmcourse-result.png"))
         if check(files is not None and len(files) == 1, "alarmcourse: one result file in Тест"):
             with open(os.path.join(results, files[0]), "rb") as f:
                 written = f.read()
-            expected = "Фамилия: Ivanov\r\nИмя: Ivan\r\nГруппа: RS21\r\nПравильных ответов: 0\r\n"
-            check(written == expected.encode("cp1251"),
+            check(written == EXPECTED_RESULT.encode("cp1251"),
                   f"alarmcourse: the result file is whole, in Windows-1251 with CR LF ({written!r})")
             check(re.fullmatch(r"\d\d\.\d\d\.\d{4}( \d{1,2}\.\d\d\.\d\d)?\.txt", files[0]) is not None,
                   f"alarmcourse: the result file is named by the date and time ({files[0]})")
@@ -263,6 +305,7 @@ def main():
         top = os.path.join(work, os.path.splitext(os.path.basename(archive))[0])
         smoke_stmcourse(os.path.join(top, "stmcourse"), shots)
         smoke_alarmcourse(os.path.join(top, "alarmcourse"), shots)
+        smoke_session_end(os.path.join(top, "alarmcourse"))
         tools_work = os.path.join(work, "tools-work")
         os.makedirs(tools_work)
         smoke_tools(os.path.join(top, "tools"), linux_tools, source, tools_work)

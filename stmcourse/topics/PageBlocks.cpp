@@ -274,6 +274,9 @@ void TPictureBlock::paintEvent(QPaintEvent*) {
 TLabelBlock::TLabelBlock(const TPageBlock& block, QWidget* parent)
     : QWidget(parent), block_(block) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // A label with a ground of its own fills its whole rectangle: what lies under it
+    // (a topic's picture under its growing bars) is not painted again when it changes.
+    setAttribute(Qt::WA_OpaquePaintEvent, block.Look.Background.has_value());
 }
 
 void TLabelBlock::SetWidth(int width) {

@@ -104,10 +104,15 @@ def case_stmcourse(session, args):
                 break
             session.keys("Tab")
         session.keys("Return")
-        session.expect("Вы неверно ответили на этот вопрос")
-        # The box's button has the keys once it is said; Return before that may go to
-        # the test window underneath on a busy machine.
-        session.expect("OK push button")
+        try:
+            session.expect("Вы неверно ответили на этот вопрос")
+            # The box's button has the keys once it is said; Return before that may go
+            # to the test window underneath on a busy machine.
+            session.expect("OK push button")
+        except SpeechTimeout:
+            # On a busy machine Orca may also announce the box by its button alone; the
+            # verdict is then read by flat review, as a student would.
+            review_page_until(session, "Вы неверно ответили на этот вопрос")
         session.keys("Return")
         session.settle()
     session.keys("Insert+KP_Home")

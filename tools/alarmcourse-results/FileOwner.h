@@ -12,4 +12,9 @@ namespace quiz::results {
 // itself, not the target of a link.
 std::string FileOwner(const std::filesystem::path& file);
 
+#ifndef _WIN32
+// The name of the account uid, as FileOwner gives it; each name is looked up once.
+std::string OwnerName(unsigned int uid);
+#endif
+
 } // namespace quiz::results

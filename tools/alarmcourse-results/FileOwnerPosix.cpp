@@ -14,21 +14,25 @@ std::string FileOwner(const std::filesystem::path& file) {
     if (::lstat(file.c_str(), &status) != 0) {
         return {};
     }
+    return OwnerName(status.st_uid);
+}
+
+std::string OwnerName(unsigned int uid) {
     // A class holds a few accounts and many files: each name is looked up once.
     static std::map<uid_t, std::string> names;
-    const auto known = names.find(status.st_uid);
+    const auto known = names.find(uid);
     if (known != names.end()) {
         return known->second;
     }
-    std::string name = "uid " + std::to_string(status.st_uid);
+    std::string name = "uid " + std::to_string(uid);
     std::vector<char> buffer(16384);
     struct passwd entry {};
     struct passwd* found = nullptr;
-    if (::getpwuid_r(status.st_uid, &entry, buffer.data(), buffer.size(), &found) == 0 &&
-        found != nullptr && found->pw_name != nullptr) {
+    if (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr &&
+        found->pw_name != nullptr) {
         name = found->pw_name;
     }
-    names.emplace(status.st_uid, name);
+    names.emplace(uid, name);
     return name;
 }
 

@@ -17,6 +17,34 @@ struct TSeen {
 
 using TChosen = std::array<int, kMaxAnswers + 1>; // by option number 1..6
 
+// The attempts that saw a question, best first, ties in the order of the results.
+void SortByScore(std::vector<TSeen>& seen) {
+    const auto order = [](const TSeen& a, const TSeen& b) {
+        return a.Score != b.Score ? a.Score > b.Score : a.Entry < b.Entry;
+    };
+    // Gathered in the order of the results, scores 0..10: placed score by score.
+    constexpr int kScores = 11;
+    std::array<std::size_t, kScores + 1> start{};
+    bool inOrder = true;
+    for (std::size_t i = 0; i < seen.size() && inOrder; ++i) {
+        inOrder = seen[i].Score >= 0 && seen[i].Score < kScores &&
+                  (i == 0 || seen[i - 1].Entry < seen[i].Entry);
+        start[static_cast<std::size_t>(kScores - (inOrder ? seen[i].Score : 0))] += 1;
+    }
+    if (!inOrder) {
+        std::sort(seen.begin(), seen.end(), order);
+        return;
+    }
+    for (std::size_t k = 1; k <= kScores; ++k) {
+        start[k] += start[k - 1];
+    }
+    std::vector<TSeen> sorted(seen.size());
+    for (const TSeen& s : seen) {
+        sorted[start[static_cast<std::size_t>(kScores - 1 - s.Score)]++] = s;
+    }
+    seen = std::move(sorted);
+}
+
 TQuestionFigures Figures(int number, const TQuestion& built, std::vector<TSeen> seen,
                          const TChosen& chosen) {
     TQuestionFigures q;
@@ -27,9 +55,7 @@ TQuestionFigures Figures(int number, const TQuestion& built, std::vector<TSeen> 
         q.Right += s.Right ? 1 : 0;
     }
     if (q.Seen >= 2) {
-        std::sort(seen.begin(), seen.end(), [](const TSeen& a, const TSeen& b) {
-            return a.Score != b.Score ? a.Score > b.Score : a.Entry < b.Entry;
-        });
+        SortByScore(seen);
         const int n = std::max(1, static_cast<int>(std::lround(kDiscriminationShare * q.Seen)));
         int upper = 0;
         int lower = 0;

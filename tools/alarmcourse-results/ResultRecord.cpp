@@ -89,6 +89,10 @@ course::TResult<std::string> DecodeText(std::string_view bytes) {
     bool utf8 = true;
     bool wide = false; // a byte above 0x7F
     for (std::size_t pos = 0; pos < bytes.size() && utf8;) {
+        if (static_cast<unsigned char>(bytes[pos]) < 0x80) {
+            ++pos;
+            continue;
+        }
         const std::size_t length = course::Utf8SequenceLength(bytes, pos);
         utf8 = length > 0;
         wide = wide || length > 1;
@@ -135,6 +139,20 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
         lines.pop_back();
     }
     return lines;
+}
+
+// Whether the text (UTF-8, as decoded) holds a control character: C0, DEL or C1
+// (U+0080 .. U+009F, which UTF-8 writes as C2 80 .. C2 9F).
+bool HasControl(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x20 || byte == 0x7F ||
+            (byte == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xA0 &&
+             static_cast<unsigned char>(text[i + 1]) >= 0x80)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::string_view TrimBlanks(std::string_view s) {
@@ -221,10 +239,8 @@ course::TResult<TResultRecord> ReadResultFile(std::string_view bytes, std::strin
             return course::TError{lineName + Quoted(lines[i]) + " не начинается с «" +
                                   std::string(prefixes[i]) + "»"};
         }
-        for (const char32_t ch : course::Utf8ToUtf32(value)) {
-            if (ch < 0x20 || (ch >= 0x7F && ch < 0xA0)) {
-                return course::TError{lineName + Quoted(lines[i]) + " содержит управляющий символ"};
-            }
+        if (HasControl(value)) {
+            return course::TError{lineName + Quoted(lines[i]) + " содержит управляющий символ"};
         }
         values[i] = std::string(TrimBlanks(value));
     }
@@ -241,7 +257,8 @@ course::TResult<TResultRecord> ReadResultFile(std::string_view bytes, std::strin
     if (sign != 0 || parsed.ec != std::errc() || number > 10) {
         return course::TError{"число правильных ответов " + Quoted(score) + " — не от 0 до 10"};
     }
-    return TResultRecord{values[0], values[1], values[2], number, ParseResultFileName(fileName)};
+    return TResultRecord{std::move(values[0]), std::move(values[1]), std::move(values[2]), number,
+                         ParseResultFileName(fileName)};
 }
 
 } // namespace quiz::results

@@ -13,6 +13,53 @@ std::string MomentText(const TResultEntry& entry, TMomentPart part) {
         return iso ? "" : "—";
     }
     const TDateTime& t = entry.Record.Name->Finished;
+    // A moment from a file's name (four-digit year, hours to 23) is written digit by
+    // digit, which costs a fraction of formatting it.
+    if (t.Year >= 0 && t.Year <= 9999 && t.Month >= 0 && t.Month <= 99 && t.Day >= 0 &&
+        t.Day <= 99 && t.Hour >= 0 && t.Hour <= 99 && t.Minute >= 0 && t.Minute <= 99 &&
+        t.Second >= 0 && t.Second <= 99) {
+        std::string out;
+        const auto two = [&out](int v) {
+            out += static_cast<char>('0' + v / 10);
+            out += static_cast<char>('0' + v % 10);
+        };
+        switch (part) {
+        case TMomentPart::Date:
+            two(t.Day);
+            out += '.';
+            two(t.Month);
+            out += '.';
+            two(t.Year / 100);
+            two(t.Year % 100);
+            break;
+        case TMomentPart::Time:
+            if (t.Hour >= 10) {
+                out += static_cast<char>('0' + t.Hour / 10);
+            }
+            out += static_cast<char>('0' + t.Hour % 10);
+            out += ':';
+            two(t.Minute);
+            out += ':';
+            two(t.Second);
+            break;
+        case TMomentPart::IsoDate:
+            two(t.Year / 100);
+            two(t.Year % 100);
+            out += '-';
+            two(t.Month);
+            out += '-';
+            two(t.Day);
+            break;
+        case TMomentPart::IsoTime:
+            two(t.Hour);
+            out += ':';
+            two(t.Minute);
+            out += ':';
+            two(t.Second);
+            break;
+        }
+        return out;
+    }
     char text[32];
     switch (part) {
     case TMomentPart::Date:

@@ -16,45 +16,103 @@ constexpr std::size_t kOptionChars = 24;
 
 using TRow = std::vector<std::string>;
 
-TRow RowOf(const TResultEntry& e, bool owners) {
-    TRow row = {e.Record.Group,
-                e.Record.Surname,
-                e.Record.FirstName,
-                MomentText(e, TMomentPart::Date),
-                MomentText(e, TMomentPart::Time),
-                ScoreText(e.Record.Score),
-                AttemptText(e)};
-    if (owners) {
-        row.push_back(e.Owner);
-    }
-    row.push_back(e.File);
-    return row;
-}
-
-std::string Padded(const std::string& text, std::size_t width, bool right = false) {
-    const std::string pad(width - std::min(width, course::Utf8Length(text)), ' ');
-    return right ? pad + text : text + pad;
-}
-
-// Columns padded to their widest cell; the columns flagged in `right` flush right.
-std::string Table(const std::vector<TRow>& rows, const std::vector<bool>& right = {}) {
-    std::vector<std::size_t> widths(rows.front().size(), 0);
-    for (const TRow& row : rows) {
-        for (std::size_t c = 0; c < row.size(); ++c) {
-            widths[c] = std::max(widths[c], course::Utf8Length(row[c]));
+// The characters of a cell: counted on the way for Latin and Cyrillic text, by the
+// UTF-8 decoder for any other.
+std::size_t CellWidth(std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < text.size(); ++i, ++count) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x80) {
+            continue;
         }
+        if (byte < 0xC2 || byte > 0xDF || i + 1 >= text.size() ||
+            (static_cast<unsigned char>(text[i + 1]) & 0xC0) != 0x80) {
+            return course::Utf8Length(text);
+        }
+        ++i;
+    }
+    return count;
+}
+
+// The cells of a table row by row, `columns` to a row, padded to their column's
+// widest cell; the columns flagged in `right` flush right.
+std::string FlatTable(std::size_t columns, const std::vector<std::string_view>& cells,
+                      const std::vector<bool>& right = {}) {
+    std::vector<std::size_t> cellWidths(cells.size());
+    std::vector<std::size_t> widths(columns, 0);
+    std::size_t bytes = 0;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        cellWidths[i] = CellWidth(cells[i]);
+        widths[i % columns] = std::max(widths[i % columns], cellWidths[i]);
+        bytes += cells[i].size();
+    }
+    std::size_t lineWidth = 0;
+    for (const std::size_t width : widths) {
+        lineWidth += width + 2;
     }
     std::string out;
-    for (const TRow& row : rows) {
-        std::string line;
-        for (std::size_t c = 0; c < row.size(); ++c) {
-            const bool flush = c < right.size() && right[c];
-            line += c + 1 < row.size() ? Padded(row[c], widths[c], flush) + "  " : row[c];
+    out.reserve(bytes + cells.size() / columns * (lineWidth + 1));
+    for (std::size_t first = 0; first < cells.size(); first += columns) {
+        const std::size_t start = out.size();
+        for (std::size_t c = 0; c < columns; ++c) {
+            const std::string_view cell = cells[first + c];
+            if (c + 1 == columns) {
+                out += cell;
+                continue;
+            }
+            const std::size_t pad = widths[c] - std::min(widths[c], cellWidths[first + c]);
+            if (c < right.size() && right[c]) {
+                out.append(pad, ' ');
+                out += cell;
+            } else {
+                out += cell;
+                out.append(pad, ' ');
+            }
+            out += "  ";
         }
-        line.erase(line.find_last_not_of(' ') + 1);
-        out += line + "\n";
+        // No blanks at the end of a line.
+        std::size_t end = out.size();
+        while (end > start && out[end - 1] == ' ') {
+            --end;
+        }
+        out.resize(end);
+        out += '\n';
     }
     return out;
+}
+
+std::string Table(const std::vector<TRow>& rows, const std::vector<bool>& right = {}) {
+    std::vector<std::string_view> cells;
+    for (const TRow& row : rows) {
+        cells.insert(cells.end(), row.begin(), row.end());
+    }
+    return FlatTable(rows.front().size(), cells, right);
+}
+
+// The table of every attempt: the texts made for it are kept while the cells point
+// into them.
+std::string AttemptsTable(const TClassResults& results) {
+    std::vector<std::string_view> cells = {"Группа", "Фамилия", "Имя",      "Дата",
+                                           "Время",  "Результат", "Попытка"};
+    if (results.OwnersTell) {
+        cells.push_back("Учётная запись");
+    }
+    cells.push_back("Файл");
+    const std::size_t columns = cells.size();
+    std::vector<std::array<std::string, 4>> made(results.Entries.size());
+    cells.reserve(columns * (results.Entries.size() + 1));
+    for (std::size_t i = 0; i < results.Entries.size(); ++i) {
+        const TResultEntry& e = results.Entries[i];
+        made[i] = {MomentText(e, TMomentPart::Date), MomentText(e, TMomentPart::Time),
+                   ScoreText(e.Record.Score), AttemptText(e)};
+        cells.insert(cells.end(), {e.Record.Group, e.Record.Surname, e.Record.FirstName, made[i][0],
+                                   made[i][1], made[i][2], made[i][3]});
+        if (results.OwnersTell) {
+            cells.push_back(e.Owner);
+        }
+        cells.push_back(e.File);
+    }
+    return FlatTable(columns, cells);
 }
 
 std::string Chart(const TGroupSummary& group) {
@@ -147,16 +205,7 @@ std::string FormatTable(const TClassResults& results, const std::vector<TGroupSu
                       "; групп: " + std::to_string(groups.size()) +
                       "; файлов не распознано: " + std::to_string(results.Skipped.size()) + "\n";
     if (!results.Entries.empty()) {
-        TRow head = {"Группа", "Фамилия", "Имя", "Дата", "Время", "Результат", "Попытка"};
-        if (results.OwnersTell) {
-            head.push_back("Учётная запись");
-        }
-        head.push_back("Файл");
-        std::vector<TRow> rows = {head};
-        for (const TResultEntry& entry : results.Entries) {
-            rows.push_back(RowOf(entry, results.OwnersTell));
-        }
-        out += "\n" + Table(rows);
+        out += "\n" + AttemptsTable(results);
     }
     for (const TGroupSummary& group : groups) {
         out += "\nГруппа " + group.Group + "\n";
