@@ -297,7 +297,11 @@ void TLabelBlock::paintEvent(QPaintEvent*) {
     if (block_.Caption.empty()) {
         return;
     }
-    painter.setFont(LookFont(look));
+    if (caption_.isEmpty()) {
+        caption_ = QString::fromStdString(block_.Caption);
+        font_ = LookFont(look);
+    }
+    painter.setFont(font_);
     painter.setPen(TextOn(ToColor(look.TextColour), BlockGround(look)));
     int flags = look.HAlign == THAlign::haCenter ? Qt::AlignHCenter : Qt::AlignLeft;
     flags |= look.VAlign == TVAlign::vaCenter ? Qt::AlignVCenter : Qt::AlignTop;
@@ -312,7 +316,7 @@ void TLabelBlock::paintEvent(QPaintEvent*) {
     if (look.VAlign == TVAlign::vaCenter) {
         area.adjust(0, -100, 0, 100);
     }
-    painter.drawText(area, flags, QString::fromStdString(block_.Caption));
+    painter.drawText(area, flags, caption_);
 }
 
 TSurfaceBlock::TSurfaceBlock(const TPageBlock& block, QWidget* parent) : QWidget(parent) {

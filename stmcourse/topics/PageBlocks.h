@@ -5,6 +5,7 @@
 
 #include "stmcourse/topics/TopicContent.h"
 
+#include <QFont>
 #include <QPixmap>
 #include <QWidget>
 
@@ -76,6 +77,10 @@ protected:
 
 private:
     const topics::TPageBlock& block_;
+    // The caption and its font, made at the first paint: a growing bar paints at
+    // every tick.
+    QString caption_;
+    QFont font_;
 };
 
 // An off-screen picture of the block's size shown in the page; starts in the page
