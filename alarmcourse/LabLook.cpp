@@ -47,6 +47,16 @@ QString CaptionLines(QString text) {
     return text.replace(u'\r', u'\n');
 }
 
+namespace {
+
+// Whether the high-contrast look is wanted, asked for in PrepareLabApplication.
+std::function<bool()>& PendingHighContrast() {
+    static std::function<bool()> pending;
+    return pending;
+}
+
+} // namespace
+
 void PrepareLabApplication() {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     // The browser's own texts (its context menu: back, reload, save page ...) in Russian too.
@@ -55,9 +65,16 @@ void PrepareLabApplication() {
     course::qtapp::InstallScreenReaderSupport();
     course::qtapp::InstallFocusMark(QColor(0, 0, 0));
     course::qtapp::InstallFocusReturn();
-    if (course::qtapp::HighContrastWanted(QCoreApplication::arguments())) {
-        course::qtapp::UseHighContrast();
-    }
+    PendingHighContrast() = course::qtapp::AskForHighContrast(QCoreApplication::arguments());
     // A result file says what one student did: not for the other students' eyes.
     course::files::MakeNewFilesPrivate();
+}
+
+void UseHighContrastIfAsked() {
+    if (PendingHighContrast()) {
+        if (PendingHighContrast()()) {
+            course::qtapp::UseHighContrast();
+        }
+        PendingHighContrast() = nullptr;
+    }
 }

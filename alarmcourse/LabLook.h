@@ -29,3 +29,8 @@ QString CaptionLines(QString text);
 // browser's own pages, such as the one for a missing document, follow it), and
 // keeps the files the lab writes from other accounts.
 void PrepareLabApplication();
+
+// Turns the high-contrast look on where the switch or the desktop asked for it. The
+// desktop is asked in PrepareLabApplication and answers while start-up goes on; call
+// once, before the lab's windows are shown.
+void UseHighContrastIfAsked();

@@ -21,7 +21,10 @@ int main(int argc, char** argv) {
     SetApplicationTitle(ApplicationTitleFromPath(QCoreApplication::applicationFilePath()));
     PrepareLabApplication();
 
-    auto form1 = std::make_unique<TForm1>(CreateDocumentBrowser(),
+    std::unique_ptr<TDocumentBrowser> browser = CreateDocumentBrowser();
+    // The desktop has answered while the browser was made.
+    UseHighContrastIfAsked();
+    auto form1 = std::make_unique<TForm1>(std::move(browser),
                                           LabEnvironmentFor(QCoreApplication::arguments()));
     Form1 = form1.get();
     auto form2 = std::make_unique<TForm2>();

@@ -38,6 +38,7 @@
 #include <QTimer>
 
 #include <array>
+#include <functional>
 
 namespace {
 
@@ -125,6 +126,9 @@ void WaitForFirstPaint(QWidget* window) {
     window->removeEventFilter(&watch);
 }
 
+// Whether the high-contrast look is wanted, asked for at start-up.
+std::function<bool()> PendingHighContrast;
+
 } // namespace
 
 TTopicWindow* TopicWindow(int topic) {
@@ -148,9 +152,8 @@ void PrepareApplication() {
     course::qtapp::InstallScreenReaderSupport();
     course::qtapp::InstallFocusMark(QColor(0, 0, 0));
     course::qtapp::InstallFocusReturn();
-    if (course::qtapp::HighContrastWanted(QCoreApplication::arguments())) {
-        course::qtapp::UseHighContrast();
-    }
+    // The desktop's answer is taken once the splash is on screen.
+    PendingHighContrast = course::qtapp::AskForHighContrast(QCoreApplication::arguments());
     course::qtapp::InstallCourseFonts();
     shell::FollowApplicationActivation();
 }
@@ -164,6 +167,13 @@ std::vector<QObject*> CreateWindowSet(const TStartupOptions& options) {
         WaitForFirstPaint(Fzastavka);
     }
     set.push_back(Fzastavka);
+    // Before the windows that take their look from it are made.
+    if (PendingHighContrast) {
+        if (PendingHighContrast()) {
+            course::qtapp::UseHighContrast();
+        }
+        PendingHighContrast = nullptr;
+    }
     Fmain = new TFmain;
     set.push_back(Fmain);
     DataModule1 = new TDataModule1(qApp);

@@ -76,6 +76,9 @@ private:
 };
 
 int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        return 77; // needs a real X server
+    }
     PrepareWebEngineEnvironment();
     QApplication app(argc, argv);
     TWebViewPaintTest test;

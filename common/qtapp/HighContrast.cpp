@@ -95,8 +95,14 @@ private:
 } // namespace
 
 bool HighContrastWanted(const QStringList& arguments) {
-    return arguments.contains(QString::fromLatin1(kHighContrastSwitch)) ||
-           DesktopAsksForHighContrast();
+    return AskForHighContrast(arguments)();
+}
+
+std::function<bool()> AskForHighContrast(const QStringList& arguments) {
+    if (arguments.contains(QString::fromLatin1(kHighContrastSwitch))) {
+        return [] { return true; };
+    }
+    return AskDesktopForHighContrast();
 }
 
 void UseHighContrast() {

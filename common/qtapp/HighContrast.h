@@ -9,6 +9,8 @@
 #include <QColor>
 #include <QStringList>
 
+#include <functional>
+
 namespace course::qtapp {
 
 inline constexpr char kHighContrastSwitch[] = "--high-contrast";
@@ -20,8 +22,15 @@ inline constexpr double kHighContrastRatio = 7.0;
 // or by the desktop.
 bool HighContrastWanted(const QStringList& arguments);
 
-// The desktop's setting for high contrast, where the system has one.
-bool DesktopAsksForHighContrast();
+// The same question, asked now and answered later: the desktop may take a few
+// milliseconds to answer (a program asked on Linux), which start-up spends on other
+// work in the meantime. The function returned gives the answer, waiting for the
+// desktop's where it has to (a second at most); it may be called once.
+std::function<bool()> AskForHighContrast(const QStringList& arguments);
+
+// The desktop's setting for high contrast, where the system has one, asked now; the
+// function returned answers, as above.
+std::function<bool()> AskDesktopForHighContrast();
 
 // Turns the look on for the whole application; call at start-up, before the windows are
 // made, and after InstallFocusMark.

@@ -4,12 +4,15 @@
 
 namespace course::qtapp {
 
-// The system's high-contrast setting (Settings, Accessibility, Contrast themes).
-bool DesktopAsksForHighContrast() {
+// The system's high-contrast setting (Settings, Accessibility, Contrast themes), which
+// the system answers at once.
+std::function<bool()> AskDesktopForHighContrast() {
     HIGHCONTRASTW contrast{};
     contrast.cbSize = sizeof(contrast);
-    return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof(contrast), &contrast, 0) != 0 &&
-           (contrast.dwFlags & HCF_HIGHCONTRASTON) != 0;
+    const bool on =
+        SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof(contrast), &contrast, 0) != 0 &&
+        (contrast.dwFlags & HCF_HIGHCONTRASTON) != 0;
+    return [on] { return on; };
 }
 
 } // namespace course::qtapp

@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleObject>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -286,6 +288,42 @@ private slots:
         const QColor light = course::qtapp::WithContrast(QColor(0, 0, 255), QColor(0, 0, 0), 7.0);
         QVERIFY(course::qtapp::ContrastRatio(light, QColor(0, 0, 0)) >= 7.0);
     }
+
+#ifndef Q_OS_WIN
+    // The desktop is asked through gsettings, which answers while start-up goes on; an
+    // answer other than a plain "true" and a desktop that never answers both say no.
+    void theDesktopIsAskedForHighContrast() {
+        QTemporaryDir bin;
+        QVERIFY(bin.isValid());
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
+        qunsetenv("GTK_THEME");
+        const struct {
+            const char* answer;
+            bool on;
+        } cases[] = {
+            {"sleep 0.2; [ \"$2 $3\" = 'org.gnome.desktop.a11y.interface high-contrast' ] "
+             "&& echo true",
+             true},
+            {"echo false", false},
+            {"echo true; exit 1", false},
+            {"exec sleep 5", false},
+        };
+        for (const auto& given : cases) {
+            QFile gsettings(bin.filePath(QStringLiteral("gsettings")));
+            QVERIFY(gsettings.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            gsettings.write(QByteArray("#!/bin/sh\n") + given.answer + '\n');
+            gsettings.close();
+            gsettings.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            const std::function<bool()> answer = course::qtapp::AskDesktopForHighContrast();
+            QVERIFY2(answer() == given.on, given.answer);
+        }
+        qputenv("GTK_THEME", "HighContrast");
+        QVERIFY(course::qtapp::AskDesktopForHighContrast()());
+        qunsetenv("GTK_THEME");
+        qputenv("PATH", path);
+    }
+#endif
 
     // In the high-contrast look every widget has a plain ground and texts of 7:1 at least,
     // also when its colours are set after it was first shown. (Last: the look stays on.)
