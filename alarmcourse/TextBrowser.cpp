@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTimer>
 
 namespace {
 
@@ -26,6 +27,10 @@ public:
         // A caret that moves over the text (and Tab from link to link): a screen reader
         // reads the page line by line where the caret goes, its tables cell by cell.
         setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+        // The page keeps its width from document to document: a scroll bar that came and
+        // went with the length of each would change the reading column's margins and
+        // have every document laid out twice at a change.
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         KeepReadingColumn(this);
         connect(this, &QTextBrowser::anchorClicked, this, &TDocumentView::Follow);
         // Reached, the page says which document it is.
@@ -127,7 +132,23 @@ public:
         return std::nullopt;
     }
 
+    // Once the first page of the window is on screen and the student reads it, the
+    // view, still hidden, draws its document once where nobody sees it: it is laid out
+    // at its real width and the glyphs of its fonts are made, which its first showing
+    // would otherwise pay for (twice a later document change), and the student's first
+    // change to a document is as quick as the others.
+    void Start() override {
+        QTimer::singleShot(kPrepareAfterMs, View_, [view = View_] {
+            if (view && !view->isVisible()) {
+                QImage page(view->size(), QImage::Format_ARGB32_Premultiplied);
+                view->render(&page);
+            }
+        });
+    }
+
 private:
+    static constexpr int kPrepareAfterMs = 200;
+
     QPointer<TDocumentView> View_ = new TDocumentView;
 };
 
