@@ -3,8 +3,11 @@
 # the benchmarks of build/bench/ on a virtual X display of their own (1024x768),
 # first without a window manager, then the start-up of both programs once more with
 # openbox, which maps windows later, as a desktop does. It ends with a table of
-# every ratio and its goal, gathered from the benchmarks' own lines.
-#   bench/figures.sh [build folder] [rounds]     (default: build, 7)
+# every ratio and its goal, gathered from the benchmarks' own lines. Where the Windows
+# build is there too (./windows.sh), the same figures of the Windows build under Wine
+# (bench/windows-figures.sh) come last, their goals in the same table.
+#   bench/figures.sh [build folder] [rounds] [Windows build folder]
+#                    (default: build, 7, build-windows)
 set -u
 root="$(cd "$(dirname "$0")/.." && pwd)"
 
@@ -57,6 +60,13 @@ if command -v openbox >/dev/null; then
     xvfb-run -a -s "$screen" "$0" --on-display openbox "$build" "$rounds"
 else
     echo "openbox is not installed (apt-get install openbox): these figures are left out"
+fi
+echo
+windows="${3:-$root/build-windows}"
+if [ -e "$windows/bench/switch_screens.exe" ] && [ -e "$build/bench/windows_switch_bench" ]; then
+    "$root/bench/windows-figures.sh" "$build" "$windows" "$rounds"
+else
+    echo "=== the Windows build: left out (./windows.sh builds it into $windows) ==="
 fi
 echo
 echo "=== every goal ==="

@@ -7,6 +7,8 @@
 #                            (default: build, build-windows, 5)
 # Needs ./test.sh's build (the benchmarks of this machine) and ./windows.sh's (the
 # programs for Windows); the Wine prefix is the Windows tests' (made when missing).
+# bench/figures.sh runs it as its last section, its goals in the same table
+# (FIGURES_LOG set: the lines are kept there and no table is printed here).
 set -u
 root="$(cd "$(dirname "$0")/.." && pwd)"
 
@@ -26,11 +28,11 @@ if [ "${1:-}" = "--on-display" ]; then
         echo "--- $name"
         "$@" 2>&1 | tee -a "$FIGURES_LOG.$name" | sed 's/^/  /'
     }
-    run "Windows start-up and memory" "$bench/windows_startup_bench" "$dist" \
+    run "Windows: start-up and memory" "$bench/windows_startup_bench" "$dist" \
         "$3/bench/bare_window.exe" "$4"
     wineserver -p
     wineboot >/dev/null 2>&1 </dev/null
-    run "Windows switches" "$bench/windows_switch_bench" "$dist" "$3/bench/switch_screens.exe" "$4"
+    run "Windows: switches" "$bench/windows_switch_bench" "$dist" "$3/bench/switch_screens.exe" "$4"
     wineserver -k
     exit 0
 fi
@@ -47,13 +49,18 @@ for file in "$build/bench/windows_startup_bench" "$build/bench/windows_switch_be
 done
 ls -d "$windows"/dist/sdhcourse-*-windows-x64 >/dev/null 2>&1 ||
     { echo "$windows/dist has no Windows folder: run ./windows.sh first" >&2; exit 1; }
-FIGURES_LOG="$(mktemp -d)/figures"
+own_log=""
+if [ -z "${FIGURES_LOG:-}" ]; then
+    own_log="$(mktemp -d)"
+    FIGURES_LOG="$own_log/figures"
+fi
 export FIGURES_LOG
 export WINEPREFIX="${WINEPREFIX:-$windows/wine}"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 echo "=== the Windows build under Wine (no window manager) ==="
 xvfb-run -a -s "-screen 0 1024x768x24" "$0" --on-display "$build" "$windows" "$rounds"
+[ -n "$own_log" ] || exit 0
 echo
 echo "=== every goal of the Windows build ==="
 for log in "$FIGURES_LOG".*; do
@@ -63,4 +70,4 @@ for log in "$FIGURES_LOG".*; do
 done
 missed="$(cat "$FIGURES_LOG".* 2>/dev/null | grep -c 'NOT MET')"
 echo "goals of the Windows build not met: $missed"
-rm -rf "$(dirname "$FIGURES_LOG")"
+rm -rf "$own_log"
