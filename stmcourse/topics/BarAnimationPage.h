@@ -19,8 +19,7 @@ public:
     using TBars = std::array<TLabelBlock*, 4>;
     // `findBars` gives the four labels; it is called when the animation first starts,
     // once the page's controls exist.
-    TBarAnimationPage(topics::TBarAnimation engine, std::function<TBars()> findBars,
-                      QTimer* timer);
+    TBarAnimationPage(topics::TBarAnimation engine, std::function<TBars()> findBars, QTimer* timer);
 
     // From the beginning: every bar at its start width, the timer running.
     void Start();
