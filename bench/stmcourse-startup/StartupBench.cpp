@@ -277,6 +277,10 @@ int RunDriver(int runs) {
         std::printf("  %-36s own data %.1f MB, files %.1f MB, window buffers %.1f MB\n", what,
                     Median(runs, name + "-anon") / 1024, Median(runs, name + "-file") / 1024,
                     Median(runs, name + "-shmem") / 1024);
+        std::printf("  %-36s   of the files: Qt %.1f MB, the program %.1f MB, text drawing"
+                    " %.1f MB\n",
+                    "", Median(runs, name + "-qt") / 1024, Median(runs, name + "-program") / 1024,
+                    Median(runs, name + "-text") / 1024);
     };
     std::printf("resident memory by kind:\n");
     breakdown("bare window on screen", bare, "painted");
