@@ -248,6 +248,10 @@ int main(int argc, char** argv) {
         {"with records: the same and the text table",
          [&] { return RollUp(recorded, true, true); },
          {}},
+        // What the records cost at the least: both files of every attempt read whole.
+        {"baseline with records: both files read whole",
+         [&] { return WalkAndRead(recorded) / 2; },
+         {}},
     };
     for (TFigure& figure : figures) {
         figure.Run(); // warm the file cache and the allocator
@@ -278,11 +282,19 @@ int main(int argc, char** argv) {
                     seconds / baseline, figure.Files);
     }
     // The records against the roll-up of as many result files without them.
-    for (std::size_t with = 3, without = 1; with < figures.size(); ++with, ++without) {
+    for (std::size_t with = 3, without = 1; with < 5; ++with, ++without) {
         const double ratio = Median(figures[with].Seconds) / Median(figures[without].Seconds);
         std::printf("  records cost: \"%s\" takes %.2fx \"%s\" (goal: at most 1.5x)\n",
                     figures[with].Name, ratio, figures[without].Name);
     }
+    // The second file of each attempt costs the bare walk this much by itself, which
+    // no roll-up that reads the records can go below.
+    const double bareWithRecords = Median(figures[5].Seconds);
+    std::printf("  a bare walk reading both files takes %.2fx one reading the result files;\n"
+                "  the roll-up with records takes %.2fx that walk (the tool without them: "
+                "%.2fx its walk)\n",
+                bareWithRecords / baseline, Median(figures[3].Seconds) / bareWithRecords,
+                Median(figures[1].Seconds) / baseline);
     cleanUp();
     for (const TFigure& figure : figures) {
         if (figure.Files != static_cast<std::size_t>(files)) {

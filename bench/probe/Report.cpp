@@ -12,12 +12,19 @@
 #include <sstream>
 #include <string>
 #include <time.h>
+
+#ifdef Q_OS_WIN
+#include <thread>
+#else
 #include <unistd.h>
+#endif
 
 namespace bench {
 
 namespace {
 
+// 0 where the system has no /proc (Windows: the benchmark reads the memory of a
+// program under Wine from outside it).
 long StatusKb(const char* field) {
     std::ifstream status("/proc/self/status");
     const std::string prefix = std::string(field) + ":";
@@ -153,6 +160,14 @@ void ReportReady() {
 }
 
 void QuitWhenInputCloses() {
+#ifdef Q_OS_WIN
+    // No notifier watches a pipe there: a thread waits for the input's end.
+    std::thread([] {
+        while (std::fgetc(stdin) != EOF) {
+        }
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    }).detach();
+#else
     auto* input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, qApp);
     QObject::connect(input, &QSocketNotifier::activated, qApp, [input] {
         char buffer[256];
@@ -161,6 +176,7 @@ void QuitWhenInputCloses() {
             QCoreApplication::quit();
         }
     });
+#endif
 }
 
 void AfterFirstPaint(const QString& objectName, std::function<void(double)> then) {

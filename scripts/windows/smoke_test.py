@@ -124,7 +124,10 @@ def smoke_stmcourse(folder, shots):
     if check(main is not None, "stmcourse: the main window follows the splash"):
         check(handed_over >= 9, f"stmcourse: the hand-over comes after the ten seconds "
               f"(the main window appeared {handed_over:.1f} s after the splash)")
-        check(not any(w[1] == "stmcourse.exe" and (w[2], w[3]) == (640, 480) for w in windows()),
+        # Wine unmaps the hidden splash on its own time; on a loaded machine that can
+        # come after the main window is mapped.
+        check(wait_for(lambda: not any(w[1] == "stmcourse.exe" and (w[2], w[3]) == (640, 480)
+                                       for w in windows()), 10),
               "stmcourse: the splash is gone")
         time.sleep(1)
         screenshot(os.path.join(shots, "stmcourse-main.png"))
