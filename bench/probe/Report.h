@@ -25,7 +25,9 @@ void ReportNumber(const char* name, double value);
 // NAME-rss: the resident memory now; NAME-peak: the largest resident memory so far;
 // NAME-anon, NAME-file, NAME-shmem: the resident memory now of the process's own data,
 // of mapped files (libraries, fonts) and of memory shared with the window system
-// (window buffers).
+// (window buffers); NAME-qt, NAME-program, NAME-text: the resident memory of mapped
+// files, of Qt's libraries and plugins, of the program, and of drawing text (fonts,
+// fontconfig, FreeType, HarfBuzz).
 void ReportMemory(const char* name);
 // The resident memory of this process now, in kB.
 long ResidentKb();
