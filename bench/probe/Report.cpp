@@ -45,6 +45,12 @@ struct TFileKinds {
     long Text = 0;
 };
 
+#ifdef Q_OS_WIN
+// Nothing where the system has no /proc.
+TFileKinds MappedFileKinds() {
+    return {};
+}
+#else
 bool IsTextFile(const std::string& path) {
     for (const char* part : {"/fonts/", "/fontconfig/", "libfontconfig.", "libfreetype.",
                              "libharfbuzz.", "libexpat.", "libgraphite2.", "libbrotli"}) {
@@ -88,6 +94,7 @@ TFileKinds MappedFileKinds() {
     }
     return kinds;
 }
+#endif
 
 class TFirstPaint : public QObject {
 public:
