@@ -61,10 +61,10 @@ void PrepareLabApplication() {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     // The browser's own texts (its context menu: back, reload, save page ...) in Russian too.
     course::qtapp::InstallQtTranslations({"qtbase", "qtwebengine"});
-    course::qtapp::InstallCourseFonts();
     course::qtapp::InstallScreenReaderSupport();
     course::qtapp::InstallFocusMark(QColor(0, 0, 0));
     course::qtapp::InstallFocusReturn();
+    course::qtapp::InstallCourseFonts();
     PendingHighContrast() = course::qtapp::AskForHighContrast(QCoreApplication::arguments());
     // A result file says what one student did: not for the other students' eyes.
     course::files::MakeNewFilesPrivate();
