@@ -13,6 +13,8 @@
 #include <QPalette>
 #include <QWidget>
 
+#include <utility>
+
 QFont LabFont(int pixelHeight, bool bold) {
     QFont font(course::qtapp::ServedFamily(QStringLiteral("MS Sans Serif")));
     font.setPixelSize(pixelHeight);
@@ -55,7 +57,21 @@ std::function<bool()>& PendingHighContrast() {
     return pending;
 }
 
+bool& AskedEarly() {
+    static bool asked = false;
+    return asked;
+}
+
 } // namespace
+
+void AskForHighContrastEarly(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    PendingHighContrast() = course::qtapp::AskForHighContrast(arguments);
+    AskedEarly() = true;
+}
 
 void PrepareLabApplication() {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
@@ -65,7 +81,9 @@ void PrepareLabApplication() {
     course::qtapp::InstallFocusMark(QColor(0, 0, 0));
     course::qtapp::InstallFocusReturn();
     course::qtapp::InstallCourseFonts();
-    PendingHighContrast() = course::qtapp::AskForHighContrast(QCoreApplication::arguments());
+    if (!std::exchange(AskedEarly(), false)) {
+        PendingHighContrast() = course::qtapp::AskForHighContrast(QCoreApplication::arguments());
+    }
     // A result file says what one student did: not for the other students' eyes.
     course::files::MakeNewFilesPrivate();
 }

@@ -30,7 +30,11 @@ QString CaptionLines(QString text);
 // keeps the files the lab writes from other accounts.
 void PrepareLabApplication();
 
+// Asks the desktop for the high-contrast look before the application object is made
+// (it answers while Qt starts); PrepareLabApplication asks otherwise.
+void AskForHighContrastEarly(int argc, char** argv);
+
 // Turns the high-contrast look on where the switch or the desktop asked for it. The
-// desktop is asked in PrepareLabApplication and answers while start-up goes on; call
-// once, before the lab's windows are shown.
+// desktop is asked in PrepareLabApplication (or before it) and answers while start-up
+// goes on; call once, before the lab's windows are shown.
 void UseHighContrastIfAsked();

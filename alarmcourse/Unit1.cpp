@@ -27,6 +27,7 @@
 #include <QTimer>
 
 #include <cerrno>
+#include <functional>
 
 TForm1* Form1 = nullptr;
 
@@ -84,17 +85,36 @@ QPushButton* AddButton(QWidget* parent, const QString& name, const QString& capt
     return button;
 }
 
-QLabel* AddPicture(QWidget* parent, const QString& name, QRect geometry, const QImage& image) {
-    auto* picture = new QLabel(parent);
+// A picture drawn larger than shown, then scaled to the screen's pixels; drawn the
+// first time it is shown, so that the pages not on screen at start cost nothing.
+class TPicture : public QLabel {
+public:
+    TPicture(QWidget* parent, std::function<QImage()> draw)
+        : QLabel(parent), Draw(std::move(draw)) {}
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::Show && Draw) {
+            const qreal ratio = devicePixelRatioF();
+            QImage shown = Draw().scaled((QSizeF(size()) * ratio).toSize(), Qt::KeepAspectRatio,
+                                         Qt::SmoothTransformation);
+            shown.setDevicePixelRatio(ratio);
+            setPixmap(QPixmap::fromImage(shown));
+            Draw = nullptr;
+        }
+        return QLabel::event(event);
+    }
+
+private:
+    std::function<QImage()> Draw;
+};
+
+QLabel* AddPicture(QWidget* parent, const QString& name, QRect geometry,
+                   std::function<QImage()> draw) {
+    auto* picture = new TPicture(parent, std::move(draw));
     picture->setObjectName(name);
     picture->setGeometry(geometry);
     picture->setAlignment(Qt::AlignCenter);
-    // Drawn larger than shown, then scaled to the screen's pixels.
-    const qreal ratio = qApp->devicePixelRatio();
-    QImage shown = image.scaled((QSizeF(geometry.size()) * ratio).toSize(), Qt::KeepAspectRatio,
-                                Qt::SmoothTransformation);
-    shown.setDevicePixelRatio(ratio);
-    picture->setPixmap(QPixmap::fromImage(shown));
     return picture;
 }
 
@@ -186,7 +206,7 @@ void TForm1::BuildTitlePage() {
     black.setColor(QPalette::WindowText, Qt::black);
     Label1->setPalette(black);
     Image2 = AddPicture(Panel6, QStringLiteral("Image2"), {0, 166, 129, 113},
-                        labpictures::SteelNut({258, 226}));
+                        [] { return labpictures::SteelNut({258, 226}); });
     connect(Label1, &TClickLabel::clicked, this, &TForm1::Label1Click);
 }
 
@@ -217,7 +237,7 @@ void TForm1::BuildContentsPage() {
         connect(item.Label, &TClickLabel::clicked, this, item.Click);
     }
     Image1 = AddPicture(Panel3, QStringLiteral("Image1"), {368, 128, 145, 145},
-                        labpictures::WrenchOutline({290, 290}));
+                        [] { return labpictures::WrenchOutline({290, 290}); });
     Button1 =
         AddButton(Panel3, QStringLiteral("Button1"), QStringLiteral("Далее"), {368, 288, 75, 25});
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);

@@ -9,6 +9,7 @@
 #include "alarmcourse/ResultOnExit.h"
 #include "alarmcourse/Unit1.h"
 #include "alarmcourse/Unit2.h"
+#include "common/qtapp/FontWarmUp.h"
 #include "common/qtapp/GuardedApplication.h"
 
 #include <QScreen>
@@ -16,10 +17,16 @@
 #include <memory>
 
 int main(int argc, char** argv) {
+    // While Qt starts (most of it the web engine's graphics), the fonts are read and
+    // the desktop is asked for its look.
+    const course::qtapp::TFontWarmUp fontConfiguration;
+    AskForHighContrastEarly(argc, argv);
     PrepareDocumentBrowser();
     course::qtapp::TGuardedApplication app(argc, argv);
     SetApplicationTitle(ApplicationTitleFromPath(QCoreApplication::applicationFilePath()));
     PrepareLabApplication();
+    // The title page's fonts are found while the window connects to the accessibility bus.
+    const course::qtapp::TFontPreload titleFonts({LabFont(24, true), LabFont(11)});
 
     std::unique_ptr<TDocumentBrowser> browser = CreateDocumentBrowser();
     // The desktop has answered while the browser was made.

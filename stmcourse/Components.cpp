@@ -18,8 +18,9 @@ QUrl ManualUrl() {
 
 TDataModule1::TDataModule1(QObject* parent) : QObject(parent) {
     setObjectName(QStringLiteral("DataModule1"));
-    ImageList1 = {QIcon(shell::ExitPicture), QIcon(shell::QuestionPicture),
-                  QIcon(shell::InfoPicture)};
+    ImageList1 = {shell::PictureIcon(shell::ExitPicture),
+                  shell::PictureIcon(shell::QuestionPicture),
+                  shell::PictureIcon(shell::InfoPicture)};
 
     MainMenu1 = new QMenuBar;
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));

@@ -147,7 +147,7 @@ void PrepareApplication() {
     course::qtapp::SetApplicationTitle(shell::ApplicationTitle);
     // The windows of the course stay on top, and so do its boxes.
     course::qtapp::SetBoxesStayOnTop(true);
-    QApplication::setWindowIcon(QIcon(shell::ProgramIconPicture));
+    QApplication::setWindowIcon(shell::PictureIcon(shell::ProgramIconPicture));
     InstallCourseAccessibility();
     course::qtapp::InstallScreenReaderSupport();
     course::qtapp::InstallFocusMark(QColor(0, 0, 0));

@@ -3,8 +3,10 @@
 #include "common/files/FileReader.h"
 #include "stmcourse/SplashBitmap.h"
 #include "stmcourse/SplashPicture.h"
+#include "stmcourse/shell/WindowPictures.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -40,11 +42,15 @@ QString OpenFailure(const course::files::TFileError& error) {
 
 // A bitmap that ends before the rows its header describes is as broken as any other:
 // the decoder alone would fill the missing rows with one colour.
-TSplashPicture DecodeSplashPicture(const QByteArray& bytes) {
-    QImage image;
+TSplashPicture DecodeSplashPicture(QByteArray bytes) {
     if (!splash::BitmapPixelsComplete(
-            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))) ||
-        !image.loadFromData(bytes, "BMP") || image.isNull()) {
+            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
+        return {{}, QStringLiteral("Bitmap image is not valid")};
+    }
+    QBuffer device(&bytes);
+    device.open(QIODevice::ReadOnly);
+    QImage image = shell::ReadPicture(&device, "bmp");
+    if (image.isNull()) {
         return {{}, QStringLiteral("Bitmap image is not valid")};
     }
     return {std::move(image), {}};

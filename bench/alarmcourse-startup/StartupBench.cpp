@@ -20,6 +20,7 @@
 #include "alarmcourse/Unit2.h"
 #include "bench/probe/Children.h"
 #include "bench/probe/Report.h"
+#include "common/qtapp/FontWarmUp.h"
 #include "common/qtapp/GuardedApplication.h"
 
 #include <QApplication>
@@ -113,15 +114,20 @@ int RunBaselineWeb(int argc, char** argv, bool late, TWebEngineStart engineStart
     return app.exec();
 }
 
-// The lab's own start-up, as the program does it (start Plain: as it did before it
+// The lab's own start-up, as the program does it (alarmcourse/main.cpp; start Plain: as it did before it
 // left out what only the sandbox needs).
 int RunLab(int argc, char** argv, bool untilDocument,
            TWebEngineStart engineStart = TWebEngineStart::Quick) {
+    const course::qtapp::TFontWarmUp fontConfiguration;
+    AskForHighContrastEarly(argc, argv);
     PrepareWebEngineEnvironment(engineStart);
     course::qtapp::TGuardedApplication app(argc, argv);
     SetApplicationTitle(ApplicationTitleFromPath(QCoreApplication::applicationFilePath()));
     PrepareLabApplication();
-    TForm1 form(CreateWebEngineBrowser());
+    const course::qtapp::TFontPreload titleFonts({LabFont(24, true), LabFont(11)});
+    std::unique_ptr<TDocumentBrowser> browser = CreateWebEngineBrowser();
+    UseHighContrastIfAsked();
+    TForm1 form(std::move(browser));
     Form1 = &form;
     TForm2 dialog;
     Form2 = &dialog;

@@ -1,6 +1,7 @@
 // The baseline of the start-up benchmarks: a bare 640 x 480 window (with --full-screen,
 // one as large as the screen). It reports the
-// moment its first paint reached the screen and its memory then, and ends.
+// moment its first paint reached the screen and its memory then, and ends (with --stay
+// it stays until it is ended, for a benchmark that watches it from outside: under Wine).
 // Built twice: plain, and linked with Qt WebEngine (bare_window_webengine), which
 // loads the engine's libraries at process start as the lab does, without starting it.
 
@@ -10,7 +11,7 @@
 #include <QScreen>
 #include <QWidget>
 
-#include <cstring>
+#include <QStringList>
 
 #ifdef BARE_WINDOW_WEBENGINE
 #include <QWebEngineView>
@@ -23,15 +24,19 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QWidget window;
     window.setObjectName(QStringLiteral("window"));
-    if (argc > 1 && std::strcmp(argv[1], "--full-screen") == 0) {
+    const QStringList arguments = QCoreApplication::arguments();
+    const bool stay = arguments.contains(QStringLiteral("--stay"));
+    if (arguments.contains(QStringLiteral("--full-screen"))) {
         window.setGeometry(window.screen()->geometry()); // as large as the main windows
     } else {
         window.resize(640, 480);
     }
-    bench::AfterFirstPaint(QStringLiteral("window"), [](double at) {
+    bench::AfterFirstPaint(QStringLiteral("window"), [stay](double at) {
         bench::ReportTime("painted", at);
         bench::ReportMemory("painted");
-        QCoreApplication::quit();
+        if (!stay) {
+            QCoreApplication::quit();
+        }
     });
     window.show();
     return QApplication::exec();

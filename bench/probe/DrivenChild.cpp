@@ -88,6 +88,9 @@ std::string TDrivenChild::ReadLine(double timeoutMs) {
         if (end != std::string::npos) {
             std::string line = Buffer_.substr(0, end);
             Buffer_.erase(0, end + 1);
+            if (!line.empty() && line.back() == '\r') {
+                line.pop_back(); // a program for Windows ends its lines so
+            }
             return line;
         }
         const double left = timeoutMs - (ProbeNowMs() - start);

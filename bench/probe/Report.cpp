@@ -9,14 +9,22 @@
 
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <time.h>
+
+#ifdef Q_OS_WIN
+#include <thread>
+#else
 #include <unistd.h>
+#endif
 
 namespace bench {
 
 namespace {
 
+// 0 where the system has no /proc (Windows: the benchmark reads the memory of a
+// program under Wine from outside it).
 long StatusKb(const char* field) {
     std::ifstream status("/proc/self/status");
     const std::string prefix = std::string(field) + ":";
@@ -26,6 +34,59 @@ long StatusKb(const char* field) {
         }
     }
     return 0;
+}
+
+// The resident memory of the mapped files, in kB: of Qt's libraries and plugins, of the
+// program itself, and of drawing text (the font files, fontconfig's caches and the
+// libraries that find, read and shape fonts).
+struct TFileKinds {
+    long Qt = 0;
+    long Program = 0;
+    long Text = 0;
+};
+
+bool IsTextFile(const std::string& path) {
+    for (const char* part : {"/fonts/", "/fontconfig/", "libfontconfig.", "libfreetype.",
+                             "libharfbuzz.", "libexpat.", "libgraphite2.", "libbrotli"}) {
+        if (path.find(part) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TFileKinds MappedFileKinds() {
+    TFileKinds kinds;
+    char self[4096] = {};
+    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+    const std::string program =
+        length > 0 ? std::string(self, static_cast<std::size_t>(length)) : std::string();
+    std::ifstream maps("/proc/self/smaps");
+    long* kind = nullptr;
+    for (std::string line; std::getline(maps, line);) {
+        std::istringstream fields(line);
+        std::string first;
+        fields >> first;
+        if (!first.empty() && first.back() == ':') { // "Rss:      123 kB" and the like
+            long kb = 0;
+            if (first == "Rss:" && kind != nullptr && fields >> kb) {
+                *kind += kb;
+            }
+            continue;
+        }
+        // A mapping: "start-end perms offset device inode [path]".
+        std::string perms, offset, device, inode, path;
+        fields >> perms >> offset >> device >> inode;
+        std::getline(fields >> std::ws, path);
+        const bool qt = path.find("/libQt6") != std::string::npos ||
+                        path.find("/qt6/plugins/") != std::string::npos;
+        kind = path.empty()       ? nullptr
+               : path == program  ? &kinds.Program
+               : qt               ? &kinds.Qt
+               : IsTextFile(path) ? &kinds.Text
+                                  : nullptr;
+    }
+    return kinds;
 }
 
 class TFirstPaint : public QObject {
@@ -73,6 +134,9 @@ void ReportMemory(const char* name) {
     std::printf("m %s-rss %ld\nm %s-peak %ld\n", name, StatusKb("VmRSS"), name, StatusKb("VmHWM"));
     std::printf("m %s-anon %ld\nm %s-file %ld\nm %s-shmem %ld\n", name, StatusKb("RssAnon"), name,
                 StatusKb("RssFile"), name, StatusKb("RssShmem"));
+    const TFileKinds files = MappedFileKinds();
+    std::printf("m %s-qt %ld\nm %s-program %ld\nm %s-text %ld\n", name, files.Qt, name,
+                files.Program, name, files.Text);
     std::fflush(stdout);
 }
 
@@ -96,6 +160,14 @@ void ReportReady() {
 }
 
 void QuitWhenInputCloses() {
+#ifdef Q_OS_WIN
+    // No notifier watches a pipe there: a thread waits for the input's end.
+    std::thread([] {
+        while (std::fgetc(stdin) != EOF) {
+        }
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    }).detach();
+#else
     auto* input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, qApp);
     QObject::connect(input, &QSocketNotifier::activated, qApp, [input] {
         char buffer[256];
@@ -104,6 +176,7 @@ void QuitWhenInputCloses() {
             QCoreApplication::quit();
         }
     });
+#endif
 }
 
 void AfterFirstPaint(const QString& objectName, std::function<void(double)> then) {

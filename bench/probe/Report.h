@@ -6,6 +6,8 @@
 //   m NAME KB    memory in kB
 //   n NAME VALUE any other number
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QString>
 
 #include <functional>
@@ -23,7 +25,9 @@ void ReportNumber(const char* name, double value);
 // NAME-rss: the resident memory now; NAME-peak: the largest resident memory so far;
 // NAME-anon, NAME-file, NAME-shmem: the resident memory now of the process's own data,
 // of mapped files (libraries, fonts) and of memory shared with the window system
-// (window buffers).
+// (window buffers); NAME-qt, NAME-program, NAME-text: the resident memory of mapped
+// files, of Qt's libraries and plugins, of the program, and of drawing text (fonts,
+// fontconfig, FreeType, HarfBuzz).
 void ReportMemory(const char* name);
 // The resident memory of this process now, in kB.
 long ResidentKb();
@@ -42,5 +46,15 @@ void QuitWhenInputCloses();
 // then been handed to the window system. On X11 a window is painted only once it
 // is mapped and exposed, so this is the moment it appears on screen.
 void AfterFirstPaint(const QString& objectName, std::function<void(double at)> then);
+
+// Runs the event loop until `done` holds or `limitMs` have passed; whether it holds.
+template <typename Done> bool WaitFor(Done done, int limitMs = 10000) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!done() && waited.elapsed() < limitMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return done();
+}
 
 } // namespace bench

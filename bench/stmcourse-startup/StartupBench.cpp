@@ -77,15 +77,23 @@ double TopicPictureKb(const TTopicWindow* window) {
 }
 
 // Opens every topic from the main window, shows each of its pages in turn until its
-// pictures are drawn, and closes it again. Reports the longest time a page took to be
-// shown and painted, and the pictures of the topic that has the most.
+// pictures are drawn, and closes it again. Reports the longest time a topic took from
+// the press on its entry to its window painted (the first opening makes the topic's
+// pages), the longest time a page took to be shown and painted, and the pictures of
+// the topic that has the most.
 void VisitAllPages() {
+    double slowestTopicMs = 0;
     double slowestPageMs = 0;
     double largestTopicKb = 0;
     for (int topic = 1; topic <= topics::kTopicCount; ++topic) {
         TTopicWindow* window = TopicWindow(topic);
+        const auto pressed = std::chrono::steady_clock::now();
         Fmain->TopicLabelMouseDown(topic);
         WaitFor([&] { return window->windowHandle() && window->windowHandle()->isExposed(); });
+        window->repaint();
+        slowestTopicMs = std::max(slowestTopicMs, std::chrono::duration<double, std::milli>(
+                                                      std::chrono::steady_clock::now() - pressed)
+                                                      .count());
         for (int page = 0; page < window->PageControl1->PageCount(); ++page) {
             const auto begin = std::chrono::steady_clock::now();
             window->PageControl1->SetActivePage(page);
@@ -105,6 +113,7 @@ void VisitAllPages() {
         WaitFor([] { return Fmain->isVisible(); });
     }
     WaitFor([] { return false; }, 300); // whatever is left to do after the last close
+    bench::ReportNumber("slowest-topic-ms", slowestTopicMs);
     bench::ReportNumber("slowest-page-ms", slowestPageMs);
     bench::ReportNumber("largest-topic-pictures", largestTopicKb);
 }
@@ -259,6 +268,8 @@ int RunDriver(int runs) {
                 " = %.1f MB: %s\n",
                 "memory after all 66 pages", "", pagesMb, mainMb, picturesMb, mainMb + picturesMb,
                 pagesMb <= mainMb + picturesMb ? "met" : "NOT MET");
+    std::printf("%-38s %12s %9.1f ms\n", "slowest topic opened and painted", "",
+                Median(course, "slowest-topic-ms"));
     std::printf("%-38s %12s %9.1f ms\n", "slowest page shown and painted", "",
                 Median(course, "slowest-page-ms"));
     const auto breakdown = [&](const char* what, const std::vector<bench::TChildReport>& runs,
@@ -266,6 +277,10 @@ int RunDriver(int runs) {
         std::printf("  %-36s own data %.1f MB, files %.1f MB, window buffers %.1f MB\n", what,
                     Median(runs, name + "-anon") / 1024, Median(runs, name + "-file") / 1024,
                     Median(runs, name + "-shmem") / 1024);
+        std::printf("  %-36s   of the files: Qt %.1f MB, the program %.1f MB, text drawing"
+                    " %.1f MB\n",
+                    "", Median(runs, name + "-qt") / 1024, Median(runs, name + "-program") / 1024,
+                    Median(runs, name + "-text") / 1024);
     };
     std::printf("resident memory by kind:\n");
     breakdown("bare window on screen", bare, "painted");

@@ -6,7 +6,8 @@
 // process, turn by turn; medians.
 //   build/bench/windows_startup_bench DIST BARE_EXE [rounds]
 // DIST is the unpacked Windows folder (build-windows/dist/sdhcourse-*-windows-x64),
-// BARE_EXE a bare window for Windows; WINEPREFIX as the Windows tests set it.
+// BARE_EXE the bare window built for Windows (build-windows/bench/bare_window.exe);
+// WINEPREFIX as the Windows tests set it.
 
 #include "bench/probe/Children.h"
 #include "bench/probe/ScreenProbe.h"
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
+#include <fcntl.h>
 #include <fstream>
 #include <map>
 #include <string>
@@ -65,6 +67,9 @@ TRun Start(bench::TScreenProbe& probe, const std::string& folder, const std::str
         if (chdir(folder.c_str()) != 0) {
             _exit(126);
         }
+        // What the programs report on their output is read from the screen here.
+        const int quiet = open("/dev/null", O_WRONLY);
+        dup2(quiet, STDOUT_FILENO);
         std::vector<char*> argv{const_cast<char*>("wine"), const_cast<char*>(exe.c_str())};
         for (const std::string& arg : args) {
             argv.push_back(const_cast<char*>(arg.c_str()));
@@ -113,8 +118,8 @@ int main(int argc, char** argv) {
             std::vector<std::string> Args;
             int MemoryAfterMs;
         } programs[] = {
-            {"bare", stm, "bare_window.exe", {}, 500},
-            {"bare-full", stm, "bare_window.exe", {"full"}, 500},
+            {"bare", stm, "bare_window.exe", {"--stay"}, 500},
+            {"bare-full", stm, "bare_window.exe", {"--full-screen", "--stay"}, 500},
             {"stmcourse", stm, "stmcourse.exe", {}, 500},
             {"stmcourse-main", stm, "stmcourse.exe", {}, 11000},
             {"alarmcourse", dist + "/alarmcourse", "alarmcourse.exe", {}, 500},

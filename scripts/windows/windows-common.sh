@@ -75,7 +75,7 @@ build_windows() {
         -DCMAKE_TOOLCHAIN_FILE="$ROOT_DIR/cmake/toolchains/mingw-w64-x86_64.cmake" \
         -DQt6_DIR="$qt/lib/cmake/Qt6" -DQT_HOST_PATH=/usr \
         -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-        -DCOURSE_WINDOWS_QT="$qt" \
+        -DCOURSE_WINDOWS_QT="$qt" -DCOURSE_BENCHMARKS=ON \
         -DCOURSE_HOST_TOOLS="$WINDOWS_HOST_BUILD_DIR/CourseBuildTools.cmake" \
         -DCMAKE_CROSSCOMPILING_EMULATOR="$ROOT_DIR/scripts/windows/wine-run.sh" \
         -DCOURSE_WERROR="${COURSE_WERROR:-ON}" || return 1

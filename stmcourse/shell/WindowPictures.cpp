@@ -3,6 +3,8 @@
 #include "common/qtapp/HighContrast.h"
 
 #include <QFile>
+#include <QGuiApplication>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmapCache>
 
@@ -31,13 +33,43 @@ bool IsTexture(const QString& picture) {
            picture == CanvasPicture || picture == AquaPicture;
 }
 
+QImage Read(QImageReader& reader) {
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 } // namespace
+
+QImage ReadPicture(const QString& path, const char* format) {
+    QImageReader reader(path, format);
+    return Read(reader);
+}
+
+QImage ReadPicture(QIODevice* device, const char* format) {
+    QImageReader reader(device, format);
+    return Read(reader);
+}
+
+QIcon PictureIcon(const QString& picture) {
+    QStringList paths{picture};
+    if (const QString finer = PictureFor(picture, qApp->devicePixelRatio()); finer != picture) {
+        paths << finer;
+    }
+    QIcon icon;
+    for (const QString& path : paths) {
+        if (const QImage image = ReadPicture(path, "png"); !image.isNull()) {
+            icon.addPixmap(QPixmap::fromImage(image)); // an "@2x" one with its pixel ratio
+        }
+    }
+    return icon;
+}
 
 void TPictureLabel::showEvent(QShowEvent* event) {
     if (!Loaded_) {
         const QString path = PictureFor(Picture_, devicePixelRatioF());
         if (!QPixmapCache::find(path, &Pixmap_)) {
-            Pixmap_.load(path); // an "@2x" name gives the pixmap its pixel ratio
+            // An "@2x" name gives the pixmap its pixel ratio.
+            Pixmap_ = QPixmap::fromImage(ReadPicture(path, "png"));
             QPixmapCache::insert(path, Pixmap_);
         }
         Loaded_ = true;

@@ -43,6 +43,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&banner));
         QCOMPARE(banner.Shown().size(), QSize(2040, 142));
         QCOMPARE(banner.Shown().devicePixelRatio(), 2.0);
+        // An icon holds both drawings: asked for at twice its size, it is not enlarged.
+        const QIcon icon = shell::PictureIcon(shell::ProgramIconPicture);
+        QCOMPARE(icon.pixmap(QSize(32, 32), 1.0).size(), QSize(32, 32));
+        QCOMPARE(icon.pixmap(QSize(32, 32), 2.0).size(), QSize(64, 64));
     }
 
     // The map of the frame paints at the screen's pixels: what it shows is not its drawing

@@ -6,11 +6,15 @@
 
 using namespace topics;
 
-TBarAnimationPage::TBarAnimationPage(TBarAnimation engine, std::array<TLabelBlock*, 4> bars,
+TBarAnimationPage::TBarAnimationPage(TBarAnimation engine, std::function<TBars()> findBars,
                                      QTimer* timer)
-    : engine_(engine), bars_(bars), timer_(timer) {}
+    : engine_(engine), findBars_(std::move(findBars)), timer_(timer) {}
 
 void TBarAnimationPage::Start() {
+    if (findBars_) {
+        bars_ = findBars_();
+        findBars_ = nullptr;
+    }
     engine_.Start();
     for (int bar = 0; bar < TBarAnimation::kBarCount; ++bar) {
         bars_[static_cast<std::size_t>(bar)]->SetWidth(engine_.Width(bar));

@@ -9,14 +9,17 @@
 #include <QtGlobal>
 
 #include <array>
+#include <functional>
 
 class QTimer;
 class TLabelBlock;
 
 class TBarAnimationPage {
 public:
-    TBarAnimationPage(topics::TBarAnimation engine, std::array<TLabelBlock*, 4> bars,
-                      QTimer* timer);
+    using TBars = std::array<TLabelBlock*, 4>;
+    // `findBars` gives the four labels; it is called when the animation first starts,
+    // once the page's controls exist.
+    TBarAnimationPage(topics::TBarAnimation engine, std::function<TBars()> findBars, QTimer* timer);
 
     // From the beginning: every bar at its start width, the timer running.
     void Start();
@@ -27,17 +30,21 @@ public:
 
 private:
     topics::TBarAnimation engine_;
-    std::array<TLabelBlock*, 4> bars_;
+    std::function<TBars()> findBars_;
+    TBars bars_{};
     QTimer* timer_ = nullptr;
 };
 
-// The four labels `names` of `window`'s page controls, which must exist.
+// What finds the four labels `names` of `window`'s page controls, which must exist.
 template <typename Window>
-std::array<TLabelBlock*, 4> BarLabels(const Window& window, std::array<const char*, 4> names) {
-    std::array<TLabelBlock*, 4> labels{};
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        labels[i] = window.template Block<TLabelBlock>(QString::fromLatin1(names[i]));
-        Q_ASSERT(labels[i] != nullptr);
-    }
-    return labels;
+std::function<TBarAnimationPage::TBars()> BarLabels(const Window& window,
+                                                    std::array<const char*, 4> names) {
+    return [&window, names] {
+        TBarAnimationPage::TBars labels{};
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            labels[i] = window.template Block<TLabelBlock>(QString::fromLatin1(names[i]));
+            Q_ASSERT(labels[i] != nullptr);
+        }
+        return labels;
+    };
 }

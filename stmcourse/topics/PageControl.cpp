@@ -9,7 +9,14 @@ namespace {
 constexpr int kPageMargin = 2;
 } // namespace
 
-TTabSheet::TTabSheet(const TTopicPage& page, QWidget* parent) : QWidget(parent) {
+TTabSheet::TTabSheet(const TTopicPage& page, QWidget* parent) : QWidget(parent), page_(page) {}
+
+void TTabSheet::BuildBlocks() {
+    if (built_) {
+        return;
+    }
+    built_ = true;
+    const TTopicPage& page = page_;
     // Text blocks lie above the pictures and labels, which keep the list's order.
     for (const TPageBlock& block : page.Blocks) {
         if (block.Kind != TBlockKind::bkText) {
@@ -54,7 +61,14 @@ QRect TPageControl::PageArea() const {
     return QRect(kPageMargin, top, width() - 2 * kPageMargin, height() - top - kPageMargin);
 }
 
+void TPageControl::BuildPages() {
+    for (TTabSheet* page : pages_) {
+        page->BuildBlocks();
+    }
+}
+
 void TPageControl::SetActivePage(int index) {
+    BuildPages();
     if (index == active_ || index < 0 || index >= PageCount()) {
         tabs_->SetChecked(active_);
         return;

@@ -9,9 +9,7 @@ TTema5* Tema5 = nullptr;
 
 TTema5::TTema5(QWidget* parent)
     : TTopicWindow(5, parent), Timer1(CreateAnimationTimer("Timer1", this, kFirstPickDelayMs)),
-      Timer2(CreateAnimationTimer("Timer2", this)), Timer3(CreateAnimationTimer("Timer3", this)),
-      Image4(Block<TSurfaceBlock>(QStringLiteral("Image4"))) {
-    Q_ASSERT(Image4 != nullptr);
+      Timer2(CreateAnimationTimer("Timer2", this)), Timer3(CreateAnimationTimer("Timer3", this)) {
     connect(TabSheet(3), &TTabSheet::shown, this, &TTema5::TabSheet3Show);
     connect(TabSheet(3), &TTabSheet::hidden, this, &TTema5::TabSheet3Hide);
     connect(Timer1, &QTimer::timeout, this, &TTema5::Timer1Timer);
@@ -20,6 +18,11 @@ TTema5::TTema5(QWidget* parent)
 }
 
 void TTema5::Apply(const TInterleaveStep& step) {
+    if (Image4 == nullptr) {
+        // The page's controls exist once the page has been shown.
+        Image4 = Block<TSurfaceBlock>(QStringLiteral("Image4"));
+        Q_ASSERT(Image4 != nullptr);
+    }
     for (const TFill& fill : step.Fills) {
         Image4->Fill(fill.Rect, fill.Colour);
     }

@@ -36,6 +36,7 @@ private:
     void Apply(const topics::TInterleaveStep& step);
 
     topics::TInterleaveAnimation interleave_;
+    // Found at the first step.
     TSurfaceBlock* Image4 = nullptr;
 };
 

@@ -87,6 +87,13 @@ TTopicWindow::TTopicWindow(int topicNumber, QWidget* parent)
     CloseOnMinimise(this);
 }
 
+void TTopicWindow::setVisible(bool visible) {
+    if (visible) {
+        PageControl1->BuildPages();
+    }
+    QWidget::setVisible(visible);
+}
+
 void TTopicWindow::NextPage() {
     MovePage(1);
 }

@@ -20,10 +20,14 @@ public:
     TPageControl* PageControl1 = nullptr;
     // TabSheet1, TabSheet2, ...: `number` counts from 1.
     TTabSheet* TabSheet(int number) const { return PageControl1->Page(number - 1); }
-    // The control of the block named `name`, or nullptr.
+    // The control of the block named `name`, or nullptr. The block controls are made
+    // when the window is first shown, or here when one is asked for before.
     template <typename T = QWidget> T* Block(const QString& name) const {
+        PageControl1->BuildPages();
         return PageControl1->findChild<T*>(name);
     }
+    // Showing the window first makes its pages' block controls.
+    void setVisible(bool visible) override;
 
     // The keys of the window: Ctrl+Tab and Ctrl+PageDown choose the next page,
     // Ctrl+Shift+Tab and Ctrl+PageUp the previous one (both wrap around); Escape closes

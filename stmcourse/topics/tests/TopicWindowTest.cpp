@@ -124,6 +124,7 @@ private slots:
     void topic3CloseDuringBarsStopsThem();
     void topic4BoxesShrinkAndRestart();
     void topic5InterleavingRunsOneTimerAtATime();
+    void blockControlsAreMadeWhenFirstNeeded();
     void picturesAreDrawnWhenTheirPageIsFirstShown();
     void onlyTheOpenTopicKeepsItsPictures();
     void aTickRepaintsOnlyTheMovingBar();
@@ -518,6 +519,37 @@ void TopicWindowTest::topic5InterleavingRunsOneTimerAtATime() {
     QCOMPARE(SurfacePixel(window, 55, 255), sky);
     QCOMPARE(SurfacePixel(window, 105, 15), yellow);
     QCOMPARE(window.Interleave().Placed(), 0);
+}
+
+// A topic window not yet opened holds its pages but not their controls; they are
+// made when it is first shown, or when a block is asked for, and the animations that
+// find their controls late still run.
+void TopicWindowTest::blockControlsAreMadeWhenFirstNeeded() {
+    const auto blocks = [](const TTopicWindow& window) {
+        return window.PageControl1->findChildren<QWidget*>(Qt::FindChildrenRecursively).size() -
+               window.PageControl1->Tabs()->findChildren<QWidget*>().size() - 1 -
+               window.PageControl1->PageCount();
+    };
+    TTema2 shown;
+    QCOMPARE(shown.PageControl1->PageCount(), static_cast<int>(shown.Content().Pages.size()));
+    QCOMPARE(blocks(shown), 0);
+    shown.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown));
+    QVERIFY(blocks(shown) > 0);
+    QVERIFY(shown.Block(QStringLiteral("Image2"))->isVisibleTo(shown.TabSheet(2)));
+
+    TTema7 asked;
+    QCOMPARE(blocks(asked), 0);
+    QVERIFY(asked.Block(QStringLiteral("Label1")) != nullptr);
+    QVERIFY(blocks(asked) > 0);
+
+    // Choosing a page of a window never shown makes the controls too, and topic 3's
+    // bars find their labels when their page is first selected.
+    TTema3 bars;
+    QCOMPARE(blocks(bars), 0);
+    bars.PageControl1->SetActivePage(2);
+    QVERIFY(bars.Timer1->isActive());
+    QCOMPARE(LabelWidth(bars, "Label5"), 0);
 }
 
 void TopicWindowTest::picturesAreDrawnWhenTheirPageIsFirstShown() {
