@@ -45,6 +45,7 @@ struct TFileKinds {
     long Text = 0;
 };
 
+#ifndef Q_OS_WIN
 bool IsTextFile(const std::string& path) {
     for (const char* part : {"/fonts/", "/fontconfig/", "libfontconfig.", "libfreetype.",
                              "libharfbuzz.", "libexpat.", "libgraphite2.", "libbrotli"}) {
@@ -55,8 +56,14 @@ bool IsTextFile(const std::string& path) {
     return false;
 }
 
+#endif
+
+// Nothing where the system has no /proc (Windows), as above.
 TFileKinds MappedFileKinds() {
     TFileKinds kinds;
+#ifdef Q_OS_WIN
+    return kinds;
+#else
     char self[4096] = {};
     const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
     const std::string program =
@@ -87,6 +94,7 @@ TFileKinds MappedFileKinds() {
                                   : nullptr;
     }
     return kinds;
+#endif
 }
 
 class TFirstPaint : public QObject {
