@@ -45,7 +45,6 @@ struct TFileKinds {
     long Text = 0;
 };
 
-#ifndef Q_OS_WIN
 bool IsTextFile(const std::string& path) {
     for (const char* part : {"/fonts/", "/fontconfig/", "libfontconfig.", "libfreetype.",
                              "libharfbuzz.", "libexpat.", "libgraphite2.", "libbrotli"}) {
@@ -56,18 +55,10 @@ bool IsTextFile(const std::string& path) {
     return false;
 }
 
-#endif
-
-// Nothing where the system has no /proc (Windows), as above.
 TFileKinds MappedFileKinds() {
     TFileKinds kinds;
-#ifdef Q_OS_WIN
-    return kinds;
-#else
-    char self[4096] = {};
-    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
-    const std::string program =
-        length > 0 ? std::string(self, static_cast<std::size_t>(length)) : std::string();
+    // Where the system has no /proc (Windows), every kind is 0.
+    const std::string program = QCoreApplication::applicationFilePath().toStdString();
     std::ifstream maps("/proc/self/smaps");
     long* kind = nullptr;
     for (std::string line; std::getline(maps, line);) {
@@ -94,7 +85,6 @@ TFileKinds MappedFileKinds() {
                                   : nullptr;
     }
     return kinds;
-#endif
 }
 
 class TFirstPaint : public QObject {
