@@ -63,10 +63,8 @@ bool IsTextFile(const std::string& path) {
 
 TFileKinds MappedFileKinds() {
     TFileKinds kinds;
-    char self[4096] = {};
-    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
-    const std::string program =
-        length > 0 ? std::string(self, static_cast<std::size_t>(length)) : std::string();
+    // Where the system has no /proc (Windows), every kind is 0.
+    const std::string program = QCoreApplication::applicationFilePath().toStdString();
     std::ifstream maps("/proc/self/smaps");
     long* kind = nullptr;
     for (std::string line; std::getline(maps, line);) {

@@ -1,8 +1,8 @@
 #include "stmcourse/shell/InfoDialog.h"
 
 #include "common/qtapp/ErrorBox.h"
-#include "stmcourse/shell/Look.h"
 #include "stmcourse/shell/CloseOnMinimise.h"
+#include "stmcourse/shell/Look.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -41,7 +41,7 @@ void TInfoDialog::showEvent(QShowEvent* event) {
 
 QLabel* TInfoDialog::AddLabel(const QString& name, const QString& text, QPoint at,
                               const QFont& font, const QColor& color, QSize size) {
-    QLabel* label = shell::MakeLabel(this, name, text, at, font, color);
+    QLabel* label = shell::MakeUnsizedLabel(this, name, text, at, font, color);
     if (!size.isEmpty()) {
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

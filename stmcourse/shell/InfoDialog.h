@@ -26,6 +26,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
     // A transparent label at `at`; a non-empty `size` makes it word-wrapped in that box.
+    // A label without one is sized to its text when the dialog is first shown (as Qt
+    // sizes a control not yet resized), not when it is made: measuring the text loads
+    // the font, which the dialog needs only when it is shown.
     QLabel* AddLabel(const QString& name, const QString& text, QPoint at, const QFont& font,
                      const QColor& color, QSize size = {});
     QFrame* AddBevel(const QString& name, const QRect& place, int shape, QFrame::Shadow shadow);

@@ -26,13 +26,19 @@ void SetLook(QWidget* widget, const QFont& font, const QColor& color) {
     widget->setPalette(palette);
 }
 
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QPoint at,
-                  const QFont& font, const QColor& color) {
+QLabel* MakeUnsizedLabel(QWidget* parent, const QString& name, const QString& text, QPoint at,
+                         const QFont& font, const QColor& color) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     SetLook(label, font, color);
     label->move(at);
+    return label;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QPoint at,
+                  const QFont& font, const QColor& color) {
+    QLabel* label = MakeUnsizedLabel(parent, name, text, at, font, color);
     label->adjustSize();
     return label;
 }

@@ -31,6 +31,11 @@ void SetLook(QWidget* widget, const QFont& font, const QColor& color);
 // A transparent plain-text label at `at`, sized to its text.
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QPoint at,
                   const QFont& font, const QColor& color);
+// The same label not yet sized: Qt sizes it to its text when it is first shown, unless
+// it is resized before. Measuring the text loads its font, which a window not yet
+// shown need not have.
+QLabel* MakeUnsizedLabel(QWidget* parent, const QString& name, const QString& text, QPoint at,
+                         const QFont& font, const QColor& color);
 // A plain push button without picture; Enter or Space presses it while it has the focus.
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& text,
                         const QRect& place, const QFont& font, const QColor& color);

@@ -977,6 +977,12 @@ void ShellTest::manualAndDialogs() {
         QCOMPARE(Flow.Steps, (QStringList{"sound", "hide:Fmain", "show:" + dialog->objectName()}));
         dialog->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(dialog));
+        // Its one-line labels, measured only once it is shown, are as large as their texts.
+        for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+            if (!label->wordWrap() && !label->text().isEmpty()) {
+                QCOMPARE(label->size(), label->sizeHint());
+            }
+        }
         QTest::keyClick(dialog, Qt::Key_F1);
         QCOMPARE(OpenedUrls.size(), 2);
         QTest::keyClick(dialog, Qt::Key_Escape);
