@@ -45,12 +45,6 @@ struct TFileKinds {
     long Text = 0;
 };
 
-#ifdef Q_OS_WIN
-// Nothing where the system has no /proc.
-TFileKinds MappedFileKinds() {
-    return {};
-}
-#else
 bool IsTextFile(const std::string& path) {
     for (const char* part : {"/fonts/", "/fontconfig/", "libfontconfig.", "libfreetype.",
                              "libharfbuzz.", "libexpat.", "libgraphite2.", "libbrotli"}) {
@@ -92,7 +86,6 @@ TFileKinds MappedFileKinds() {
     }
     return kinds;
 }
-#endif
 
 class TFirstPaint : public QObject {
 public:
