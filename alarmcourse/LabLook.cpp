@@ -77,10 +77,10 @@ void PrepareLabApplication() {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     // The browser's own texts (its context menu: back, reload, save page ...) in Russian too.
     course::qtapp::InstallQtTranslations({"qtbase", "qtwebengine"});
-    course::qtapp::InstallCourseFonts();
     course::qtapp::InstallScreenReaderSupport();
     course::qtapp::InstallFocusMark(QColor(0, 0, 0));
     course::qtapp::InstallFocusReturn();
+    course::qtapp::InstallCourseFonts();
     if (!std::exchange(AskedEarly(), false)) {
         PendingHighContrast() = course::qtapp::AskForHighContrast(QCoreApplication::arguments());
     }

@@ -1,5 +1,6 @@
 #include "common/qtapp/Fonts.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
 
@@ -26,6 +27,18 @@ void InstallCourseFonts() {
         // A substitute serves only a family the system does not have: on Windows
         // Times New Roman and Arial are the system's own.
         QFont::insertSubstitution(windowsFamily, standIn);
+    }
+    // Message boxes, dialogs and menus are in the system's dialog font, MS Shell Dlg:
+    // an alias that Windows resolves to Microsoft Sans Serif or Tahoma. A system with
+    // neither (Wine) resolves it to whatever it has first, a serif, so the boxes of
+    // both programs get the sans-serif stand-in instead, at the system's size.
+    const QFont system = QApplication::font();
+    const bool dialogAlias = system.family().startsWith(QStringLiteral("MS Shell Dlg"));
+    if (dialogAlias && !QFontDatabase::hasFamily(QStringLiteral("Tahoma")) &&
+        !QFontDatabase::hasFamily(QStringLiteral("Microsoft Sans Serif"))) {
+        QFont served = system;
+        served.setFamilies({QStringLiteral("Liberation Sans")});
+        QApplication::setFont(served);
     }
 }
 

@@ -10,7 +10,8 @@
 namespace course::qtapp {
 
 // Programs and the checks that measure texts call it once, after the application
-// object exists.
+// object exists and after InstallFocusMark (a new style gives the boxes the system's
+// dialog font again).
 void InstallCourseFonts();
 
 // The family to ask for in place of family (a Windows name) on this system.

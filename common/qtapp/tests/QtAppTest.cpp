@@ -168,6 +168,22 @@ private slots:
                  qPrintable(sans));
     }
 
+    // The system's dialog font, an alias of Microsoft Sans Serif or Tahoma on Windows,
+    // is served by the sans-serif stand-in where the system has neither (Wine), and
+    // left to the system where it has one.
+    void theDialogFontStaysSansSerif() {
+        const QFont before = QApplication::font();
+        QApplication::setFont(QFont(QStringLiteral("MS Shell Dlg 2"), 9));
+        course::qtapp::InstallCourseFonts();
+        const bool systemHasOne = QFontDatabase::hasFamily(QStringLiteral("Tahoma")) ||
+                                  QFontDatabase::hasFamily(QStringLiteral("Microsoft Sans Serif"));
+        const QFont box = QApplication::font("QMessageBox");
+        QCOMPARE(box.family(), systemHasOne ? QStringLiteral("MS Shell Dlg 2")
+                                            : QStringLiteral("Liberation Sans"));
+        QCOMPARE(box.pointSize(), 9);
+        QApplication::setFont(before);
+    }
+
     // A widget renewed for a screen reader (as each shown one is while a screen reader
     // listens) and what it holds get identities never given before, and still say what
     // they show.
