@@ -81,6 +81,23 @@ TFKarta::TFKarta(QWidget* parent)
     setPalette(colours);
     setAutoFillBackground(true);
 
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    setGeometry(screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768));
+
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    CloseOnMinimise(this);
+    view_.Followed = topics::TTu12{1, 1, 1};
+}
+
+void TFKarta::setVisible(bool visible) {
+    if (visible && scroll_ == nullptr) {
+        CreateContent();
+    }
+    QWidget::setVisible(visible);
+}
+
+void TFKarta::CreateContent() {
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("Content"));
     content->setMinimumSize(kContent);
@@ -93,15 +110,6 @@ TFKarta::TFKarta(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll_);
-
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    setGeometry(screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768));
-
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
-    CloseOnMinimise(this);
-
-    view_.Followed = topics::TTu12{1, 1, 1};
     ApplyView();
     setFocusProxy(Map);
 }

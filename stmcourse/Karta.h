@@ -23,6 +23,9 @@ class TFKarta : public QWidget {
     Q_OBJECT
 public:
     explicit TFKarta(QWidget* parent = nullptr);
+    // The controls below are made when the window is first shown: a map not opened
+    // costs no fonts, text layouts or pictures.
+    void setVisible(bool visible) override;
 
     TFrameOverview* Map = nullptr;
     TFrameStrip* Strip = nullptr;
@@ -63,6 +66,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void CreateContent();
     void CreateControls(QWidget* content);
     void SettingsChanged();
     void FollowChanged();

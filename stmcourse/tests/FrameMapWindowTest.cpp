@@ -78,6 +78,8 @@ void FrameMapWindowTest::initTestCase() {
     Boxes = std::make_unique<TModalDriver>(); // the splash picture that is not there
     CreateWindowSet({.HandOverMs = 50});
     QTRY_VERIFY(Fmain->isVisible());
+    // The map makes its controls only when it is first opened.
+    QVERIFY(FKarta->Map == nullptr && FKarta->findChildren<QWidget*>().isEmpty());
 }
 
 void FrameMapWindowTest::Open() {
