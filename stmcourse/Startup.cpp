@@ -38,7 +38,6 @@
 #include <QTimer>
 
 #include <array>
-#include <functional>
 
 namespace {
 
@@ -126,9 +125,6 @@ void WaitForFirstPaint(QWidget* window) {
     window->removeEventFilter(&watch);
 }
 
-// Whether the high-contrast look is wanted, asked for at start-up.
-std::function<bool()> PendingHighContrast;
-
 } // namespace
 
 TTopicWindow* TopicWindow(int topic) {
@@ -152,8 +148,6 @@ void PrepareApplication() {
     course::qtapp::InstallScreenReaderSupport();
     course::qtapp::InstallFocusMark(QColor(0, 0, 0));
     course::qtapp::InstallFocusReturn();
-    // The desktop's answer is taken once the splash is on screen.
-    PendingHighContrast = course::qtapp::AskForHighContrast(QCoreApplication::arguments());
     course::qtapp::InstallCourseFonts();
     shell::FollowApplicationActivation();
 }
@@ -167,12 +161,11 @@ std::vector<QObject*> CreateWindowSet(const TStartupOptions& options) {
         WaitForFirstPaint(Fzastavka);
     }
     set.push_back(Fzastavka);
-    // Before the windows that take their look from it are made.
-    if (PendingHighContrast) {
-        if (PendingHighContrast()) {
-            course::qtapp::UseHighContrast();
-        }
-        PendingHighContrast = nullptr;
+    // Asked once the splash is on screen, before the windows that take their look from
+    // the answer are made: on Linux the desktop answers through a program started for
+    // it, which the splash need not wait for.
+    if (course::qtapp::HighContrastWanted(QCoreApplication::arguments())) {
+        course::qtapp::UseHighContrast();
     }
     Fmain = new TFmain;
     set.push_back(Fmain);
