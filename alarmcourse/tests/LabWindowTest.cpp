@@ -8,7 +8,7 @@
 #include "alarmcourse/ReadingColumn.h"
 #include "alarmcourse/Unit1.h"
 #include "alarmcourse/tests/LabTestSupport.h"
-#include "tests/support/SpecialFiles.h"
+#include "tests/support/PipesAndSizeLimits.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>

@@ -4,7 +4,7 @@
 #include "alarmcourse/quiz/tests/QuizTestSupport.h"
 #include "common/syserr/SystemReason.h"
 #include "tests/support/FuseTest.h"
-#include "tests/support/SpecialFiles.h"
+#include "tests/support/PipesAndSizeLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -101,7 +101,9 @@ TEST(ResultFile, FailedWriteThenRetryLeavesOneResultLine) {
     TQuizRun run = FinishedRun();
     const auto failed = run.SaveReport(kFinish, dir.Path());
     ASSERT_FALSE(failed.Ok());
-    EXPECT_NE(failed.ErrorMessage().find("\"" + course::files::PathText(TResultDir::Utf8(kFileName)) + "\""), std::string::npos)
+    EXPECT_NE(failed.ErrorMessage().find(
+                  "\"" + course::files::PathText(TResultDir::Utf8(kFileName)) + "\""),
+              std::string::npos)
         << failed.ErrorMessage();
     EXPECT_NE(failed.ErrorMessage().find(course::SystemReasonText(ENOENT)), std::string::npos)
         << failed.ErrorMessage();
@@ -130,7 +132,8 @@ TEST(ResultFile, SavesIntoANamedFolder) {
     const std::string whole = PathUtf8(folder / TResultDir::Utf8("05.03.2008 9.05.07.txt"));
     EXPECT_NE(failed.ErrorMessage().find("\"" + whole + "\""), std::string::npos)
         << failed.ErrorMessage();
-    EXPECT_NE(ResultFolderProblemAt(folder).find("\"" + PathUtf8(folder) + "\""), std::string::npos);
+    EXPECT_NE(ResultFolderProblemAt(folder).find("\"" + PathUtf8(folder) + "\""),
+              std::string::npos);
 
     std::filesystem::create_directory(folder);
     EXPECT_EQ(ResultFolderProblemAt(folder), "");

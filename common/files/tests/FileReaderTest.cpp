@@ -1,7 +1,7 @@
 #include "common/files/FileReader.h"
 #include "common/syserr/SystemReason.h"
+#include "tests/support/PipesAndSizeLimits.h"
 #include "tests/support/TempDir.h"
-#include "tests/support/SpecialFiles.h"
 
 #include <gtest/gtest.h>
 

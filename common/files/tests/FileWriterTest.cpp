@@ -3,8 +3,8 @@
 #include "common/files/Platform.h"
 #include "common/syserr/SystemReason.h"
 #include "tests/support/FuseTest.h"
+#include "tests/support/PipesAndSizeLimits.h"
 #include "tests/support/TempDir.h"
-#include "tests/support/SpecialFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -206,8 +206,8 @@ TEST(FileWriter, TheNextWritePlacesWholeOrphansAndClearsTheRest) {
     fs::create_directory(dir / TemporaryOf("folder", host, kGoneProcess, 0, "gggggg"));
     // A link under our pattern stays (Windows without developer mode makes none).
     std::error_code noLinks;
-    fs::create_symlink(dir / "notes.txt", dir / TemporaryOf("link", host, kGoneProcess, 8, "hhhhhh"),
-                       noLinks);
+    fs::create_symlink(dir / "notes.txt",
+                       dir / TemporaryOf("link", host, kGoneProcess, 8, "hhhhhh"), noLinks);
 
     const TFileResult<fs::path> written = WriteNewFile(dir / "05.03.2008 9.05.07.txt", "mine", 10);
     ASSERT_TRUE(written.Ok()) << written.ErrorMessage();

@@ -1,10 +1,9 @@
 #include "stmcourse/engine/AssessmentFile.h"
+#include "tests/support/PipesAndSizeLimits.h"
 #include "tests/support/RecordBuilder.h"
 #include "tests/support/TempDir.h"
-#include "tests/support/SpecialFiles.h"
 
 #include <gtest/gtest.h>
-
 
 namespace stm {
 namespace {

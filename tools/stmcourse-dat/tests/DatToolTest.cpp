@@ -1,10 +1,10 @@
 #include "common/cp1251/Cp1251.h"
 #include "stmcourse/engine/AssessmentLayout.h"
+#include "tests/support/PipesAndSizeLimits.h"
 #include "tests/support/TempDir.h"
 #include "tools/stmcourse-dat/DatCheck.h"
 #include "tools/stmcourse-dat/DatCompile.h"
 #include "tools/stmcourse-dat/DatSource.h"
-#include "tests/support/SpecialFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -238,10 +238,11 @@ TEST(DatTool, CheckFindsTheNumberPattern) {
         report.Summary[3],
         "верное значение в заданиях с тремя числами: наименьшее: 1, среднее: 1, наибольшее: 3");
     ASSERT_EQ(report.Warnings.size(), 1u);
-    EXPECT_EQ(report.Warnings[0],
-              "верное значение — наибольшее в 3 из 5 заданий с тремя числами: кто всегда выбирает "
-              "наибольшее число, отвечает на них верно (вариант 1, задание 2; вариант 2, задание 5; "
-              "вариант 2, задание 6)");
+    EXPECT_EQ(
+        report.Warnings[0],
+        "верное значение — наибольшее в 3 из 5 заданий с тремя числами: кто всегда выбирает "
+        "наибольшее число, отвечает на них верно (вариант 1, задание 2; вариант 2, задание 5; "
+        "вариант 2, задание 6)");
     source.Item(2, 7) = TItemSource{"Вопрос", "3", {"36", "144", "4"}, "1", 0};
     source.Item(2, 9) = TItemSource{"Вопрос", "3", {"9", "261", "270"}, "1", 0};
     report = CheckAssessment(source);
@@ -394,8 +395,8 @@ int RunTool(const std::string& arguments, const TTempDir& dir, std::string& erro
     const fs::path err = dir / "stderr.txt";
     // The system's own separators: the shell of Windows reads "/" as an option.
     const std::string program = fs::path(STMCOURSE_DAT_PROGRAM).make_preferred().string();
-    const std::string command = program + " " + arguments + " >" +
-                                (dir / "stdout.txt").string() + " 2>" + err.string();
+    const std::string command =
+        program + " " + arguments + " >" + (dir / "stdout.txt").string() + " 2>" + err.string();
     const int status = std::system(command.c_str());
     errors = ReadText(err); // the same bytes on every system: no CR added on Windows
     fs::remove(err);
