@@ -2,6 +2,7 @@
 
 #include "common/cp1251/Cp1251.h"
 #include "common/cp1251/Utf8.h"
+#include "common/text/Lines.h"
 
 namespace launcher {
 
@@ -37,24 +38,6 @@ std::string TextOf(std::string_view bytes, bool& bom) {
         bytes.remove_prefix(kByteOrderMark.size());
     }
     return IsUtf8(bytes) ? std::string(bytes) : course::DecodeCp1251(bytes);
-}
-
-// The lines of text without their line ends.
-std::vector<std::string_view> LinesOf(std::string_view text) {
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        lines.push_back(line);
-        if (end == std::string_view::npos) {
-            break;
-        }
-        text.remove_prefix(end + 1);
-    }
-    return lines;
 }
 
 enum class TLineKind { lkIgnored, lkSetting, lkFolder };
@@ -100,7 +83,7 @@ TLabSettings ParseLabSettings(std::string_view bytes) {
     TLabSettings settings;
     bool folderSeen = false;
     std::optional<std::string> badValue;
-    for (const std::string_view line : LinesOf(text)) {
+    for (const std::string_view line : course::text::SplitLines(text)) {
         std::string_view value;
         switch (KindOf(line, value)) {
         case TLineKind::lkIgnored:
@@ -151,7 +134,7 @@ course::TResult<std::string> ChangedLabSettings(std::string_view bytes,
     std::vector<std::string> lines;
     std::optional<std::size_t> folderLine;
     std::optional<std::size_t> settingLine;
-    for (const std::string_view line : LinesOf(text)) {
+    for (const std::string_view line : course::text::SplitLines(text)) {
         std::string_view value;
         const TLineKind kind = KindOf(line, value);
         if (kind == TLineKind::lkFolder && !folderLine) {

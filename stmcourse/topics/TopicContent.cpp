@@ -1,5 +1,7 @@
 #include "stmcourse/topics/TopicContent.h"
 
+#include "common/text/Lines.h"
+
 #include <algorithm>
 #include <charconv>
 #include <map>
@@ -137,23 +139,6 @@ std::optional<TRgb> ToRgb(std::string_view s) {
                 static_cast<std::uint8_t>(parts[2])};
 }
 
-std::vector<std::string_view> SplitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        lines.push_back(line);
-        if (end == std::string_view::npos) {
-            break;
-        }
-        text.remove_prefix(end + 1);
-    }
-    return lines;
-}
-
 // One option word of a block line; returns the error text or "".
 std::string ApplyOption(TPageBlock& block, std::string_view option) {
     std::size_t eq = option.find('=');
@@ -265,7 +250,7 @@ const TPageBlock* TTopicContent::FindBlock(std::string_view name) const {
 course::TResult<TTopicContent> ParseTopicStructure(std::string_view text, std::string_view source) {
     TTopicContent content;
     std::set<std::string> names;
-    std::vector<std::string_view> lines = SplitLines(text);
+    std::vector<std::string_view> lines = course::text::SplitLines(text);
     auto fail = [&](std::size_t i, const std::string& error) {
         return course::TResult<TTopicContent>(course::TError{At(source, i, error)});
     };
@@ -319,7 +304,7 @@ course::TStatus ApplyTopicTexts(TTopicContent& content, std::string_view text,
                                 std::string_view source) {
     std::map<std::string, std::vector<std::string>> texts;
     std::vector<std::string>* current = nullptr;
-    std::vector<std::string_view> lines = SplitLines(text);
+    std::vector<std::string_view> lines = course::text::SplitLines(text);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         std::string_view line = lines[i];
         std::string_view trimmed = Trim(line);

@@ -2,6 +2,7 @@
 
 #include "common/cp1251/Cp1251.h"
 #include "common/cp1251/Utf8.h"
+#include "common/text/Lines.h"
 
 #include <algorithm>
 #include <array>
@@ -123,17 +124,9 @@ bool LooksBinary(std::string_view bytes) {
     return control >= kFewest && control * kOneIn > bytes.size();
 }
 
-std::vector<std::string_view> SplitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        lines.push_back(line);
-    }
+// The lines without their ends and without the blank lines after the last one.
+std::vector<std::string_view> LinesOfRecord(std::string_view text) {
+    std::vector<std::string_view> lines = course::text::SplitLines(text);
     // Blank lines after the last one, as an editor may leave them.
     while (!lines.empty() && lines.back().find_first_not_of(" \t") == std::string_view::npos) {
         lines.pop_back();
@@ -147,7 +140,8 @@ bool HasControl(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
         if (byte < 0x20 || byte == 0x7F ||
-            (byte == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xA0 &&
+            (byte == 0xC2 && i + 1 < text.size() &&
+             static_cast<unsigned char>(text[i + 1]) < 0xA0 &&
              static_cast<unsigned char>(text[i + 1]) >= 0x80)) {
             return true;
         }
@@ -221,7 +215,7 @@ course::TResult<TResultRecord> ReadResultFile(std::string_view bytes, std::strin
     if (!text) {
         return text.Error();
     }
-    const std::vector<std::string_view> lines = SplitLines(text.Value());
+    const std::vector<std::string_view> lines = LinesOfRecord(text.Value());
     if (lines.size() != kLines) {
         return course::TError{"строк: " + std::to_string(lines.size()) +
                               ", а в файле результата их " + std::to_string(kLines)};
