@@ -13,8 +13,6 @@
 #include <QPalette>
 #include <QWidget>
 
-#include <utility>
-
 QFont LabFont(int pixelHeight, bool bold) {
     QFont font(course::qtapp::ServedFamily(QStringLiteral("MS Sans Serif")));
     font.setPixelSize(pixelHeight);
@@ -57,11 +55,6 @@ std::function<bool()>& PendingHighContrast() {
     return pending;
 }
 
-bool& AskedEarly() {
-    static bool asked = false;
-    return asked;
-}
-
 } // namespace
 
 void AskForHighContrastEarly(int argc, char** argv) {
@@ -70,7 +63,6 @@ void AskForHighContrastEarly(int argc, char** argv) {
         arguments << QString::fromLocal8Bit(argv[i]);
     }
     PendingHighContrast() = course::qtapp::AskForHighContrast(arguments);
-    AskedEarly() = true;
 }
 
 void PrepareLabApplication() {
@@ -81,7 +73,7 @@ void PrepareLabApplication() {
     course::qtapp::InstallFocusMark(QColor(0, 0, 0));
     course::qtapp::InstallFocusReturn();
     course::qtapp::InstallCourseFonts();
-    if (!std::exchange(AskedEarly(), false)) {
+    if (!PendingHighContrast()) {
         PendingHighContrast() = course::qtapp::AskForHighContrast(QCoreApplication::arguments());
     }
     // A result file says what one student did: not for the other students' eyes.
